@@ -1,0 +1,63 @@
+// Logging for the engine and everything above it.
+//
+// One call is one line: embedded line breaks are written as "\n" so that a
+// log file (and a test's captured lines) keep one message per line. Sinks are
+// called synchronously on the calling thread, in registration order. The
+// default sink writes warnings and worse to stderr (and debug lines too when
+// verbose). Tests install a LogCapture to assert on exact lines.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Warning, Error, Assert, Exception };
+
+std::string_view LogLevelName(LogLevel level);
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+using LogSink = std::function<void(const LogEntry&)>;
+
+namespace log {
+void Write(LogLevel level, std::string_view message);
+inline void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
+inline void Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+
+/// Adds a sink; returns an id for RemoveSink.
+int AddSink(LogSink sink);
+void RemoveSink(int id);
+/// Debug lines on stderr or not (warnings and errors always go there).
+void SetVerbose(bool verbose);
+/// Silences the stderr sink (tests that expect errors keep their output clean).
+void SetStderrEnabled(bool enabled);
+}  // namespace log
+
+/// Collects every line written while it lives. Also mutes stderr meanwhile.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return entries_; }
+    /// Number of lines at the given level whose text starts with `prefix`.
+    int Count(LogLevel level, std::string_view prefix = {}) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    std::vector<LogEntry> entries_;
+    int sinkId_;
+};
+
+}  // namespace engine
