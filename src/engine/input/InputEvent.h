@@ -26,9 +26,9 @@ struct InputEvent {
         KeyUp,
     };
     Type type = Type::MouseMove;
-    Vec2 position{};  // touch and mouse events
-    int finger = 0;   // touch events
-    std::string key;  // key events
+    Vec2 position{};     // touch and mouse events
+    int finger = 0;      // touch events
+    std::string key;     // key events
 };
 
 }  // namespace engine
