@@ -169,8 +169,9 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
 bool RoutineScheduler::Ready(const RoutineTask& task) const {
     if (task.suspendFrame >= *clock_.frame) return false;
     switch (task.wait.kind) {
-        case RoutineWait::Kind::ScaledSeconds: return *clock_.scaledTime >= task.waitUntil;
-        case RoutineWait::Kind::UnscaledSeconds: return *clock_.unscaledTime >= task.waitUntil;
+        // A microsecond of slack: thirty 1/60 s frames must make half a second.
+        case RoutineWait::Kind::ScaledSeconds: return *clock_.scaledTime + 1e-6 >= task.waitUntil;
+        case RoutineWait::Kind::UnscaledSeconds: return *clock_.unscaledTime + 1e-6 >= task.waitUntil;
         case RoutineWait::Kind::NextFrame: return true;
         case RoutineWait::Kind::Until: {
             if (!task.wait.condition) return true;
