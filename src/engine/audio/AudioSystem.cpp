@@ -106,7 +106,9 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
     }
     if (!open_) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here rather than by the mixer: on some refused inputs it does not free it.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         log::Error(fmt::format("Audio clip {} cannot be decoded: {}", name, Mix_GetError()));
         return nullptr;

@@ -75,13 +75,20 @@ void PrefsStore::Open(std::filesystem::path file) {
         return;
     }
     std::string error;
-    if (!Load(text.str(), error)) {
-        values_.clear();
-        SetAside(error);
-    }
+    if (!LoadText(text.str(), error)) SetAside(error);
 }
 
-bool PrefsStore::Load(const std::string& text, std::string& error) {
+bool PrefsStore::LoadText(std::string_view text, std::string& error) {
+    values_.clear();
+    typeErrorsReported_.clear();
+    if (!Parse(text, error)) {
+        values_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::Parse(std::string_view text, std::string& error) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return error = "it is not valid JSON", false;
     if (!doc.is_object() || doc.value("format", "") != kFormat)
@@ -94,7 +101,9 @@ bool PrefsStore::Load(const std::string& text, std::string& error) {
     for (const auto& [key, entry] : values->items()) {
         if (!entry.is_object() || entry.size() != 1)
             return error = fmt::format("the entry \"{}\" is malformed", key), false;
-        const auto& [type, v] = *entry.items().begin();
+        const auto only = entry.begin();
+        const std::string& type = only.key();
+        const nlohmann::json& v = only.value();
         if (type == "int" && v.is_number_integer()) {
             const auto n = v.get<std::int64_t>();
             if (n < std::numeric_limits<std::int32_t>::min() ||

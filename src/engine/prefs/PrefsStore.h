@@ -73,11 +73,16 @@ class PrefsStore {
 
     static std::string_view TypeName(ValueType type);
 
+    /// Replaces the values with those of `text`, a preferences file's contents (Open
+    /// uses it; the fuzz target too). On failure the store is left empty and `error`
+    /// says why. The file and the saved state are not touched.
+    bool LoadText(std::string_view text, std::string& error);
+
   private:
     template <class T>
     const T* Typed(std::string_view key, ValueType asked) const;
     void Changed(std::string_view key);
-    bool Load(const std::string& text, std::string& error);
+    bool Parse(std::string_view text, std::string& error);
     void SetAside(std::string_view reason);
 
     std::map<std::string, Value, std::less<>> values_;

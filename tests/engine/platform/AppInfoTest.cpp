@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
@@ -14,6 +12,10 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
+
+bool IsHexId(const std::string& s) {
+    return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 TEST(AppInfo, VersionIsWhatTheAppSets) {
     engine::AppInfo info;
@@ -30,7 +32,7 @@ TEST(AppInfo, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
         engine::Engine eng;
         eng.Service<engine::AppFolders>().SetDataDir(tmp.Path());
         first = eng.Service<engine::AppInfo>().DeviceId();
-        EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+        EXPECT_TRUE(IsHexId(first)) << first;
         EXPECT_EQ(eng.Service<engine::AppInfo>().DeviceId(), first);
     }
     EXPECT_EQ(ReadFile(tmp / "device-id"), first + "\n");
@@ -52,7 +54,7 @@ TEST(AppInfo, DamagedDeviceIdFileIsReplacedWithoutLoggingTheId) {
     WriteFile(tmp / "device-id", "not-an-id\n");
     engine::LogCapture log;
     const std::string id = engine::ReadOrCreateDeviceId(tmp.Path());
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}")));
+    EXPECT_TRUE(IsHexId(id));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "The device identifier file"), 1);
     EXPECT_FALSE(log.Contains(id));
     EXPECT_EQ(engine::ReadOrCreateDeviceId(tmp.Path()), id);
