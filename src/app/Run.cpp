@@ -105,6 +105,11 @@ int RunGame(const Options& o, const AppHooks& hooks) {
     if (o.record && !CanWriteInto(*o.record, "--record")) return 2;
     for (const auto& shot : o.screenshots)
         if (!CanWriteInto(shot.path, "--screenshot")) return 2;
+    for (const auto& c : script.commands)
+        if ((c.kind == harness::CommandKind::Dump || c.kind == harness::CommandKind::Screenshot) &&
+            !CanWriteInto(c.text,
+                          fmt::format("script line {}: {}", c.line, harness::CommandName(c.kind))))
+            return 2;
     if (o.dataDir && !PrepareDataDir(*o.dataDir)) return 2;
 
     engine::Engine engine({o.seed});

@@ -22,6 +22,9 @@ TEST(CommandLine, RefusesBadUseWithExitTwoAndAMessage) {
     const auto badScript = folder / "bad.txt";
     apptest::WriteFile(badScript, "at 1 touch-down 1 2\nat 2 hop\n# fine\nat x quit\n");
     const auto dump = folder / "dump.json";
+    const auto outputScript = folder / "out.txt";
+    apptest::WriteFile(outputScript,
+                       "at 1 mouse-up\nat 2 dump " + (folder / "gone" / "d.json").string() + "\n");
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> messages;
@@ -35,6 +38,8 @@ TEST(CommandLine, RefusesBadUseWithExitTwoAndAMessage) {
           badScript.string() + ":4: frame 'x' is not a whole number of 0 or more",
           "has 2 bad lines; nothing was run"}},
         {{"--headless"}, {"--headless needs --frames N or a script with a quit command"}},
+        {{"--headless", "--frames", "5", "--script", outputScript.string()},
+         {"script line 2: dump: the folder '" + (folder / "gone").string() + "' does not exist"}},
         {{"--frames", "5"}, {"the window is not available in this build yet"}},
         {{"--headless", "--frames", "5", "--dump-state", (folder / "no" / "d.json").string()},
          {"--dump-state: the folder '" + (folder / "no").string() + "' does not exist"}},

@@ -16,7 +16,7 @@ namespace app::harness {
 
 namespace {
 
-constexpr std::string_view kWhitespace = " \t";
+constexpr std::string_view kWhitespace = " \t\r\v\f";
 
 std::string_view Trim(std::string_view s) {
     const auto begin = s.find_first_not_of(kWhitespace);
