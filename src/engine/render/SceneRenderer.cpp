@@ -156,6 +156,8 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
         out[i].color = ToSdl(v.color);
         out[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    // Untextured triangles blend with the draw blend mode, which clears leave at "none".
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(count), indices,
                            static_cast<int>(indexCount)) != 0) {
         log::Warning(fmt::format("SceneRenderer: drawing failed - {}", SDL_GetError()));

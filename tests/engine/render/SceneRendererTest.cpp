@@ -122,3 +122,117 @@ TEST(SceneRenderer, SpriteSceneMatchesGoldenPicture) {
     ASSERT_EQ(shot.Height(), 320);
     ExpectMatchesGolden(shot, "sprite_scene.png");
 }
+
+namespace {
+
+// Two overlapping sprites; which one ends on top.
+struct SortCase {
+    const char* name;
+    int firstOrder;   // sorting order of the sprite earlier in the hierarchy
+    int secondOrder;  // ... and of the later one
+    bool secondIsChildOfFirst;
+    bool expectSecondOnTop;
+};
+
+class SpriteSorting : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SpriteSorting, SortingOrderFirstThenHierarchyOrder) {
+    const SortCase& c = GetParam();
+    engine::Engine e;
+    rendertest::SetScreen(e, 40, 40);
+    AddCamera(e, 2, engine::Color{0, 0, 0, 1});
+    auto& first = AddSprite(e, "first", rendertest::SolidSprite({255, 0, 0, 255}, 20, 20), {0, 0});
+    first.SetSortingOrder(c.firstOrder);
+    auto& second = AddSprite(e, "second", rendertest::SolidSprite({0, 0, 255, 255}, 20, 20), {0, 0},
+                             c.secondIsChildOfFirst ? &first.Object() : nullptr);
+    second.SetSortingOrder(c.secondOrder);
+    // A later root that draws nothing here keeps the walk honest about siblings.
+    e.GetScene().CreateObject("empty");
+    e.GetScene().Load();
+    const Image shot = Capture(e);
+    const Rgba centre = At(shot, 20, 20);
+    EXPECT_EQ(centre, c.expectSecondOnTop ? (Rgba{0, 0, 255, 255}) : (Rgba{255, 0, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteSorting,
+    ::testing::Values(SortCase{"EqualOrdersLaterSiblingOnTop", 0, 0, false, true},
+                      SortCase{"HigherOrderWinsOverLaterSibling", 1, 0, false, false},
+                      SortCase{"HigherOrderLaterSibling", 0, 5, false, true},
+                      SortCase{"ChildDrawsOverParentAtEqualOrder", 0, 0, true, true},
+                      SortCase{"ParentAboveChildWithHigherOrder", 2, 1, true, false},
+                      SortCase{"NegativeOrderGoesBelow", 0, -1, false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SceneRenderer, InactiveDisabledAndTransparentSpritesAreNotDrawn) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 30, 10);
+    AddCamera(e, 0.5f, engine::Color{0, 0, 0, 1});  // 10 pixels a unit
+    auto white = rendertest::SolidSprite({255, 255, 255, 255}, 10, 10);
+    AddSprite(e, "shown", white, {-1, 0});
+    AddSprite(e, "inactive", white, {0, 0}).Object().SetActive(false);
+    AddSprite(e, "disabled", white, {1, 0}).SetEnabled(false);
+    e.GetScene().Load();
+    const Image shot = Capture(e);
+    EXPECT_EQ(At(shot, 5, 5), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(At(shot, 15, 5), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(At(shot, 25, 5), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(SceneRenderer, CamerasDrawByDepthAndOnlyTheirLayers) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 20, 20);
+    AddCamera(e, 1, engine::Color{0, 0, 0, 1});  // depth 0, every layer
+    auto& overlay = e.GetScene().CreateObject("overlay cam");
+    overlay.SetLocalPosition({0, 0, -10});
+    auto& top = overlay.AddComponent<engine::Camera>();
+    top.SetOrthographicSize(1);
+    top.SetDepth(1);
+    top.SetClear(engine::Camera::ClearMode::Nothing);
+    top.SetCullingMask(1u << 5);
+    auto& left =
+        AddSprite(e, "left", rendertest::SolidSprite({255, 0, 0, 255}, 10, 20), {-0.5f, 0});
+    auto& right =
+        AddSprite(e, "right", rendertest::SolidSprite({0, 255, 0, 255}, 10, 20), {0.5f, 0});
+    right.SetLayer(5);
+    left.SetSortingOrder(10);  // sorting order does not lift it above a later camera
+    auto& cover = AddSprite(e, "cover", rendertest::SolidSprite({0, 0, 255, 255}, 20, 20), {0, 0});
+    cover.SetSortingOrder(20);
+    cover.SetLayer(3);
+    top.SetCullingMask((1u << 5));
+    e.GetScene().Load();
+    const Image shot = Capture(e);
+    // The main camera draws all three (the blue cover on top); the overlay camera draws
+    // only layer 5 (green) over it.
+    EXPECT_EQ(At(shot, 5, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(shot, 15, 10), (Rgba{0, 255, 0, 255}));
+}
+
+TEST(SceneRenderer, CameraWithRenderTargetDrawsOnlyIntoIt) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 20, 20);
+    auto& camObject = AddCamera(e, 1, engine::Color{0, 0, 1, 1});
+    auto& cam = *camObject.GetComponent<engine::Camera>();
+    auto target = engine::RenderTarget::Create(8, 4);
+    cam.SetTargetTexture(target);
+    AddSprite(e, "red", rendertest::SolidSprite({255, 0, 0, 255}, 10, 10, 5), {0, 0});
+    e.GetScene().Load();
+    const Image shot = Capture(e);
+    EXPECT_EQ(At(shot, 10, 10), (Rgba{0, 0, 0, 255})) << "nothing draws on the screen";
+
+    auto& graphics = engine::Graphics::Of(e);
+    graphics.SetActiveTarget(target);
+    cam.Render();
+    const Image pixels = graphics.ReadActivePixels();
+    graphics.SetActiveTarget(nullptr);
+    ASSERT_EQ(pixels.Format(), engine::PixelFormat::RGB24);
+    ASSERT_EQ(pixels.Width(), 8);
+    ASSERT_EQ(pixels.Height(), 4);
+    // Camera size 1 over 4 pixels: 2 pixels a unit; the 2-unit red square covers the middle
+    // 4x4 pixels of the 8x4 target, the rest is the blue background.
+    EXPECT_EQ(pixels.GetPixel(4, 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.GetPixel(0, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.GetPixel(7, 3), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace
