@@ -22,6 +22,7 @@ void BackgroundManager::SetBackgroundActive(std::string_view name, bool active) 
     auto& map = Backgrounds();
     auto it = map.find(name);
     if (it == map.end()) {
+        if (!active) return;  // already reported when it was asked for
         engine::log::Error(fmt::format("BackgroundManager: no background named \"{}\" under {}",
                                        name, Object().Name()));
         return;
