@@ -18,6 +18,10 @@ struct BackgroundCase {
     std::map<std::string, bool> expectedShown;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BackgroundRules : public testing_support::EngineTest,
                         public ::testing::WithParamInterface<BackgroundCase> {};
 

@@ -91,6 +91,10 @@ bool WindowLoop::Open() {
     // Fingers are reported as fingers; no made-up mouse events from touches or the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A software-drawn window writes straight into the window system's buffer; otherwise SDL
+    // would load a GL driver just to show the finished picture.
+    if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const double openedAt = MillisecondsSinceProcessStart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::Error(fmt::format("Window: SDL video could not start - {}", SDL_GetError()));
         return false;
@@ -106,6 +110,7 @@ bool WindowLoop::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(sdl_.window, 90, 160);
+    const double windowAt = MillisecondsSinceProcessStart();
     if (!options_.softwareRenderer) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -119,8 +124,11 @@ bool WindowLoop::Open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_.renderer, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    engine::log::Debug(fmt::format("Window: renderer {}{}", info.name ? info.name : "?",
-                                   vsync_ ? " with vsync" : ""));
+    engine::log::Debug(
+        fmt::format("Window: renderer {}{}; from {:.0f} ms after start, video and window took "
+                    "{:.0f} ms, the renderer {:.0f} ms",
+                    info.name ? info.name : "?", vsync_ ? " with vsync" : "", openedAt,
+                    windowAt - openedAt, MillisecondsSinceProcessStart() - windowAt));
     scene_ = std::make_unique<engine::SceneRenderer>(sdl_.renderer);
     UpdateLayout();
     return true;

@@ -20,6 +20,10 @@ struct FitCase {
     PixelRect expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Letterbox : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(Letterbox, ScreenIsTheLargestCentredRectangleOfTheAspect) {

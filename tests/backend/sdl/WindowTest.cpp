@@ -103,3 +103,41 @@ TEST_F(Window, FocusLossPausesAndResumesWithoutATimeJump) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Window, ResizeKeepsTheAspectWithBarsAndUpdatesTheScreen) {
+    engine::Engine e;
+    e.GetScene().Load();
+    backend::sdl::WindowOptions options;
+    options.maxFrames = 3;
+    options.vsync = false;
+    int after = 0;
+    std::vector<engine::InputEvent> received;
+    options.afterFrame = [&](engine::Engine&) {
+        if (++after != 1) return;
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        if (!window) window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, 1000, 960);
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.x = 100;  // in the left bar of the wide window
+        down.button.y = 100;
+        Push(down);
+        down.button.x = 500;  // the middle of the screen
+        Push(down);
+    };
+    ASSERT_EQ(backend::sdl::RunWindow(
+                  e, options, [&](const engine::InputEvent& ev) { received.push_back(ev); }),
+              0);
+    const engine::Screen& screen = e.Service<engine::Screen>();
+    EXPECT_EQ(screen.width, 540);
+    EXPECT_EQ(screen.height, 960);
+    EXPECT_EQ(screen.safeArea, (engine::PixelRect{0, 0, 540, 960}));
+    ASSERT_EQ(received.size(), 1u) << "the press in the bar is not part of the screen";
+    EXPECT_EQ(received[0].position, (engine::Vec2{270, 860}));
+}
+
+}  // namespace

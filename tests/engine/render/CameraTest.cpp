@@ -17,6 +17,10 @@ struct ViewCase {
     float size;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CameraConversion : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(CameraConversion, ScreenToWorldAndBackRoundTrips) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "RenderTestScene.h"
 #include "engine/core/Engine.h"
@@ -134,6 +135,10 @@ struct SortCase {
     bool expectSecondOnTop;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpriteSorting : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SpriteSorting, SortingOrderFirstThenHierarchyOrder) {
@@ -233,6 +238,61 @@ TEST(SceneRenderer, CameraWithRenderTargetDrawsOnlyIntoIt) {
     EXPECT_EQ(pixels.GetPixel(4, 2), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(pixels.GetPixel(0, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(pixels.GetPixel(7, 3), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace
+
+#include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+TEST(SceneRenderer, MissingSpriteDrawsTheCheckerboardAndTheGameGoesOn) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 64, 64);
+    AddCamera(e, 3.2f, engine::Color{0, 0, 0, 1});  // 10 pixels a unit
+    engine::LogCapture log;
+    auto sprite = e.Service<engine::Resources>().LoadSpriteOrPlaceholder("Sprites/stain_9");
+    auto& r = AddSprite(e, "stain", sprite, {0, 0});
+    r.Object().SetLocalScale({4, 4, 1});  // 40x40 pixels: four cells of 10 a side
+    e.GetScene().Load();
+    e.RunFrame(1.0 / 60);
+    const Image shot = Capture(e);
+    // The image's top left cell is magenta and shows at the sprite's top left.
+    EXPECT_EQ(At(shot, 17, 47), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(At(shot, 27, 47), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(At(shot, 17, 17), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(At(shot, 27, 17), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Sprites/stain_9 - not found in Resources"), 1);
+}
+
+TEST(Screenshot, WritesA24BitRgbPngOfTheScreenSize) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 90, 160);
+    AddCamera(e, 8, engine::Color::FromBytes(200, 100, 50));
+    e.GetScene().Load();
+    e.RunFrame(1.0 / 60);
+    const auto dir = std::filesystem::temp_directory_path() / "vantle-screenshot-test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "shot.png";
+    ASSERT_TRUE(engine::SaveScreenshot(e, file.string()));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(26);
+    in.read(reinterpret_cast<char*>(head.data()), 26);
+    EXPECT_EQ(head[25], 2) << "PNG colour type 2: RGB without alpha";
+    EXPECT_EQ(head[24], 8) << "8 bits a channel";
+    auto back = engine::LoadImageFile(file.string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 90);
+    EXPECT_EQ(back->Height(), 160);
+    EXPECT_EQ(back->GetPixel(45, 80), (Rgba{200, 100, 50, 255}));
+
+    ASSERT_TRUE(engine::SaveScreenshot(e, file.string())) << "an earlier file is replaced";
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::SaveScreenshot(e, (dir / "no-such-folder" / "shot.png").string()));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "SavePng: "), 1);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ struct LayoutCase {
     PixelRect expected;  // in screen pixels, parent = a 400x200 panel at (100, 50)
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RectLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RectLayout, WorldRectFollowsAnchorsPivotAndOffsets) {
