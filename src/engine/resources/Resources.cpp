@@ -76,6 +76,7 @@ void Resources::Clear() {
     sheets_.clear();
     sounds_.clear();
     data_.clear();
+    placeholders_.clear();
 }
 
 void Resources::NotFound(std::string_view path) const {
@@ -185,8 +186,10 @@ std::shared_ptr<const Image> Resources::LoadImage(std::string_view path) {
     std::string error;
     std::optional<Image> image = file.empty() ? std::nullopt : LoadImageFile(file.string(), &error);
     if (!image) {
-        NotFound(path);
-        if (!file.empty()) log::Error(fmt::format("{} - cannot be read: {}", path, error));
+        if (file.empty())
+            NotFound(path);
+        else
+            log::Error(fmt::format("{} - is empty or invalid: {}", path, error));
         return nullptr;
     }
     image->SetFilter(ReadMeta(file).filter);
@@ -242,8 +245,11 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
 }
 
 std::shared_ptr<const Sprite> Resources::LoadSpriteOrPlaceholder(std::string_view path) {
+    // A path already known to be missing was reported when it was first asked for.
+    if (auto it = placeholders_.find(path); it != placeholders_.end()) return it->second;
     if (auto s = LoadSprite(path)) return s;
     auto placeholder = Sprite::Placeholder(std::string(path));
+    placeholders_.emplace(std::string(path), placeholder);
     return placeholder;
 }
 

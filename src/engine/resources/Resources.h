@@ -9,8 +9,9 @@
 //
 // Loading the same path again gives the same shared instance until Clear().
 // A missing resource logs "<path> - not found in Resources" and gives none;
-// LoadSpriteOrPlaceholder gives the checkerboard placeholder instead, so the
-// game shows the gap and carries on.
+// LoadSpriteOrPlaceholder gives the checkerboard placeholder instead (one per
+// path, reported once), so the game shows the gap and carries on. A file that
+// exists but cannot be read logs "<path> - is empty or invalid".
 //
 // Sprites: pixels-per-unit 100 and a centred pivot unless a side file
 // "<image file>.meta" (JSON) says otherwise: {"pixelsPerUnit": 64,
@@ -84,6 +85,7 @@ class Resources {
     std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> placeholders_;
     std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>> sheets_;
     std::map<std::string, std::shared_ptr<const SoundAsset>, std::less<>> sounds_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> data_;

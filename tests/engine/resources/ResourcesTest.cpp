@@ -135,7 +135,17 @@ TEST_F(ResourcesTest, MissingSpriteGivesTheCheckerboardPlaceholder) {
     EXPECT_EQ(sprite->name, "Sprites/arrow");
     EXPECT_EQ(sprite->image->GetPixel(0, 0), (engine::Image::Rgba{255, 0, 255, 255}));
     EXPECT_EQ(sprite->image->GetPixel(16, 0), (engine::Image::Rgba{0, 0, 0, 255}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Sprites/arrow - not found in Resources"), 1);
+    EXPECT_EQ(resources.LoadSpriteOrPlaceholder("Sprites/arrow"), sprite);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Sprites/arrow - not found in Resources"), 1)
+        << "reported once however often it is asked for";
+}
+
+TEST_F(ResourcesTest, UnreadableImageIsEmptyOrInvalid) {
+    Write("Sprites/broken.png", "not a picture");
+    engine::LogCapture log;
+    EXPECT_EQ(resources.LoadSprite("Sprites/broken"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Sprites/broken - is empty or invalid"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Sprites/broken - not found"), 0);
 }
 
 }  // namespace
