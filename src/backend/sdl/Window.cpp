@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -103,8 +104,20 @@ bool WindowLoop::Open() {
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = options_.width, height = options_.height;
+    SDL_Rect usable{};
+    if (options_.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+        usable.h > 0) {
+        // Leave room for the title bar; keep the window's shape.
+        const double scale = std::min({1.0, (usable.h - 48) / static_cast<double>(height),
+                                       usable.w / static_cast<double>(width)});
+        if (scale > 0 && scale < 1.0) {
+            width = std::max(90, static_cast<int>(width * scale));
+            height = std::max(160, static_cast<int>(height * scale));
+        }
+    }
     sdl_.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!sdl_.window) {
         engine::log::Error(fmt::format("Window: no window could be made - {}", SDL_GetError()));
         return false;

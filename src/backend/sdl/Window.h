@@ -36,6 +36,8 @@ struct WindowOptions {
     /// Aspect the screen keeps inside the window; 0 (either side) fills the window.
     int aspectWidth = 9;
     int aspectHeight = 16;
+    /// Shrink the window (keeping its shape) when it would not fit the display's usable area.
+    bool fitToDisplay = true;
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;

@@ -45,6 +45,7 @@ TEST_F(Window, RunsFramesAtTheDefaultPortraitSizeAndDeliversInput) {
     backend::sdl::WindowOptions options;
     options.maxFrames = 3;
     options.vsync = false;
+    options.fitToDisplay = false;  // the dummy display is only 1024x768
     int after = 0;
     bool presenterSet = false;
     options.afterFrame = [&](engine::Engine& engine) {
@@ -112,6 +113,7 @@ TEST_F(Window, ResizeKeepsTheAspectWithBarsAndUpdatesTheScreen) {
     backend::sdl::WindowOptions options;
     options.maxFrames = 3;
     options.vsync = false;
+    options.fitToDisplay = false;
     int after = 0;
     std::vector<engine::InputEvent> received;
     options.afterFrame = [&](engine::Engine&) {
@@ -138,6 +140,18 @@ TEST_F(Window, ResizeKeepsTheAspectWithBarsAndUpdatesTheScreen) {
     EXPECT_EQ(screen.safeArea, (engine::PixelRect{0, 0, 540, 960}));
     ASSERT_EQ(received.size(), 1u) << "the press in the bar is not part of the screen";
     EXPECT_EQ(received[0].position, (engine::Vec2{270, 860}));
+}
+
+TEST_F(Window, TooTallWindowShrinksToTheDisplayKeepingItsShape) {
+    engine::Engine e;
+    e.GetScene().Load();
+    backend::sdl::WindowOptions options;
+    options.maxFrames = 1;
+    options.vsync = false;
+    ASSERT_EQ(backend::sdl::RunWindow(e, options, {}), 0);
+    const engine::Screen& screen = e.Service<engine::Screen>();
+    EXPECT_LT(screen.height, 960) << "the dummy display is 768 pixels high";
+    EXPECT_NEAR(static_cast<double>(screen.width) / screen.height, 9.0 / 16.0, 0.01);
 }
 
 }  // namespace
