@@ -22,7 +22,10 @@
 // Contacts are delivered to every component of this shape's own object (not to
 // the body's object when the shape sits on a child), after the step, outside
 // the physics library's callbacks (handlers may deactivate, destroy or copy
-// objects).
+// objects). Contact::normal points from the other shape towards this one;
+// Contact::point is where they touch (for triggers: the other shape's centre);
+// Contact::enabled is the physics library's flag (always true here: nothing in
+// the engine disables contacts yet).
 #pragma once
 
 #include <array>
@@ -75,7 +78,8 @@ class Collider : public Component {
     void SetTrigger(bool trigger);
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    /// kg per square unit; a solid shape's share of its body's mass.
+    /// kg per square unit, for bodies with auto mass; otherwise it weights this solid
+    /// shape's share of its body's set mass (and so the inertia).
     float Density() const { return density_; }
     void SetDensity(float density);
     /// Friction and restitution apply to contacts that begin after the change.

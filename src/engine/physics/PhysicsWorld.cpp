@@ -206,6 +206,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
         if (rb.pendingTorque_ != 0) b.ApplyTorque(rb.pendingTorque_, true);
         if (rb.pendingAngularImpulse_ != 0) b.ApplyAngularImpulse(rb.pendingAngularImpulse_, true);
     }
+    ApplyMassRule(&rb);
     rb.pendingForce_ = rb.pendingImpulse_ = {};
     rb.pendingTorque_ = rb.pendingAngularImpulse_ = 0;
 }
@@ -265,8 +266,34 @@ void PhysicsWorld::BodyDestroyed(Rigidbody2D& rb, bool reattachShapes) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
-    rb.body_->SetType(ToB2(rb.type_));
-    rb.body_->SetAwake(true);
+    b2Body& b = *rb.body_;
+    b.SetType(ToB2(rb.type_));
+    // SetType drops the body's contacts; re-setting the pose makes Box2D look for the
+    // running overlaps before the next step instead of after it.
+    b.SetTransform(b.GetPosition(), b.GetAngle());
+    b.SetAwake(true);
+    ApplyMassRule(&rb);
+}
+
+void PhysicsWorld::ApplyMassRule(Rigidbody2D* rb) {
+    // Box2D has just computed the mass from the shapes' densities (it does so whenever the
+    // shapes or the kind change); put the body's own mass rule on top.
+    if (!rb || !rb->body_) return;
+    b2Body& b = *rb->body_;
+    if (b.GetType() != b2_dynamicBody) return;
+    b2MassData data;
+    b.GetMassData(&data);
+    if (rb->useAutoMass_ && data.mass > 0) return;
+    const float mass = rb->useAutoMass_ ? 1.0f : rb->mass_;
+    float inertia = 0;  // about the centre of mass
+    if (data.mass > 0) {
+        inertia = (data.I - data.mass * b2Dot(data.center, data.center)) * (mass / data.mass);
+    } else {
+        data.center.SetZero();
+    }
+    data.mass = mass;
+    data.I = inertia + mass * b2Dot(data.center, data.center);
+    b.SetMassData(&data);
 }
 
 void PhysicsWorld::QueueMove(Rigidbody2D& rb) {
@@ -437,12 +464,14 @@ void PhysicsWorld::AttachShape(Collider& c) {
     b2Body* body = owner ? owner->body_ : c.ownBody_;
     c.fixture_ = body->CreateFixture(&def);
     c.slot_ = slot;
+    ApplyMassRule(owner);
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
 }
 
 void PhysicsWorld::DetachShape(Collider& c) {
     if (c.fixture_) {
         c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+        ApplyMassRule(c.attached_);
         c.fixture_ = nullptr;
         ShapeSlot& s = slots_[c.slot_];
         s.collider = nullptr;
@@ -470,6 +499,7 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
     if (!BuildFixtureShape(c, bodyObject, g)) {
         if (c.fixture_) {  // degenerate now: out of the simulation, still watched
             c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+            ApplyMassRule(c.attached_);
             c.fixture_ = nullptr;
             ShapeSlot& s = slots_[c.slot_];
             s.collider = nullptr;
@@ -497,6 +527,7 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
     }
     b2Body* body = c.fixture_->GetBody();
     body->ResetMassData();
+    ApplyMassRule(c.attached_);
     // Refresh the broad-phase bounds (SetTransform re-synchronises the body's fixtures).
     body->SetTransform(body->GetPosition(), body->GetAngle());
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
@@ -511,7 +542,10 @@ void PhysicsWorld::ShapeMaterialChanged(Collider& c) {
     f.SetDensity(density);
     f.SetFriction(c.friction_);
     f.SetRestitution(c.restitution_);
-    if (massChanged) f.GetBody()->ResetMassData();
+    if (massChanged) {
+        f.GetBody()->ResetMassData();
+        ApplyMassRule(c.attached_);
+    }
 }
 
 // --- the step ---

@@ -23,6 +23,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       fixedRotation_(other.fixedRotation_),
       bullet_(other.bullet_),
       sleepingAllowed_(other.sleepingAllowed_),
+      mass_(other.mass_),
+      useAutoMass_(other.useAutoMass_),
       pendingVelocity_(other.Velocity()),
       pendingAngularVelocity_(other.AngularVelocity() * kDegToRad) {}
 
@@ -58,7 +60,10 @@ void Rigidbody2D::SetAngularDamping(float damping) {
 
 void Rigidbody2D::SetFixedRotation(bool fixed) {
     fixedRotation_ = fixed;
-    if (body_) body_->SetFixedRotation(fixed);
+    if (body_) {
+        body_->SetFixedRotation(fixed);  // recomputes the mass from the shapes
+        world_->ApplyMassRule(this);
+    }
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {
@@ -208,7 +213,28 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 // --- mass ---
 
 float Rigidbody2D::Mass() const {
-    return body_ ? body_->GetMass() : 0.0f;
+    if (body_) return body_->GetMass();
+    return useAutoMass_ || type_ != BodyType2D::Dynamic ? 0.0f : mass_;
+}
+
+void Rigidbody2D::SetMass(float kilograms) {
+    if (!VANTLE_CHECK(std::isfinite(kilograms) && kilograms > 0,
+                      "Rigidbody2D::SetMass: the mass must be a finite value above 0")) {
+        return;
+    }
+    mass_ = kilograms;
+    if (body_) {
+        body_->ResetMassData();
+        world_->ApplyMassRule(this);
+    }
+}
+
+void Rigidbody2D::SetUseAutoMass(bool autoMass) {
+    useAutoMass_ = autoMass;
+    if (body_) {
+        body_->ResetMassData();
+        world_->ApplyMassRule(this);
+    }
 }
 
 float Rigidbody2D::Inertia() const {

@@ -93,7 +93,15 @@ class Rigidbody2D : public Component {
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     // --- mass ---
+    /// Kilograms. By default a body weighs `SetMass` (1 kg), whatever the size of its shapes;
+    /// the rotational inertia is that of the mass spread over its solid shapes. With
+    /// auto mass on, the mass comes from the solid shapes' areas and densities instead.
+    /// A dynamic body with no solid shape weighs the set mass (1 kg with auto mass) and has
+    /// no inertia.
     float Mass() const;
+    void SetMass(float kilograms);
+    bool UseAutoMass() const { return useAutoMass_; }
+    void SetUseAutoMass(bool autoMass);
     /// About the centre of mass. A body whose shapes are all triggers has none.
     float Inertia() const;
     /// Only dynamic bodies take it (the physics library ignores mass data on the
@@ -134,6 +142,8 @@ class Rigidbody2D : public Component {
     bool fixedRotation_ = false;
     bool bullet_ = false;
     bool sleepingAllowed_ = true;
+    float mass_ = 1.0f;
+    bool useAutoMass_ = false;
 
     // Values waiting for the body to exist.
     Vec2 pendingVelocity_{};
