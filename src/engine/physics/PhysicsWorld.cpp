@@ -198,17 +198,26 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     bodies_.push_back(&rb);
     rb.pendingVelocity_ = {};
     rb.pendingAngularVelocity_ = 0;
-    if (rb.type_ == BodyType2D::Dynamic) {
-        b2Body& b = *rb.body_;
+    ApplyMassRule(&rb);
+}
+
+void PhysicsWorld::ApplyPendingPushes(Rigidbody2D& rb) {
+    // Pushes given before the body existed wait for its shapes (which set its inertia).
+    b2Body& b = *rb.body_;
+    if (b.GetType() == b2_dynamicBody) {
         if (rb.pendingForce_ != Vec2{}) b.ApplyForceToCenter(ToB2(rb.pendingForce_), true);
         if (rb.pendingImpulse_ != Vec2{})
             b.ApplyLinearImpulseToCenter(ToB2(rb.pendingImpulse_), true);
         if (rb.pendingTorque_ != 0) b.ApplyTorque(rb.pendingTorque_, true);
         if (rb.pendingAngularImpulse_ != 0) b.ApplyAngularImpulse(rb.pendingAngularImpulse_, true);
     }
-    ApplyMassRule(&rb);
     rb.pendingForce_ = rb.pendingImpulse_ = {};
     rb.pendingTorque_ = rb.pendingAngularImpulse_ = 0;
+    if (rb.pendingInertia_) {
+        const float inertia = *rb.pendingInertia_;
+        rb.pendingInertia_.reset();
+        rb.SetInertia(inertia);
+    }
 }
 
 void PhysicsWorld::BodyActivated(Rigidbody2D& rb) {
@@ -554,11 +563,7 @@ void PhysicsWorld::SyncIn() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body& b = *rb->body_;
         if (!b.IsEnabled()) continue;
-        if (rb->pendingInertia_) {
-            const float inertia = *rb->pendingInertia_;
-            rb->pendingInertia_.reset();
-            rb->SetInertia(inertia);
-        }
+        if (rb->HasPendingPushes()) ApplyPendingPushes(*rb);
         const GameObject& o = rb->Object();
         const Vec2 position = o.Position().xy();
         const float degrees = o.Rotation();

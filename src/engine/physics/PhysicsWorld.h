@@ -107,6 +107,7 @@ class PhysicsWorld : public EngineModule {
     void BodyTypeChanged(Rigidbody2D& body);
     void QueueMove(Rigidbody2D& body);
     void ApplyMassRule(Rigidbody2D* body);
+    void ApplyPendingPushes(Rigidbody2D& body);
     void TeleportBody(Rigidbody2D& body, Vec2 position, float radians, bool moveObject);
     void ShapeActivated(Collider& shape);
     void ShapeDeactivated(Collider& shape);

@@ -15,8 +15,10 @@
 // SetRotation teleport body and object at once.
 //
 // Values written while no body exists (never active yet, or no physics world)
-// are kept and applied when it is made; an inactive object's body keeps what is
-// written to it (so a pooled object's velocity can be zeroed while it waits).
+// are kept: velocities are given to the body when it is made, forces, impulses
+// and inertia at its first step (once its shapes have attached). An inactive
+// object's body keeps what is written to it (so a pooled object's velocity can
+// be zeroed while it waits).
 //
 // Units: world units (1 unit = 1 metre), degrees counter-clockwise, rotation
 // unwrapped (it keeps counting past ±180 and 360), angular velocity in degrees
@@ -131,6 +133,10 @@ class Rigidbody2D : public Component {
         float savedAngularVelocity = 0;
     };
 
+    bool HasPendingPushes() const {
+        return pendingInertia_ || pendingForce_ != Vec2{} || pendingImpulse_ != Vec2{} ||
+               pendingTorque_ != 0 || pendingAngularImpulse_ != 0;
+    }
     float DegreesOf(float radians) const;
     void RememberAngle(float radians, float degrees);
 
@@ -145,14 +151,15 @@ class Rigidbody2D : public Component {
     float mass_ = 1.0f;
     bool useAutoMass_ = false;
 
-    // Values waiting for the body to exist.
+    // Values waiting for the body to exist (velocities: given to it when made; pushes and
+    // inertia: at the next step, once its shapes have attached).
     Vec2 pendingVelocity_{};
     float pendingAngularVelocity_ = 0;  // radians per second
     Vec2 pendingForce_{};
     Vec2 pendingImpulse_{};
     float pendingTorque_ = 0;
     float pendingAngularImpulse_ = 0;
-    std::optional<float> pendingInertia_;  // applied at the next step, after the shapes attach
+    std::optional<float> pendingInertia_;
 
     // Runtime state, owned by the PhysicsWorld while a body exists.
     PhysicsWorld* world_ = nullptr;

@@ -92,20 +92,60 @@ TEST_F(Rigidbody2DTest, InactiveObjectTakesNoPartAndComesBackWhereItsTransformIs
     (void)wall;
 }
 
+TEST_F(Rigidbody2DTest, DisabledBodyComponentTakesItsShapesOutOfTheSimulation) {
+    engine::GameObject& arrow = Box("arrow", BodyType2D::Dynamic, {-1, 0}, {0.6f, 0.1f});
+    Box("wall", BodyType2D::Static, {0, 0}, {0.2f, 4});
+    auto& onArrow = Recorder(arrow);
+    Scene().Load();
+    Rb(arrow).SetEnabled(false);
+    Rb(arrow).SetVelocity({6, 0});
+    Frames(20);
+    EXPECT_EQ(arrow.Position().x, -1.0f);
+    EXPECT_TRUE(onArrow.received.empty());
+    Rb(arrow).SetEnabled(true);
+    Frames(20);
+    EXPECT_EQ(onArrow.Count("wall"), 1);
+}
+
+TEST_F(Rigidbody2DTest, MovePositionSweepsAndEndsOnTarget) {
+    engine::GameObject& paddle = Box("paddle", BodyType2D::Kinematic, {-3, 0}, {0.2f, 1});
+    engine::GameObject& ball = Box("ball", BodyType2D::Dynamic, {0, 0}, {0.3f, 0.3f});
+    auto& onBall = Recorder(ball);
+    Scene().Load();
+    Rb(paddle).MovePosition({3, 0});  // 6 units in one step: three sub-steps
+    Frames(1);
+    EXPECT_EQ(world.LastStep().subSteps, 3);
+    EXPECT_EQ(onBall.Count("paddle"), 1);
+    EXPECT_EQ(Rb(paddle).Position(), (Vec2{3, 0}));
+    EXPECT_EQ(paddle.Position().xy(), (Vec2{3, 0}));
+    EXPECT_EQ(Rb(paddle).Velocity(), (Vec2{0, 0}));
+}
+
 TEST_F(Rigidbody2DTest, ValuesWrittenBeforeTheBodyExistsAreApplied) {
+    // Written while the scene is still being built: kept, then applied.
+    engine::GameObject& early = Box("early", BodyType2D::Dynamic, {0, 0}, {1, 1});
+    Rb(early).SetAngularDamping(0);
+    Rb(early).SetVelocity({1, 2});
+    Rb(early).AddForce({0, 60});                   // 1 kg: +1 unit/s over the first step
+    Rb(early).AddTorque(1, ForceMode2D::Impulse);  // inertia 1/6: +6 rad/s, once shapes count
+    EXPECT_EQ(Rb(early).Velocity(), (Vec2{1, 2}));
+    Scene().Load();
+    Frames(1);
+    EXPECT_NEAR(Rb(early).Velocity().y, 3.0f, 1e-4);
+    EXPECT_NEAR(Rb(early).AngularVelocity() * engine::kDegToRad, 6.0f, 1e-3);
+
+    // A copy of a template takes its settings and velocities, and a body of its own.
     engine::GameObject& t = Scene().CreateTemplate("arrow");
     auto& rb = t.AddComponent<engine::Rigidbody2D>(BodyType2D::Dynamic);
     t.AddComponent<engine::BoxCollider2D>(Vec2{1, 1});
     rb.SetVelocity({1, 2});
     rb.SetAngularVelocity(45);
-    rb.AddForce({0, 60});  // 1 kg box: +1 unit/s over one 1/60 s step
-    EXPECT_EQ(rb.Velocity(), (Vec2{1, 2}));
-    Scene().Load();
-
+    rb.SetGravityScale(0.5f);
     engine::GameObject& copy = Scene().Instantiate(t, nullptr, engine::Vec3{4, 4, 0});
     EXPECT_TRUE(Rb(copy).IsSimulated());
-    EXPECT_EQ(Rb(copy).Velocity(), (Vec2{1, 2}));  // copied with the settings
+    EXPECT_EQ(Rb(copy).Velocity(), (Vec2{1, 2}));
     EXPECT_FLOAT_EQ(Rb(copy).AngularVelocity(), 45.0f);
+    EXPECT_EQ(Rb(copy).GravityScale(), 0.5f);
     EXPECT_EQ(Rb(copy).Position(), (Vec2{4, 4}));
     EXPECT_FALSE(rb.IsSimulated());  // the template itself never takes part
 }
