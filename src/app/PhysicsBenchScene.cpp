@@ -118,6 +118,12 @@ RawArrowScene::RawArrowScene(int arrows, std::uint64_t seed)
             fd.userData.pointer = static_cast<uintptr_t>(i + 1);
             arrow->CreateFixture(&fd);
         }
+        // The engine's bodies weigh 1 kg by default; do the same so both simulate alike.
+        b2MassData mass;
+        arrow->GetMassData(&mass);
+        mass.I /= mass.mass;
+        mass.mass = 1;
+        arrow->SetMassData(&mass);
         s.Place(*arrow, NextLaunch(s.random, FirstWaveAdvance(s.random)));
         s.arrows.push_back(arrow);
     }
@@ -348,26 +354,21 @@ int RunPhysicsBench(int bodies, std::uint64_t frames, std::uint64_t seed) {
     raw.reserve(frames);
     frame.reserve(frames);
     module.reserve(frames);
-    std::uint64_t rawHits = 0, engineHits = 0;
-    {
-        RawArrowScene scene(bodies, seed);
-        for (std::uint64_t i = 0; i < frames; ++i) {
-            const auto t0 = Clock::now();
-            scene.Step();
-            raw.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        }
-        rawHits = scene.Hits();
+    // Both scenes live side by side and step in turn, so drifts of the machine's speed
+    // (clock scaling, other load) hit both alike.
+    RawArrowScene rawScene(bodies, seed);
+    EngineArrowScene engineScene(bodies, seed);
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        auto t0 = Clock::now();
+        rawScene.Step();
+        raw.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        t0 = Clock::now();
+        engineScene.Step();
+        frame.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        module.push_back(engineScene.LastModuleSeconds());
     }
-    {
-        EngineArrowScene scene(bodies, seed);
-        for (std::uint64_t i = 0; i < frames; ++i) {
-            const auto t0 = Clock::now();
-            scene.Step();
-            frame.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-            module.push_back(scene.LastModuleSeconds());
-        }
-        engineHits = scene.Hits();
-    }
+    const std::uint64_t rawHits = rawScene.Hits();
+    const std::uint64_t engineHits = engineScene.Hits();
     const Figures r = Summarise(std::move(raw));
     const Figures f = Summarise(std::move(frame));
     const Figures m = Summarise(std::move(module));
