@@ -25,6 +25,8 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     engine.Service<engine::AudioSystem>().Open();
     auto& modules = engine.Service<AppModules>();
     modules.input = std::make_unique<engine::InputSystem>(engine);
+    modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
+    engine.AddModule(*modules.physics);
 }
 
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace app {
 
 struct AppModules {
-    std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::InputSystem> input;  // adds itself to the engine
+    std::unique_ptr<engine::PhysicsWorld> physics;
 };
 
 }  // namespace app
