@@ -169,8 +169,9 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
 bool RoutineScheduler::Ready(const RoutineTask& task) const {
     if (task.suspendFrame >= *clock_.frame) return false;
     switch (task.wait.kind) {
-        case RoutineWait::Kind::ScaledSeconds: return *clock_.scaledTime >= task.waitUntil;
-        case RoutineWait::Kind::UnscaledSeconds: return *clock_.unscaledTime >= task.waitUntil;
+        // A microsecond of slack: thirty 1/60 s frames must make half a second.
+        case RoutineWait::Kind::ScaledSeconds: return *clock_.scaledTime + 1e-6 >= task.waitUntil;
+        case RoutineWait::Kind::UnscaledSeconds: return *clock_.unscaledTime + 1e-6 >= task.waitUntil;
         case RoutineWait::Kind::NextFrame: return true;
         case RoutineWait::Kind::Until: {
             if (!task.wait.condition) return true;
@@ -185,17 +186,19 @@ void RoutineScheduler::ResumeFrameWaits() {
     // Routines started during this pass have already run their first step.
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto task = tasks_[i];
-        if (task->finished || task->wait.kind == RoutineWait::Kind::EndOfFrame) continue;
+        RoutineTask* t = tasks_[i].get();
+        if (t->finished || t->wait.kind == RoutineWait::Kind::EndOfFrame) continue;
         bool ready = false;
         try {
-            ready = Ready(*task);
+            ready = Ready(*t);
         } catch (const std::exception& e) {
             log::Exception(fmt::format("Routine wait condition threw: {}", e.what()));
-            Finish(*task);
+            Finish(*t);
             continue;
         }
-        if (ready) Step(task);
+        if (!ready) continue;
+        auto task = tasks_[i];  // keeps the task alive while routines started in it grow the list
+        Step(task);
     }
     Compact();
 }

@@ -197,8 +197,9 @@ void Scene::Destroy(Component& component) {
 void Scene::Flush() {
     if (!delayed_.empty()) {
         const double now = engine_->Clock().time;
-        auto due = std::partition(delayed_.begin(), delayed_.end(),
-                                  [now](const DelayedDestroy& d) { return d.dueTime > now && d.object; });
+        auto due = std::partition(delayed_.begin(), delayed_.end(), [now](const DelayedDestroy& d) {
+            return d.dueTime > now + 1e-6 && d.object;
+        });
         std::vector<DelayedDestroy> fire(due, delayed_.end());
         delayed_.erase(due, delayed_.end());
         for (auto& d : fire)
