@@ -32,13 +32,17 @@ namespace ExtensionMethods {
 
 using MathUtils::CeilToInt;
 using MathUtils::FloorToInt;
+using MathUtils::GetOrthographicBounds;
+using MathUtils::GetRandomNormalizedVector2;
 using MathUtils::IsAlmostEqual;
 using MathUtils::IsInRange;
 using MathUtils::Lerp;
 using MathUtils::mod;
+using MathUtils::RandomSign;
 using MathUtils::Round2dec;
 using MathUtils::Round6dec;
 using MathUtils::RoundToInt;
+using MathUtils::ScreenToWorldPosition;
 using MathUtils::ToGuiString;
 
 constexpr engine::Vec3 SetX(engine::Vec3 v, float x) {

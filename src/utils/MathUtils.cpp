@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "utils/ZumRandom.h"
 
 namespace ZUM::Utils::MathUtils {
@@ -58,6 +62,20 @@ engine::Vec2 RotateVector2(engine::Vec2 v, float degrees) {
     const float a = degrees * 0.017453292f;
     const float c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+engine::Vec2 ScreenToWorldPosition(engine::Vec2 screenPoint, const engine::Camera& camera) {
+    // Orthographic: every depth gives the same x and y, so the near plane needs no value.
+    return camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
+}
+
+Bounds GetOrthographicBounds(const engine::Camera& camera) {
+    const engine::Screen& screen = camera.GetEngine().Service<engine::Screen>();
+    const float aspect = screen.height > 0
+                             ? static_cast<float>(screen.width) / static_cast<float>(screen.height)
+                             : 0.0f;
+    const float height = 2 * camera.OrthographicSize();
+    return {camera.Object().Position(), {aspect * height, height, 200}};
 }
 
 engine::Vec2 GetRandomNormalizedVector2() {

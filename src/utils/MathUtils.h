@@ -8,7 +8,19 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace ZUM::Utils::MathUtils {
+
+/// An axis-aligned 3D box: its centre and full size.
+struct Bounds {
+    engine::Vec3 center;
+    engine::Vec3 size;
+    constexpr engine::Vec3 Extents() const { return size * 0.5f; }
+    constexpr bool operator==(const Bounds&) const = default;
+};
 
 /// x rounded to 2 decimals: x × 100 to the nearest integer, ties to the even neighbour
 /// (Round2dec(2.345f) == 2.34f, Round2dec(2.355f) == 2.36f).
@@ -52,6 +64,13 @@ constexpr engine::Vec2 UpdateVec2Y(engine::Vec2 v, float value) {
 
 /// v turned counter-clockwise by `degrees` (a = degrees × 0.017453292).
 engine::Vec2 RotateVector2(engine::Vec2 v, float degrees);
+
+/// The world x and y under a screen pixel (origin bottom left, y up) seen by `camera`.
+engine::Vec2 ScreenToWorldPosition(engine::Vec2 screenPoint, const engine::Camera& camera);
+
+/// The box the orthographic camera sees: centred on the camera, (screen width / screen
+/// height) × 2 × orthographic size wide, 2 × orthographic size high and 200 deep.
+Bounds GetOrthographicBounds(const engine::Camera& camera);
 
 /// (√r, √(1 − r)) for r uniform in [0, 1]: a unit vector in the first quadrant.
 engine::Vec2 GetRandomNormalizedVector2();

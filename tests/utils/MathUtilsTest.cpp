@@ -8,6 +8,9 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -158,3 +161,50 @@ TEST(MathUtils, ToGuiStringShowsOneDecimalWithGroupSeparators) {
 }
 
 }  // namespace
+
+namespace camera_functions {
+
+using namespace ZUM::Utils;
+
+struct CameraScene : ::testing::Test {
+    engine::Engine engine;
+    engine::Camera& camera =
+        engine.GetScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    CameraScene() {
+        engine.Service<engine::Screen>().Resize(1080, 1920);
+        camera.Object().SetPosition({3, -2, -10});
+        camera.SetOrthographicSize(8);
+        engine.GetScene().Load();
+    }
+};
+
+TEST_F(CameraScene, ScreenToWorldPositionMapsPixelsToTheCameraView) {
+    struct Case {
+        engine::Vec2 pixel, world;
+    };
+    // 1920 px cover 16 units: 120 px per unit, the screen centre is the camera position.
+    const Case cases[] = {
+        {{540, 960}, {3, -2}},
+        {{0, 0}, {3 - 4.5f, -2 - 8}},
+        {{1080, 1920}, {3 + 4.5f, -2 + 8}},
+        {{660, 960}, {4, -2}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 w = MathUtils::ScreenToWorldPosition(c.pixel, camera);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f) << c.pixel.x << "," << c.pixel.y;
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f) << c.pixel.x << "," << c.pixel.y;
+    }
+}
+
+TEST_F(CameraScene, OrthographicBoundsFollowTheScreenAspectAndSize) {
+    const MathUtils::Bounds b = MathUtils::GetOrthographicBounds(camera);
+    EXPECT_EQ(b.center, (engine::Vec3{3, -2, -10}));
+    EXPECT_FLOAT_EQ(b.size.x, 1080.0f / 1920.0f * 16);
+    EXPECT_FLOAT_EQ(b.size.y, 16);
+    EXPECT_FLOAT_EQ(b.size.z, 200);
+    EXPECT_FLOAT_EQ(b.Extents().z, 100);
+    engine.Service<engine::Screen>().Resize(1920, 1080);
+    EXPECT_FLOAT_EQ(MathUtils::GetOrthographicBounds(camera).size.x, 1920.0f / 1080.0f * 16);
+}
+
+}  // namespace camera_functions
