@@ -1,5 +1,8 @@
 #include "utils/SceneObjects.h"
 
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+
 namespace ZUM::Utils::SceneObjects {
 
 void MarkAsDestroyed(engine::GameObject& obj) {
@@ -13,6 +16,22 @@ bool IsDestroyed(const engine::Ref<engine::GameObject>& obj) {
 
 void Respawn(engine::GameObject& obj, std::string newName) {
     obj.SetName(std::move(newName));
+}
+
+void ShowSprites(engine::GameObject& obj, bool show) {
+    for (auto* sprite : obj.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->SetEnabled(show);
+}
+
+void RestartParticles(engine::GameObject& obj) {
+    for (auto* burst : obj.GetComponentsInChildren<engine::ParticleBurst>()) {
+        burst->Stop();
+        burst->Play();
+    }
+}
+
+void StopParticles(engine::GameObject& obj) {
+    for (auto* burst : obj.GetComponentsInChildren<engine::ParticleBurst>()) burst->Stop();
 }
 
 }  // namespace ZUM::Utils::SceneObjects

@@ -3,6 +3,9 @@
 //
 // The mark is the object's name: MarkAsDestroyed renames the object to
 // DESTROYED_NAME, and Respawn gives it a new name, which clears the mark.
+//
+// Also small conveniences over an object's subtree: showing or hiding its
+// sprites, and restarting or stopping its particle bursts.
 #pragma once
 
 #include <string>
@@ -20,5 +23,13 @@ void MarkAsDestroyed(engine::GameObject& obj);
 bool IsDestroyed(const engine::Ref<engine::GameObject>& obj);
 /// Gives the object a new name, clearing the mark.
 void Respawn(engine::GameObject& obj, std::string newName);
+
+/// Enables or disables every sprite renderer on the object and below it, inactive
+/// objects included (so a hidden sprite stays hidden when its object is activated).
+void ShowSprites(engine::GameObject& obj, bool show);
+/// Rewinds and plays every active particle burst on the object and below it.
+void RestartParticles(engine::GameObject& obj);
+/// Stops and rewinds every active particle burst on the object and below it.
+void StopParticles(engine::GameObject& obj);
 
 }  // namespace ZUM::Utils::SceneObjects

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/TintedComponent.h"
 
 namespace {
@@ -84,6 +85,15 @@ TEST_F(AlphaFade, UsesTheColouredComponentBesideAPlainOne) {
     RunToEnd(handle);
     EXPECT_LT(tinted.color.a, 0.01f);
     EXPECT_EQ(tinted.color.r, 1.0f);
+}
+
+TEST_F(AlphaFade, WorksOnASpriteRenderer) {
+    auto& sprite =
+        engine.GetScene().CreateObject("frontground").AddComponent<engine::SpriteRenderer>();
+    auto handle = host.StartRoutine(
+        UsefulMethods::ChangeAlphaGradually(sprite, UsefulMethods::whiteTransparent, 2.0f));
+    RunToEnd(handle);
+    EXPECT_NEAR(sprite.GetColor().a, 0.0f, 1.0f / 42 + 1e-4f);
 }
 
 TEST_F(AlphaFade, LogsAndEndsWhenNothingOnTheObjectIsColoured) {
