@@ -40,7 +40,6 @@ TEST(CommandLine, RefusesBadUseWithExitTwoAndAMessage) {
         {{"--headless"}, {"--headless needs --frames N or a script with a quit command"}},
         {{"--headless", "--frames", "5", "--script", outputScript.string()},
          {"script line 2: dump: the folder '" + (folder / "gone").string() + "' does not exist"}},
-        {{"--frames", "5"}, {"the window is not available in this build yet"}},
         {{"--headless", "--frames", "5", "--dump-state", (folder / "no" / "d.json").string()},
          {"--dump-state: the folder '" + (folder / "no").string() + "' does not exist"}},
     };
@@ -91,13 +90,26 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameDump) {
     EXPECT_NE(apptest::ReadFile(record).find("at 3 key-down Escape\n"), std::string::npos);
 }
 
-TEST(CommandLine, AScreenshotWithoutARendererFailsTheRunButNotTheOthers) {
+TEST(CommandLine, ScreenshotsAreRgbPngFilesOfTheRequestedFrame) {
     apptest::TempFolder folder;
-    const auto shot = RunVantle(folder, {"--headless", "--frames", "3", "--screenshot",
-                                         "2:" + (folder / "s.png").string()});
-    EXPECT_EQ(shot.exitCode, 1);
-    EXPECT_NE(shot.err.find("screenshots are not available yet"), std::string::npos) << shot.err;
-    EXPECT_EQ(RunVantle(folder, {"--headless", "--frames", "3"}).exitCode, 0);
+    const auto path = folder / "s.png";
+    const auto shot =
+        RunVantle(folder, {"--headless", "--frames", "3", "--size", "90x160", "--screenshot",
+                           "2:" + path.string()});
+    ASSERT_EQ(shot.exitCode, 0) << shot.err;
+    const std::string png = apptest::ReadFile(path);
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // IHDR: width, height, bit depth 8, colour type 2 (RGB, no alpha).
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 90);
+    EXPECT_EQ(be32(20), 160);
+    EXPECT_EQ(png[24], 8);
+    EXPECT_EQ(png[25], 2);
 }
 
 }  // namespace
