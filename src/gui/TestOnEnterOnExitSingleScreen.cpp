@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "gui/GenericMsgBox.h"
+#include "gui/GuiManager.h"
+#include "gui/TestOnEnterOnExitSingleScreen.h"
+
+namespace Gui {
+
+namespace {
+void LogHook(const GuiElement& element, std::string_view hook) {
+    engine::log::Debug(fmt::format("TestOnEnterOnExit {} {}", element.Object().Name(), hook));
+}
+}  // namespace
+
+void TestOnEnterOnExitSingleScreen::OpenTestPopup() { OpenPopup("Test1"); }
+
+void TestOnEnterOnExitSingleScreen::OpenTestDialog() { OpenDialog("Dialog1", true); }
+
+void TestOnEnterOnExitSingleScreen::OpenGenericTestDialog() {
+    GuiManager* manager = GuiManager::Instance();
+    GenericMsgBox* box = manager ? manager->GetGenericDialog(true) : nullptr;
+    if (!box) return;
+    engine::Ref<TestOnEnterOnExitSingleScreen> self(this);
+    box->SetBody("Test dialog")
+        .ConfirmToClose("Close dialog")
+        .SetCancel(
+            [self] {
+                if (self) self->OpenGenericTestDialog();
+            },
+            "Reopen");
+    box->Open();
+}
+
+void TestOnEnterOnExitSingleScreen::ReopenScreen() {
+    GuiManager* manager = GuiManager::Instance();
+    if (!manager) return;
+    engine::Ref<TestOnEnterOnExitSingleScreen> self(this);
+    manager->Close([self] {
+        if (!self) return;
+        if (GuiManager* m = GuiManager::Instance()) m->Open(self.Get(), {});
+    });
+}
+
+std::string TestOnEnterOnExitSingleScreen::SecondScreenName() const {
+    const std::string name = GetGUIElemName();
+    return name.substr(0, name.find('_')) + "_" + secondScreenSuffix;
+}
+
+void TestOnEnterOnExitSingleScreen::OpenSecondScreen() {
+    if (GuiManager* manager = GuiManager::Instance()) manager->Open(SecondScreenName(), {});
+}
+
+void TestOnEnterOnExitSingleScreen::BeforeEnter() { LogHook(*this, "BeforeEnter"); }
+void TestOnEnterOnExitSingleScreen::AfterEnter() { LogHook(*this, "AfterEnter"); }
+void TestOnEnterOnExitSingleScreen::BeforeLeave() { LogHook(*this, "BeforeLeave"); }
+void TestOnEnterOnExitSingleScreen::AfterLeave() { LogHook(*this, "AfterLeave"); }
+
+}  // namespace Gui
