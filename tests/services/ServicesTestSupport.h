@@ -1,6 +1,6 @@
-// Helpers for the services' tests: a temporary folder that removes itself, a
-// recording analytics SDK wrapper, and a fixture with a fresh engine whose
-// service resources come from a temporary asset folder.
+// Helpers for the services' tests: a recording analytics SDK wrapper, and a
+// fixture with a fresh engine whose service resources come from a temporary
+// asset folder and whose data folder is a temporary folder too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,43 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AppFolders.h"
 #include "services/ServiceResources.h"
 #include "services/analytics/AnalyticsSdkWrapperBase.h"
 #include "support/HookRecorder.h"
+#include "support/TempFolder.h"
 
 namespace services_test {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantle-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path Write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+/// Writes `text` to `folder`/`relative`, making the folders on the way.
+inline std::filesystem::path WriteText(const TempFolder& folder, const std::string& relative,
+                                       const std::string& text) {
+    const auto file = folder.Path() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    testsupport::WriteFile(file, text);
+    return file;
 }
 
 inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
@@ -106,11 +87,19 @@ class RecordingWrapper : public ZUM::Services::Analytics::AnalyticsSdkWrapperBas
     std::string label_;
 };
 
-/// A fresh engine whose service resources are read from `assets`.
+/// A fresh engine whose service resources are read from `assets` and whose data
+/// folder is `data`.
 class ServicesTest : public testing_support::EngineTest {
   protected:
     TempFolder assets;
-    ServicesTest() { engine.Service<ZUM::Services::ServiceResources>().SetRoot(assets.Path()); }
+    TempFolder data;
+    ServicesTest() {
+        engine.Service<ZUM::Services::ServiceResources>().SetRoot(assets.Path());
+        engine.Service<engine::AppFolders>().SetDataDir(data.Path());
+    }
+    std::filesystem::path WriteAsset(const std::string& relative, const std::string& text) {
+        return WriteText(assets, relative, text);
+    }
 
     /// The repository's own asset folder instead of the temporary one.
     void UseShippedAssets() {

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppFolders.h"
 
 namespace engine::sdk {
 
@@ -34,8 +36,12 @@ void SdkCallLog::SetFolder(std::filesystem::path folder) {
     failureReported_ = false;
 }
 
-std::optional<std::filesystem::path> SdkCallLog::File() const {
-    if (!folder_) return std::nullopt;
+std::optional<std::filesystem::path> SdkCallLog::File() {
+    if (!folder_) {
+        Engine* engine = Engine::Current();
+        if (!engine) return std::nullopt;
+        folder_ = engine->Service<AppFolders>().DataFolder();
+    }
     return *folder_ / FILE_NAME;
 }
 

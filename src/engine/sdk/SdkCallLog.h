@@ -14,7 +14,8 @@
 // Each line opens, appends to and closes the file. Past MAX_FILE_BYTES the file
 // is renamed to "analytics.jsonl.1" (replacing an older one) and a new one is
 // begun. A failed write is logged once (and again after a later success); the
-// game carries on. Until a folder is set nothing is written.
+// game carries on. The folder is the engine's data folder (AppFolders), unless
+// SetFolder names another; without an engine nothing is written.
 // One per engine: engine.Service<engine::sdk::SdkCallLog>(). Main thread only.
 #pragma once
 
@@ -32,13 +33,13 @@ class SdkCallLog {
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
     static constexpr std::uintmax_t MAX_FILE_BYTES = 8u << 20;
 
-    /// The folder the log goes to (the application's data folder).
+    /// Puts the log in `folder` instead of the data folder.
     void SetFolder(std::filesystem::path folder);
-    /// The log file, once a folder is set.
-    std::optional<std::filesystem::path> File() const;
+    /// The log file: in the folder set, else in the current engine's data folder.
+    std::optional<std::filesystem::path> File();
 
     /// Appends one line: time, sdk, call, then `fields` in their order. False when
-    /// nothing could be written (no folder, or the write failed).
+    /// nothing could be written.
     bool Append(std::string_view sdk, std::string_view call,
                 const nlohmann::ordered_json& fields = {});
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/AppInfo.h"
 #include "services/keys/ApiKeyManager.h"
 
 namespace ZUM::Services::Analytics {
@@ -11,19 +13,19 @@ const std::set<std::string, std::less<>>& EventAnalyticsSdkWrapper::IDENTIFYING_
     return names;
 }
 
-EventAnalyticsSdkWrapper::EventAnalyticsSdkWrapper(std::string versionName)
+EventAnalyticsSdkWrapper::EventAnalyticsSdkWrapper()
     : EventAnalyticsSdkWrapper(
-          std::move(versionName),
           std::make_unique<engine::sdk::LocalEventAnalyticsSdk>(IDENTIFYING_PARAMETERS())) {}
 
 EventAnalyticsSdkWrapper::EventAnalyticsSdkWrapper(
-    std::string versionName, std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk)
-    : versionName_(std::move(versionName)), sdk_(std::move(sdk)) {
+    std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk)
+    : sdk_(std::move(sdk)) {
     EventAnalyticsSdkWrapper::InitSDK();
 }
 
 void EventAnalyticsSdkWrapper::InitSDK() {
-    sdk_->SetVersionName(versionName_);
+    engine::Engine* engine = engine::Engine::Current();
+    sdk_->SetVersionName(engine ? engine->Service<engine::AppInfo>().Version() : std::string());
     engine::sdk::EventAnalyticsStartOptions options;
     options.logEnabled = true;
     options.logLevel = engine::sdk::SdkLogLevel::Verbose;

@@ -1,9 +1,9 @@
 // EventAnalyticsSdkWrapper: sends the game's events to the event-analytics SDK.
 //
-// On construction it gives the SDK the application's version name, then starts
-// it with logging on at the verbose level, crash reporting on, time in the
-// background counted in the metrics, a 6000 ms continuation interval and the
-// key registered under "eventstats" (ApiKeyManager, prepared before). Each
+// On construction it gives the SDK the application's version name (AppInfo),
+// then starts it with logging on at the verbose level, crash reporting on, time
+// in the background counted in the metrics, a 6000 ms continuation interval
+// and the key registered under "eventstats" (ApiKeyManager, prepared before). Each
 // event is logged with its parameters (or without, when there are none), then
 // "Event <name>: <recording status>" is written to the log as a warning.
 //
@@ -31,9 +31,8 @@ class EventAnalyticsSdkWrapper : public AnalyticsSdkWrapperBase {
     static const std::set<std::string, std::less<>>& IDENTIFYING_PARAMETERS();
 
     /// With the local SDK.
-    explicit EventAnalyticsSdkWrapper(std::string versionName);
-    EventAnalyticsSdkWrapper(std::string versionName,
-                             std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk);
+    EventAnalyticsSdkWrapper();
+    explicit EventAnalyticsSdkWrapper(std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk);
 
     void InitSDK() override;
     void LogEvent(const std::string& name, const engine::sdk::SdkParameters* pams) override;
@@ -41,7 +40,6 @@ class EventAnalyticsSdkWrapper : public AnalyticsSdkWrapperBase {
     engine::sdk::EventAnalyticsSdk& Sdk() { return *sdk_; }
 
   private:
-    std::string versionName_;
     std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk_;
 };
 

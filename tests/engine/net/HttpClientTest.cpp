@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/ServicesTestSupport.h"
 #include "support/LoopbackTlsServer.h"
+#include "support/TempFolder.h"
 
 using namespace engine::net;
 using testing_support::KeyAndCert;
@@ -15,7 +15,7 @@ namespace {
 
 class HttpClientTest : public testing::Test {
   protected:
-    services_test::TempFolder folder;
+    testsupport::TempFolder folder;
     KeyAndCert ca = testing_support::MakeCertificateAuthority("Vantle Test CA");
     std::filesystem::path caFile = folder.Path() / "ca.pem";
 

@@ -27,7 +27,7 @@ class AnalyticsManagerTest : public services_test::ServicesTest {
     std::vector<WrapperCall> calls;
 
     AnalyticsManager& AddManager(const std::string& schema = SCHEMA) {
-        assets.Write("Services/analyticsSchema.json", schema);
+        WriteAsset("Services/analyticsSchema.json", schema);
         auto& m = scene.CreateObject("analytics").AddComponent<AnalyticsManager>();
         scene.Load();
         m.AddAnalyticsSDK(std::make_unique<RecordingWrapper>(calls, "first"));
@@ -210,7 +210,7 @@ class DamagedSchemaTest : public AnalyticsManagerTest,
 
 TEST_P(DamagedSchemaTest, IsReportedOnceThenEveryEventIsDroppedAndTheGameRuns) {
     const DamagedSchema& c = GetParam();
-    if (c.text) assets.Write("Services/analyticsSchema.json", c.text);
+    if (c.text) WriteAsset("Services/analyticsSchema.json", c.text);
     engine::LogCapture log;
     auto& m = scene.CreateObject("analytics").AddComponent<AnalyticsManager>();
     scene.Load();

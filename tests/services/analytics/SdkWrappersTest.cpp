@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AppInfo.h"
 #include "engine/sdk/SdkCallLog.h"
 #include "engine/sdk/SocialSdk.h"
 #include "services/ServicesTestSupport.h"
@@ -25,10 +26,8 @@ constexpr const char* ATTRIBUTION_KEY = "Tq7RmZpK2vXbNw9sLdFgHj";
 
 class SdkWrappersTest : public services_test::ServicesTest {
   protected:
-    services_test::TempFolder data;
-
     SdkWrappersTest() {
-        engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path());
+        engine.Service<engine::AppInfo>().SetVersion("1.4.2");
         ApiKeyManager::Add("eventstats", EVENT_KEY);
         ApiKeyManager::Add("attribution", ATTRIBUTION_KEY);
     }
@@ -56,7 +55,7 @@ class SdkWrappersTest : public services_test::ServicesTest {
 };
 
 TEST_F(SdkWrappersTest, TheEventWrapperStartsTheSdkWithItsOptionsAndNoKeyInTheRecord) {
-    EventAnalyticsSdkWrapper wrapper("1.4.2");
+    EventAnalyticsSdkWrapper wrapper;
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["sdk"], "eventstats");
@@ -77,7 +76,7 @@ TEST_F(SdkWrappersTest, TheEventWrapperStartsTheSdkWithItsOptionsAndNoKeyInTheRe
 
 TEST_F(SdkWrappersTest, AnEventReachesTheRecordWithItsParametersAndAPseudonymForTheDevice) {
     auto& m = ManagerWithShippedSchema();
-    m.AddAnalyticsSDK(std::make_unique<EventAnalyticsSdkWrapper>("1.0"));
+    m.AddAnalyticsSDK(std::make_unique<EventAnalyticsSdkWrapper>());
     engine::LogCapture log;
 
     AnalyticsManager::LogEvent("ev_interstitial_show", "placementAd", "youLose");
@@ -169,17 +168,11 @@ TEST_F(SdkWrappersTest, ASocialSdkThatFailsToInitialiseIsLogged) {
 TEST_F(SdkWrappersTest, AnUnwritableRecordIsReportedOnceAndTheGameCarriesOn) {
     engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path() / "missing" / "folder");
     engine::LogCapture log;
-    EventAnalyticsSdkWrapper wrapper("1.0");
+    EventAnalyticsSdkWrapper wrapper;
     wrapper.LogEvent("ev_death", nullptr);
     wrapper.LogEvent("ev_death", nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not write the analytics log"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_death: Failed"), 2);
-}
-
-TEST_F(SdkWrappersTest, NoFolderMeansNothingIsWritten) {
-    engine::Engine::Current()->Service<engine::sdk::SdkCallLog>() = engine::sdk::SdkCallLog{};
-    EventAnalyticsSdkWrapper wrapper("1.0");
-    EXPECT_FALSE(std::filesystem::exists(LogFile()));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(ApiKeyManagerTest, TheShippedSettingsGiveEveryEntryAndNoValueIsLogged) {
 }
 
 TEST_F(ApiKeyManagerTest, TheEnvironmentWinsOverTheSettingsFile) {
-    assets.Write("Services/apiKeys.json",
-                 R"({"eventstats": "FROMFILE", "mediation": "m", "attribution": "a",
+    WriteAsset("Services/apiKeys.json",
+               R"({"eventstats": "FROMFILE", "mediation": "m", "attribution": "a",
                                               "appid": "file.app"})");
     ScopedEnv env("VANTLE_APIKEY_EVENTSTATS", "FROMENV");
     Prepare();
@@ -80,8 +80,8 @@ TEST_F(ApiKeyManagerTest, EntriesAllFromTheEnvironmentNeedNoSettingsFile) {
 }
 
 TEST_F(ApiKeyManagerTest, UnconfiguredOrBadEntriesAreNamedAndStayMissing) {
-    assets.Write("Services/apiKeys.json",
-                 R"({"eventstats": 12, "mediation": "", "attribution": "a"})");
+    WriteAsset("Services/apiKeys.json",
+               R"({"eventstats": 12, "mediation": "", "attribution": "a"})");
     engine::LogCapture log;
     Prepare();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning,
@@ -97,7 +97,7 @@ TEST_F(ApiKeyManagerTest, UnconfiguredOrBadEntriesAreNamedAndStayMissing) {
 }
 
 TEST_F(ApiKeyManagerTest, ADamagedSettingsFileIsReportedAndNoKeyComesFromIt) {
-    assets.Write("Services/apiKeys.json", R"({"eventstats": "KEY)");
+    WriteAsset("Services/apiKeys.json", R"({"eventstats": "KEY)");
     engine::LogCapture log;
     Prepare();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "API key settings Services/apiKeys are damaged"),
@@ -117,10 +117,8 @@ TEST_F(ApiKeyManagerTest, AddingAnExistingNameWarnsAndTheLastValueWins) {
 }
 
 TEST_F(ApiKeyManagerTest, AnSdkWithoutItsKeyStartsWithoutOneAfterTheError) {
-    services_test::TempFolder data;
-    engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path());
     engine::LogCapture log;
-    ZUM::Services::Analytics::EventAnalyticsSdkWrapper wrapper("1.0");
+    ZUM::Services::Analytics::EventAnalyticsSdkWrapper wrapper;
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Missing apikey eventstats"), 1);
     const auto lines = services_test::ReadLines(data.Path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);

@@ -17,7 +17,7 @@ class WebUtilsTest : public services_test::ServicesTest {
   protected:
     std::vector<WrapperCall> calls;
     WebUtilsTest() {
-        assets.Write("Services/analyticsSchema.json", R"({"events": []})");
+        WriteAsset("Services/analyticsSchema.json", R"({"events": []})");
         auto& m = scene.CreateObject("analytics").AddComponent<AnalyticsManager>();
         scene.Load();
         m.AddAnalyticsSDK(std::make_unique<RecordingWrapper>(calls));
