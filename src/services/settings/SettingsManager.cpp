@@ -70,8 +70,8 @@ void SettingsManager::SetMusicVolume(float value) {
     if (isOn == wasOn) return;
     // Copy: a subscriber may subscribe or unsubscribe while being told.
     const auto subscribers = musicSubscribers_;
-    for (const auto& [id, onSwitched] : subscribers) {
-        engine::CallSafely("SettingsManager music subscriber", [&] { onSwitched(isOn); });
+    for (const auto& subscriber : subscribers) {
+        engine::CallSafely("SettingsManager music subscriber", [&] { subscriber.second(isOn); });
     }
 }
 
