@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
-#include "services/ServiceResources.h"
+#include "engine/resources/Resources.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
 
@@ -37,8 +37,7 @@ struct Setup {
             (std::filesystem::temp_directory_path() / "vantle-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine.Service<engine::AppFolders>().SetDataDir(folder);
-        engine.Service<ZUM::Services::ServiceResources>().SetRoot(
-            std::filesystem::path(VANTLE_ASSET_DIR));
+        engine.Service<engine::Resources>().SetRoot(std::filesystem::path(VANTLE_ASSET_DIR));
         manager = &engine.GetScene().CreateObject("analytics").AddComponent<AnalyticsManager>();
         engine.GetScene().Load();
         manager->SetCurrentParamValueFunc([](const std::string&) { return std::string("12345"); });

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/platform/AppFolders.h"
-#include "services/ServiceResources.h"
+#include "engine/resources/Resources.h"
 #include "services/analytics/AnalyticsSdkWrapperBase.h"
 #include "support/HookRecorder.h"
 #include "support/TempFolder.h"
@@ -94,7 +94,7 @@ class ServicesTest : public testing_support::EngineTest {
     TempFolder assets;
     TempFolder data;
     ServicesTest() {
-        engine.Service<ZUM::Services::ServiceResources>().SetRoot(assets.Path());
+        engine.Service<engine::Resources>().SetRoot(assets.Path());
         engine.Service<engine::AppFolders>().SetDataDir(data.Path());
     }
     std::filesystem::path WriteAsset(const std::string& relative, const std::string& text) {
@@ -103,8 +103,8 @@ class ServicesTest : public testing_support::EngineTest {
 
     /// The repository's own asset folder instead of the temporary one.
     void UseShippedAssets() {
-        engine.Service<ZUM::Services::ServiceResources>().SetRoot(
-            std::filesystem::path(VANTLE_SOURCE_DIR) / "assets");
+        engine.Service<engine::Resources>().SetRoot(std::filesystem::path(VANTLE_SOURCE_DIR) /
+                                                    "assets");
     }
 };
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "services/ServiceResources.h"
+#include "engine/resources/Resources.h"
 
 namespace ZUM::Services::Analytics {
 
@@ -35,14 +35,19 @@ void RefuseSchema(std::string_view source, std::string_view reason) {
 void AnalyticsEvents::SyncEventsFromJson() {
     State* state = Current();
     if (!state) return;
-    // The reader has already said what is wrong with the resource itself.
-    std::optional<std::string> text = ReadResourceText(SCHEMA_RESOURCE);
+    auto text = engine::Engine::Current()->Service<engine::Resources>().LoadText(SCHEMA_RESOURCE);
     if (!text) {
+        // The resource loader has already said that it is missing.
         state->analyticsSchema.reset();
         RefuseSchema(SCHEMA_RESOURCE, "the resource could not be read");
         return;
     }
-    LoadSchemaText(*text, SCHEMA_RESOURCE);
+    if (text->text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        state->analyticsSchema.reset();
+        RefuseSchema(SCHEMA_RESOURCE, "the resource is empty");
+        return;
+    }
+    LoadSchemaText(text->text, SCHEMA_RESOURCE);
 }
 
 bool AnalyticsEvents::LoadSchemaText(std::string_view text, std::string_view source) {

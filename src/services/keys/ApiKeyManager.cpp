@@ -5,7 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "services/ServiceResources.h"
+#include "engine/resources/Resources.h"
 
 namespace ZUM::Managers {
 
@@ -29,10 +29,11 @@ std::optional<std::string> FromEnvironment(std::string_view entry) {
 
 /// The settings resource as an object, or an empty object (with the error logged).
 nlohmann::json ReadKeySettings() {
-    const std::optional<std::string> text =
-        Services::ReadResourceText(ApiKeyManager::KEYS_RESOURCE);
+    engine::Engine* engine = engine::Engine::Current();
+    auto text = engine ? engine->Service<engine::Resources>().LoadText(ApiKeyManager::KEYS_RESOURCE)
+                       : nullptr;
     if (!text) return nlohmann::json::object();
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(text->text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::log::Error(
             fmt::format("API key settings {} are damaged (not a JSON object); no key is taken "

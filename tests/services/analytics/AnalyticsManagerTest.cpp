@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedSchema{"parameter not a text",
                                   R"({"events": [{"name": "ev_a", "parameters": ["x", 2]}]})",
                                   "events[0].parameters[1] must be a text"},
-                    DamagedSchema{"empty file", "", "is empty or invalid"},
+                    DamagedSchema{"empty file", "  \n", "the resource is empty"},
                     DamagedSchema{"missing file", nullptr, "not found in Resources"}),
     [](const testing::TestParamInfo<DamagedSchema>& param) {
         std::string name = param.param.label;
