@@ -113,6 +113,22 @@ TEST_F(HttpClientTest, MethodBodyAndHeadersAreSentAndHttpErrorsAreKeptApart) {
     EXPECT_EQ(seen.substr(seen.size() - 12), R"({"score":12})");
 }
 
+TEST_F(HttpClientTest, ARedirectFromHttpsToPlainHttpIsNotFollowed) {
+    KeyAndCert identity = testing_support::MakeServerCertificate("server", "IP:127.0.0.1", &ca);
+    LoopbackTlsServer server(identity, [](const std::string&) {
+        return std::string(
+            "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/next\r\nContent-Length: 0\r\n"
+            "Connection: close\r\n\r\n");
+    });
+    HttpRequest request;
+    request.url = server.Url("/start");
+    HttpResponse response = TrustingTestCa().Perform(request);
+    EXPECT_EQ(response.outcome, HttpOutcome::NetworkError);
+    EXPECT_NE(response.error.find("Protocol \"http\" not supported"), std::string::npos)
+        << response.error;
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, AStartedRequestCanBePolledUntilDone) {
     KeyAndCert identity = testing_support::MakeServerCertificate("server", "IP:127.0.0.1", &ca);
     LoopbackTlsServer server(identity,
