@@ -68,11 +68,7 @@ void SettingsManager::SetMusicVolume(float value) {
     musicVolume = PrefsWrapper::SetFloatIfNeeded(MUSIC_KEY, value, musicVolume, true);
     const bool isOn = Music();
     if (isOn == wasOn) return;
-    // Copy: a subscriber may subscribe or unsubscribe while being told.
-    const auto subscribers = musicSubscribers_;
-    for (const auto& subscriber : subscribers) {
-        engine::CallSafely("SettingsManager music subscriber", [&] { subscriber.second(isOn); });
-    }
+    engine::CallSafely("SettingsManager.OnMusicSwitched", [&] { OnMusicSwitched.Invoke(isOn); });
 }
 
 bool SettingsManager::Music() const {
@@ -81,32 +77,6 @@ bool SettingsManager::Music() const {
 
 void SettingsManager::SetMusic(bool value) {
     SetMusicVolume(value ? 1.0f : 0.0f);
-}
-
-SettingsManager::Subscription SettingsManager::SubscribeMusicSwitched(MusicSwitched onSwitched) {
-    const int id = nextSubscriberId_++;
-    musicSubscribers_.emplace_back(id, std::move(onSwitched));
-    return Subscription(engine::Ref<SettingsManager>(this), id);
-}
-
-SettingsManager::Subscription& SettingsManager::Subscription::operator=(
-    Subscription&& other) noexcept {
-    if (this != &other) {
-        Reset();
-        owner_ = other.owner_;
-        id_ = other.id_;
-        other.owner_.Reset();
-        other.id_ = 0;
-    }
-    return *this;
-}
-
-void SettingsManager::Subscription::Reset() {
-    if (SettingsManager* owner = owner_.Get()) {
-        std::erase_if(owner->musicSubscribers_, [this](const auto& s) { return s.first == id_; });
-    }
-    owner_.Reset();
-    id_ = 0;
 }
 
 bool Vibrate(std::chrono::milliseconds duration, float strength) {

@@ -12,19 +12,17 @@
 // default) volume is not 0. A stored value of the wrong type gives the
 // default, with a warning naming the key.
 //
-// Music switching: subscribers of SubscribeMusicSwitched are told at once
-// whenever Music turns on or off, so the sound manager can start or stop the
-// ambient music without waiting for the next screen. A subscription ends when
-// its handle goes (or the manager does).
+// Music switching: OnMusicSwitched is called at once whenever Music turns on or
+// off, so the sound manager can start or stop the ambient music without
+// waiting for the next screen (hold the connection in a ScopedConnection).
 // Lifetime: a Manager (core/Manager.h), added by MainManager at start-up.
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "core/Manager.h"
+#include "engine/core/CallbackList.h"
 
 namespace ZUM::Managers {
 
@@ -36,27 +34,8 @@ class SettingsManager : public Manager<SettingsManager> {
     static constexpr std::string_view VIBRATIONS_KEY = "vibrations";
     static constexpr std::string_view NOTIFICATIONS_KEY = "notifications";
 
-    using MusicSwitched = std::function<void(bool musicOn)>;
-
-    /// Ends its subscription when it goes; safe after the manager is gone.
-    class Subscription {
-      public:
-        Subscription() = default;
-        Subscription(engine::Ref<SettingsManager> owner, int id) : owner_(owner), id_(id) {}
-        Subscription(Subscription&& other) noexcept { *this = std::move(other); }
-        Subscription& operator=(Subscription&& other) noexcept;
-        Subscription(const Subscription&) = delete;
-        Subscription& operator=(const Subscription&) = delete;
-        ~Subscription() { Reset(); }
-        void Reset();
-
-      private:
-        engine::Ref<SettingsManager> owner_;
-        int id_ = 0;
-    };
-
     SettingsManager() = default;
-    /// A copy has the switch values but no subscribers.
+    /// A copy has the switch values but no music subscribers.
     SettingsManager(const SettingsManager& other);
 
     bool Notifications() const { return notifications; }
@@ -73,7 +52,8 @@ class SettingsManager : public Manager<SettingsManager> {
     /// MusicVolume := 1 for on, 0 for off.
     void SetMusic(bool value);
 
-    [[nodiscard]] Subscription SubscribeMusicSwitched(MusicSwitched onSwitched);
+    /// Called with the new state whenever Music turns on or off.
+    engine::CallbackList<bool> OnMusicSwitched;
 
   protected:
     void Prepare() override;
@@ -83,9 +63,6 @@ class SettingsManager : public Manager<SettingsManager> {
     bool vibrations = false;
     bool sounds = false;
     float musicVolume = 0;
-
-    std::vector<std::pair<int, MusicSwitched>> musicSubscribers_;
-    int nextSubscriberId_ = 1;
 };
 
 /// Vibrates the device when the vibrations switch is on (and the settings

@@ -144,25 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsManagerTest, MusicSubscribersHearEachSwitchOnceUntilTheirHandleGoes) {
     SettingsManager& s = StartRun();
     std::vector<bool> heard;
-    auto subscription = s.SubscribeMusicSwitched([&](bool on) { heard.push_back(on); });
+    engine::ScopedConnection subscription =
+        s.OnMusicSwitched.Add([&](bool on) { heard.push_back(on); });
     s.SetMusic(false);
     s.SetMusic(false);       // no change
     s.SetMusicVolume(0.5f);  // still off: the game plays music only at 1
     s.SetMusicVolume(1.0f);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
-    subscription.Reset();
+    subscription.Disconnect();
     s.SetMusic(false);
     EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(SettingsManagerTest, ASubscriptionThatOutlivesTheManagerEndsSafely) {
-    SettingsManager::Subscription keep;
+    engine::ScopedConnection keep;
     {
         SettingsManager& s = StartRun();
-        keep = s.SubscribeMusicSwitched([](bool) {});
+        keep = s.OnMusicSwitched.Add([](bool) {});
         eng->GetScene().Destroy(s.Object());
+        eng->GetScene().Flush();
     }
-    keep.Reset();
+    keep.Disconnect();
     eng.reset();
     SUCCEED();
 }
