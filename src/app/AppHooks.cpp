@@ -6,6 +6,7 @@
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Screenshot.h"
@@ -22,6 +23,11 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Only a windowed run may start the system's browser; headless runs log instead.
+    if (!o.headless) {
+        engine.Service<engine::net::WebAddresses>().SetOpener(
+            engine::net::SystemWebAddressOpener());
+    }
     engine.Service<engine::AudioSystem>().Open();
     auto& modules = engine.Service<AppModules>();
     modules.input = std::make_unique<engine::InputSystem>(engine);
