@@ -14,7 +14,7 @@
 
 namespace engine::io {
 
-namespace testing {
+namespace faults {
 namespace {
 const WriteFaults* g_faults = nullptr;
 WriteFaults g_storage;
@@ -29,23 +29,23 @@ ScopedWriteFaults::~ScopedWriteFaults() {
     g_storage = {};
 }
 const WriteFaults* ActiveWriteFaults() { return g_faults; }
-}  // namespace testing
+}  // namespace faults
 
 namespace {
 
-using testing::FaultAction;
-using testing::WriteStep;
+using faults::FaultAction;
+using faults::WriteStep;
 
 std::string Errno(int e) { return std::strerror(e); }
 
 /// Asks the fault plan about a step: true to go on, false to fail it; throws to crash.
 bool Allow(WriteStep step, std::size_t bytesWritten = 0) {
-    const testing::WriteFaults* f = testing::ActiveWriteFaults();
+    const faults::WriteFaults* f = faults::ActiveWriteFaults();
     if (!f || !f->beforeStep) return true;
     switch (f->beforeStep(step)) {
         case FaultAction::Proceed: return true;
         case FaultAction::Fail: errno = EIO; return false;
-        case FaultAction::Crash: throw testing::SimulatedCrash{step, bytesWritten};
+        case FaultAction::Crash: throw faults::SimulatedCrash{step, bytesWritten};
     }
     return true;
 }
@@ -72,14 +72,14 @@ private:
 
 /// Writes all of `bytes`, going on after short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes) {
-    const testing::WriteFaults* f = testing::ActiveWriteFaults();
+    const faults::WriteFaults* f = faults::ActiveWriteFaults();
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t chunk = bytes.size() - done;
         if (f) {
             if (f->maxWriteChunk > 0) chunk = std::min(chunk, f->maxWriteChunk);
             if (f->crashAfterBytes < bytes.size()) {
-                if (done >= f->crashAfterBytes) throw testing::SimulatedCrash{WriteStep::WriteTemp, done};
+                if (done >= f->crashAfterBytes) throw faults::SimulatedCrash{WriteStep::WriteTemp, done};
                 chunk = std::min(chunk, f->crashAfterBytes - done);
             }
         }
@@ -91,7 +91,7 @@ bool WriteAll(int fd, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (f && f->crashAfterBytes == bytes.size() && !bytes.empty())
-        throw testing::SimulatedCrash{WriteStep::WriteTemp, done};
+        throw faults::SimulatedCrash{WriteStep::WriteTemp, done};
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <limits>
 
-namespace engine::io::testing {
+namespace engine::io::faults {
 
 enum class WriteStep { OpenTemp, WriteTemp, SyncTemp, CloseTemp, Backup, ReplaceTarget, SyncFolder };
 inline constexpr int WRITE_STEP_COUNT = 7;
@@ -44,4 +44,4 @@ public:
 /// The faults in force, or nullptr (used by the writer).
 const WriteFaults* ActiveWriteFaults();
 
-}  // namespace engine::io::testing
+}  // namespace engine::io::faults
