@@ -20,7 +20,8 @@ namespace app {
 using ZUM::Saves::FileSerializer;
 
 std::filesystem::path SaveCipherSettingsFile() {
-    if (const char* custom = std::getenv("VANTLE_SAVE_CIPHER_FILE"); custom && *custom) return custom;
+    if (const char* custom = std::getenv("VANTLE_SAVE_CIPHER_FILE"); custom && *custom)
+        return custom;
     return std::filesystem::path(VANTLE_ASSET_DIR) / "Config" / "save_cipher.json";
 }
 
@@ -83,7 +84,8 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
 int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                std::ostream& err) {
     if (!EnsureCipher(err)) return 1;
-    engine::io::ReadResult in = engine::io::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
+    engine::io::ReadResult in =
+        engine::io::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
     if (in.status != engine::io::ReadStatus::Ok) {
         err << "vantle: cannot read " << jsonFile.string() << ": "
             << (in.status == engine::io::ReadStatus::Missing    ? "no such file"

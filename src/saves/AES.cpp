@@ -18,8 +18,12 @@ struct KeyCache {
 KeyCache g_keyCache;
 }  // namespace
 
-const std::string& AES::SaltKey() { return SaveCipherSettings::Current().salt; }
-const std::string& AES::VIKey() { return SaveCipherSettings::Current().iv; }
+const std::string& AES::SaltKey() {
+    return SaveCipherSettings::Current().salt;
+}
+const std::string& AES::VIKey() {
+    return SaveCipherSettings::Current().iv;
+}
 
 const std::string& AES::Key(std::string_view password) {
     const std::string& salt = SaltKey();
@@ -45,8 +49,8 @@ std::string AES::Decrypt(std::string_view value, std::string_view password) {
     auto bytes = engine::crypto::Base64Decode(value);
     if (!bytes) throw CipherError("the cipher text is not valid Base64");
     if (bytes->size() % engine::crypto::AES_BLOCK != 0)
-        throw CipherError(fmt::format("the cipher text is {} bytes, not whole 16-byte blocks",
-                                      bytes->size()));
+        throw CipherError(
+            fmt::format("the cipher text is {} bytes, not whole 16-byte blocks", bytes->size()));
     auto plain = engine::crypto::Aes128CbcDecryptNoPadding(Key(password), VIKey(), *bytes);
     if (!plain) throw CipherError("AES: deciphering failed");
     while (!plain->empty() && plain->back() == '\0') plain->pop_back();

@@ -16,13 +16,13 @@ namespace ZUM::Saves {
 
 /// A cipher text that cannot be deciphered (a SaveFileError of kind Undecipherable).
 class CipherError : public SaveFileError {
-public:
+  public:
     explicit CipherError(const std::string& message)
         : SaveFileError(SaveDamage::Undecipherable, message) {}
 };
 
 class AES {
-public:
+  public:
     static constexpr int KeyLength = 128;  // bits; the key is KeyLength / 8 bytes
     static constexpr int ITERATIONS = 1000;
 
@@ -35,7 +35,7 @@ public:
     /// The deciphered bytes with trailing NUL bytes removed; throws CipherError.
     static std::string Decrypt(std::string_view value, std::string_view password);
 
-private:
+  private:
     static const std::string& Key(std::string_view password);
 };
 

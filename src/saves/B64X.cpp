@@ -8,7 +8,8 @@ namespace ZUM::Saves {
 
 std::string& B64X::Encode(std::string& bytes, std::string_view key) {
     if (key.empty()) throw std::invalid_argument("B64X: the key must not be empty");
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i % key.size()]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ key[i % key.size()]);
     return bytes;
 }
 

@@ -9,14 +9,14 @@
 namespace ZUM::Saves {
 
 class B64X {
-public:
+  public:
     /// Base64 of the bytes of `value` XOR-ed with the repeating bytes of `key`.
     /// Throws std::invalid_argument for an empty key.
     static std::string Encrypt(std::string_view value, std::string_view key);
     /// The reverse; throws std::invalid_argument for an empty key or invalid Base64.
     static std::string Decrypt(std::string_view value, std::string_view key);
 
-private:
+  private:
     static std::string& Encode(std::string& bytes, std::string_view key);
 };
 

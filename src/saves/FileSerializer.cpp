@@ -59,8 +59,9 @@ FileSerializer::FileSerializer(std::string_view filename, std::string_view userD
     VANTLE_CHECK(PlainName(filename) && (userDirectory.empty() || PlainName(userDirectory)),
                  "FileSerializer: file name and user directory must be plain names, not paths");
     if (!SaveLocation::Configured())
-        throw SaveSetupError("the persistent data folder is not configured; saves are not read "
-                             "or written");
+        throw SaveSetupError(
+            "the persistent data folder is not configured; saves are not read "
+            "or written");
     std::filesystem::path folder = SaveLocation::PersistentDataFolder();
     if (!userDirectory.empty()) {
         folder /= std::string(userDirectory);
@@ -116,7 +117,8 @@ std::string FileSerializer::Decode(std::string_view content, const std::string& 
 std::string FileSerializer::Read() const {
     engine::io::ReadResult r = engine::io::ReadFileLimited(filePath, MAX_FILE_BYTES);
     switch (r.status) {
-        case engine::io::ReadStatus::Missing: return {};
+        case engine::io::ReadStatus::Missing:
+            return {};
         case engine::io::ReadStatus::TooLarge:
             throw SaveFileError(SaveDamage::TooLarge,
                                 fmt::format("{} corrupted: {} bytes is over the {}-byte limit",
@@ -124,7 +126,8 @@ std::string FileSerializer::Read() const {
         case engine::io::ReadStatus::Failed:
             throw SaveFileError(SaveDamage::Unreadable,
                                 fmt::format("cannot read {}: {}", filePath.string(), r.error));
-        case engine::io::ReadStatus::Ok: break;
+        case engine::io::ReadStatus::Ok:
+            break;
     }
     return Decode(r.bytes, filePath.string() + " corrupted");
 }
@@ -148,7 +151,11 @@ bool FileSerializer::SHA1CompareHashes(std::string_view remote, std::string_view
     return Trim(remote) == Trim(local);
 }
 
-const std::string& FileSerializer::GetHeaderName() { return SaveCipherSettings::Current().password; }
-const std::string& FileSerializer::GetPanelName() { return SaveCipherSettings::Current().hashSuffix; }
+const std::string& FileSerializer::GetHeaderName() {
+    return SaveCipherSettings::Current().password;
+}
+const std::string& FileSerializer::GetPanelName() {
+    return SaveCipherSettings::Current().hashSuffix;
+}
 
 }  // namespace ZUM::Saves

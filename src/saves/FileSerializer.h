@@ -22,7 +22,7 @@
 namespace ZUM::Saves {
 
 class FileSerializer {
-public:
+  public:
     /// Largest file or resource text that is read (a real save is a few KB).
     static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     static constexpr const char* BACKUP_SUFFIX = ".bak";
@@ -62,7 +62,7 @@ public:
     static const std::string& GetHeaderName();
     static const std::string& GetPanelName();
 
-private:
+  private:
     explicit FileSerializer(std::filesystem::path path) : filePath(std::move(path)) {}
     static std::string Decode(std::string_view content, const std::string& corruptMessage);
 

@@ -4,6 +4,8 @@
 
 namespace ZUM::Saves {
 
-void FullSave::OnBeforeSerialize() { gameVersion = SaveLocation::ApplicationVersion(); }
+void FullSave::OnBeforeSerialize() {
+    gameVersion = SaveLocation::ApplicationVersion();
+}
 
 }  // namespace ZUM::Saves

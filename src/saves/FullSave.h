@@ -19,7 +19,7 @@
 namespace ZUM::Saves {
 
 class FullSave : public MainSave {
-public:
+  public:
     std::string gameVersion = "1.0.0";
     PlayerProgressSave playerProgressSave;
     // AchievementSave achievements;   (meta/achievements)

@@ -11,7 +11,7 @@
 namespace ZUM::Saves {
 
 class PlayerProgressSave : public Save {
-public:
+  public:
     std::int64_t SessionDayZeroTimestamp() const { return sessionDayZeroTimestamp; }
     void SetSessionDayZeroTimestamp(std::int64_t v) { sessionDayZeroTimestamp = v; }
     std::int64_t SessionPreviousTimestamp() const { return sessionPreviousTimestamp; }
@@ -30,9 +30,9 @@ public:
         f("storeReviewOpened", storeReviewOpened);
     }
 
-private:
-    std::int64_t sessionDayZeroTimestamp = 0;  // first launch's calendar date; 0 until counted
-    std::int64_t sessionPreviousTimestamp = 0; // latest launch that began a new day
+  private:
+    std::int64_t sessionDayZeroTimestamp = 0;   // first launch's calendar date; 0 until counted
+    std::int64_t sessionPreviousTimestamp = 0;  // latest launch that began a new day
     std::int64_t storeReviewPreviousTimestamp = 0;
     bool storeReviewOpened = false;  // answered for good (went to the store, or never again)
 };

@@ -10,7 +10,7 @@ namespace ZUM::Managers {
 
 class ProjectSaveManager : public SaveManager<Saves::FullSave> {
     VANTLE_COMPONENT(ProjectSaveManager)
-public:
+  public:
     /// Sub-records of the current save (taken anew on every use).
     Saves::PlayerProgressSave& PlayerProgressSave() { return save.playerProgressSave; }
     // Joining with their subsystems:
@@ -21,7 +21,7 @@ public:
     //       save.achievements = Saves::SaveSystem<Saves::AchievementSave>::DataFromJson(json);
     //   }
 
-protected:
+  protected:
     /// The inventory's content sync joins here: InventoryManager::Instance()->ContentDataSync().
     void RestoreCustomSavedStates() override {}
 };

@@ -15,7 +15,7 @@
 namespace ZUM::Saves {
 
 class Save {
-public:
+  public:
     static constexpr std::string_view SAVE_NAME = "GAMESAVE";
 
     Save() = default;
@@ -43,13 +43,13 @@ public:
     template <class Fields>
     void VisitFields(Fields&) {}
 
-protected:
+  protected:
     bool localOnly = true;
 };
 
 /// Base of a root record (the one a SaveManager keeps).
 class MainSave : public Save {
-public:
+  public:
     /// Whether the record holds progress that came from a signed-in player; false here.
     virtual bool PlayerProgress() const { return false; }
 };

@@ -20,9 +20,11 @@ bool Fail(std::string* error, std::string message) {
 
 bool Take(const nlohmann::json& j, const char* key, std::string& out, std::string* error) {
     auto it = j.find(key);
-    if (it == j.end()) return Fail(error, fmt::format("save cipher settings: \"{}\" is missing", key));
+    if (it == j.end())
+        return Fail(error, fmt::format("save cipher settings: \"{}\" is missing", key));
     if (!it->is_string() || it->get_ref<const std::string&>().empty())
-        return Fail(error, fmt::format("save cipher settings: \"{}\" must be a non-empty string", key));
+        return Fail(error,
+                    fmt::format("save cipher settings: \"{}\" must be a non-empty string", key));
     out = it->get<std::string>();
     return true;
 }
@@ -52,8 +54,9 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromFile(const std::filesy
                                                                std::string* error) {
     engine::io::ReadResult r = engine::io::ReadFileLimited(file, 64 * 1024);
     if (r.status != engine::io::ReadStatus::Ok) {
-        Fail(error, fmt::format("save cipher settings: cannot read {}: {}", file.string(),
-                                r.status == engine::io::ReadStatus::TooLarge ? "too large" : r.error));
+        Fail(error,
+             fmt::format("save cipher settings: cannot read {}: {}", file.string(),
+                         r.status == engine::io::ReadStatus::TooLarge ? "too large" : r.error));
         return std::nullopt;
     }
     std::string why;
@@ -62,9 +65,15 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromFile(const std::filesy
     return s;
 }
 
-void SaveCipherSettings::Install(SaveCipherSettings settings) { g_installed = std::move(settings); }
-void SaveCipherSettings::Uninstall() { g_installed.reset(); }
-bool SaveCipherSettings::Installed() { return g_installed.has_value(); }
+void SaveCipherSettings::Install(SaveCipherSettings settings) {
+    g_installed = std::move(settings);
+}
+void SaveCipherSettings::Uninstall() {
+    g_installed.reset();
+}
+bool SaveCipherSettings::Installed() {
+    return g_installed.has_value();
+}
 
 const SaveCipherSettings& SaveCipherSettings::Current() {
     if (!g_installed)

@@ -26,7 +26,8 @@ struct SaveCipherSettings {
     std::string iv;          // "iv": AES initialisation vector, exactly 16 bytes
 
     /// Parses the settings JSON; on failure returns nothing and sets `error`.
-    static std::optional<SaveCipherSettings> FromJsonText(std::string_view text, std::string* error);
+    static std::optional<SaveCipherSettings> FromJsonText(std::string_view text,
+                                                          std::string* error);
     static std::optional<SaveCipherSettings> FromFile(const std::filesystem::path& file,
                                                       std::string* error);
 

@@ -26,22 +26,22 @@ enum class SaveDamage {
 std::string_view SaveDamageName(SaveDamage damage);
 
 class SaveFileError : public std::runtime_error {
-public:
+  public:
     SaveFileError(SaveDamage damage, const std::string& message)
         : std::runtime_error(message), damage_(damage) {}
     SaveDamage Damage() const { return damage_; }
 
-private:
+  private:
     SaveDamage damage_;
 };
 
 class SaveSetupError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SaveWriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -34,7 +34,8 @@ struct SaveLoadReport {
 
     /// The save file was damaged and the record in memory did not come from it.
     bool Recovered() const {
-        return status == SaveLoadStatus::RestoredFromBackup || status == SaveLoadStatus::StartedFresh;
+        return status == SaveLoadStatus::RestoredFromBackup ||
+               status == SaveLoadStatus::StartedFresh;
     }
 };
 

@@ -13,7 +13,7 @@
 namespace ZUM::Saves {
 
 class SaveLocation {
-public:
+  public:
     static void SetPersistentDataFolder(std::filesystem::path folder);
     static const std::filesystem::path& PersistentDataFolder();
     static bool Configured();

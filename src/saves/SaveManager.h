@@ -33,7 +33,7 @@ namespace ZUM::Managers {
 template <class T>
 class SaveManager : public Manager<SaveManager<T>> {
     VANTLE_COMPONENT(SaveManager)
-public:
+  public:
     static constexpr float DELAY_BETWEEN_SAVES = 0.2f;
 
     /// Reads the file into a fresh record, then restores the subsystems bound to it.
@@ -51,8 +51,8 @@ public:
             SaveLocalNow();
             return;
         }
-        pendingWrite_ = this->StartDelayedCoroutine([this] { SaveLocalNow(); }, DELAY_BETWEEN_SAVES,
-                                                    true);
+        pendingWrite_ =
+            this->StartDelayedCoroutine([this] { SaveLocalNow(); }, DELAY_BETWEEN_SAVES, true);
     }
 
     /// Writes an empty save, starts from a fresh record, restores, and writes that at once.
@@ -110,7 +110,7 @@ public:
         Manager<SaveManager<T>>::OnDeactivated();
     }
 
-protected:
+  protected:
     void Prepare() override {
         prepared_ = true;
         Load();
@@ -122,7 +122,7 @@ protected:
 
     T save;
 
-private:
+  private:
     void Load() { save = Saves::SaveSystem<T>::FromStorageOrRecover(UserGamerId(), loadReport_); }
 
     void SaveLocalNow() {

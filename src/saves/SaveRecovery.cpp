@@ -14,11 +14,16 @@ namespace ZUM::Saves {
 
 std::string_view SaveLoadStatusName(SaveLoadStatus status) {
     switch (status) {
-        case SaveLoadStatus::NotConfigured: return "not configured";
-        case SaveLoadStatus::NoFile: return "no file";
-        case SaveLoadStatus::Loaded: return "loaded";
-        case SaveLoadStatus::RestoredFromBackup: return "restored from backup";
-        case SaveLoadStatus::StartedFresh: return "started fresh";
+        case SaveLoadStatus::NotConfigured:
+            return "not configured";
+        case SaveLoadStatus::NoFile:
+            return "no file";
+        case SaveLoadStatus::Loaded:
+            return "loaded";
+        case SaveLoadStatus::RestoredFromBackup:
+            return "restored from backup";
+        case SaveLoadStatus::StartedFresh:
+            return "started fresh";
     }
     return "?";
 }
@@ -33,7 +38,8 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, std::string* 
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = file;
-        aside += n == 1 ? fmt::format(".damaged-{}", stamp) : fmt::format(".damaged-{}-{}", stamp, n);
+        aside +=
+            n == 1 ? fmt::format(".damaged-{}", stamp) : fmt::format(".damaged-{}-{}", stamp, n);
         std::error_code ec;
         if (std::filesystem::exists(aside, ec) || ec) continue;
         if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;
@@ -49,19 +55,19 @@ void LogRecovery(const std::filesystem::path& file, const std::filesystem::path&
     std::string line = fmt::format("Save file {} is damaged ({}: {})", file.string(),
                                    SaveDamageName(r.damage), r.detail);
     if (r.keptAs.empty())
-        line += fmt::format("; could not keep it aside ({}), so saving is off this session to "
-                            "leave it untouched",
-                            asideError);
+        line += fmt::format(
+            "; could not keep it aside ({}), so saving is off this session to "
+            "leave it untouched",
+            asideError);
     else
         line += fmt::format("; kept it as {}", r.keptAs.string());
     if (r.status == SaveLoadStatus::RestoredFromBackup) {
         line += fmt::format("; restored the backup {}", backup.string());
     } else {
         if (r.backupDamage != SaveDamage::None)
-            line += fmt::format("; the backup is damaged too ({}), kept it as {}",
-                                SaveDamageName(r.backupDamage),
-                                r.backupKeptAs.empty() ? std::string("(not moved)")
-                                                       : r.backupKeptAs.string());
+            line += fmt::format(
+                "; the backup is damaged too ({}), kept it as {}", SaveDamageName(r.backupDamage),
+                r.backupKeptAs.empty() ? std::string("(not moved)") : r.backupKeptAs.string());
         else
             line += "; no backup";
         line += "; starting from a fresh save";

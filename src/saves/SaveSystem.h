@@ -26,7 +26,7 @@ namespace ZUM::Saves {
 
 template <class T>
 class SaveSystem {
-public:
+  public:
     /// The record in its file: a fresh T when there is no file (or it holds no data).
     static T FromStorage(const std::string& userGamerId) {
         T save;
@@ -83,7 +83,8 @@ public:
             report.status = SaveLoadStatus::NotConfigured;
             report.detail = e.what();
             report.writesBlocked = true;
-            engine::log::Error(fmt::format("Save not loaded: {}; starting from a fresh save", e.what()));
+            engine::log::Error(
+                fmt::format("Save not loaded: {}; starting from a fresh save", e.what()));
             return fresh;
         } catch (const SaveFileError& e) {
             report.damage = e.Damage();
@@ -115,7 +116,7 @@ public:
         return result;
     }
 
-protected:
+  protected:
     /// A new T filled by its own parser when it has one, else by field name.
     static T LoadDataFromJSON(std::string_view json) {
         T save;
@@ -129,7 +130,7 @@ protected:
         return engine::json::ToJsonText(save);
     }
 
-private:
+  private:
     static std::string UserDirectory(const T& save, const std::string& userGamerId) {
         if (save.LocalOnly() || userGamerId.empty()) return {};
         return FileSerializer::SHA1ComputeHashToString(userGamerId);

@@ -6,7 +6,11 @@
 
 namespace ZUM::Saves {
 
-void SecureFloat::SetValue(float value) { floatAsString.SetValue(fmt::format("{}", value)); }
-float SecureFloat::GetValue() const { return detail::ParseSecureText<float>(floatAsString.GetValue(), "SecureFloat"); }
+void SecureFloat::SetValue(float value) {
+    floatAsString.SetValue(fmt::format("{}", value));
+}
+float SecureFloat::GetValue() const {
+    return detail::ParseSecureText<float>(floatAsString.GetValue(), "SecureFloat");
+}
 
 }  // namespace ZUM::Saves

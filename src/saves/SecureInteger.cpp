@@ -14,7 +14,9 @@ void SecureInteger::SetValue(std::int32_t value) {
     Reseal();
 }
 
-void SecureInteger::SetValueMax(std::int32_t value) { SetValue(std::max(GetValue(), value)); }
+void SecureInteger::SetValueMax(std::int32_t value) {
+    SetValue(std::max(GetValue(), value));
+}
 
 void SecureInteger::AddValue(std::int32_t value) {
     const std::int32_t previous = GetValue();
@@ -30,6 +32,8 @@ std::int32_t SecureInteger::GetValue() const {
     return coreValue;
 }
 
-std::string SecureInteger::ToString() const { return std::to_string(GetValue()); }
+std::string SecureInteger::ToString() const {
+    return std::to_string(GetValue());
+}
 
 }  // namespace ZUM::Saves

@@ -14,7 +14,7 @@
 namespace ZUM::Saves {
 
 class SecureInteger {
-public:
+  public:
     /// Told the previous value after each AddValue.
     using Callback = std::function<void(std::int32_t previous)>;
 
@@ -37,7 +37,7 @@ public:
     void OnBeforeSerialize() {}
     void OnAfterDeserialize() { Reseal(); }
 
-private:
+  private:
     friend struct SecureValueTestAccess;  // tests simulate a memory edit
     void Reseal() { seal_ = seal::Make(seal::BytesOf(coreValue)); }
 

@@ -6,7 +6,9 @@
 
 namespace ZUM::Saves {
 
-void SecureLong::SetValue(std::int64_t value) { longAsString.SetValue(std::to_string(value)); }
+void SecureLong::SetValue(std::int64_t value) {
+    longAsString.SetValue(std::to_string(value));
+}
 std::int64_t SecureLong::GetValue() const {
     return detail::ParseSecureText<std::int64_t>(longAsString.GetValue(), "SecureLong");
 }

@@ -9,7 +9,7 @@ namespace ZUM::Saves {
 
 /// A signed 64-bit integer held as decimal text in a SecureString.
 class SecureLong {
-public:
+  public:
     SecureLong() : SecureLong(0) {}
     explicit SecureLong(std::int64_t value) { SetValue(value); }
     void SetValue(std::int64_t value);
@@ -17,7 +17,7 @@ public:
     /// Adds with 64-bit wrap-around.
     void AddValue(std::int64_t addValue);
 
-private:
+  private:
     friend struct SecureValueTestAccess;
     SecureString longAsString;
 };

@@ -21,8 +21,8 @@ struct Source {
     std::uint64_t counter;
     Source() {
         std::random_device rd;
-        const auto now = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+        const auto now =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         key = Mix((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ now);
         counter = Mix(key ^ 0x9e3779b97f4a7c15ULL);
     }
@@ -50,6 +50,8 @@ Seal Make(std::string_view bytes) {
     return out;
 }
 
-bool Matches(const Seal& s, std::string_view bytes) { return Digest(s.nonce, bytes) == s.digest; }
+bool Matches(const Seal& s, std::string_view bytes) {
+    return Digest(s.nonce, bytes) == s.digest;
+}
 
 }  // namespace ZUM::Saves::seal

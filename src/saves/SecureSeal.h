@@ -17,7 +17,7 @@ namespace ZUM::Saves {
 
 /// Raised by a guarded value whose check failed.
 class TamperError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

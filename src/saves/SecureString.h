@@ -10,7 +10,7 @@
 namespace ZUM::Saves {
 
 class SecureString {
-public:
+  public:
     SecureString() : SecureString(std::string{}) {}
     explicit SecureString(std::string value) { SetValue(std::move(value)); }
 
@@ -20,7 +20,7 @@ public:
     /// SetValue(GetValue() + value).
     void AppendValue(std::string_view value);
 
-private:
+  private:
     friend struct SecureValueTestAccess;
     std::string coreValue;
     seal::Seal seal_;

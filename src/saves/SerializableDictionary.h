@@ -39,7 +39,7 @@ struct DictPair {
 
 template <class K, class V, class D>
 class SerializableDictionaryBase {
-public:
+  public:
     using Map = std::map<K, V>;
 
     SerializableDictionaryBase() = default;
@@ -115,7 +115,7 @@ public:
     /// The map itself (public, not written).
     Map dictionary;
 
-private:
+  private:
     std::optional<std::vector<D>> objects;
 };
 
@@ -124,13 +124,13 @@ using StringIntPair = DictPair<std::string, std::int32_t>;
 
 class StringToStringDictionary
     : public SerializableDictionaryBase<std::string, std::string, StringStringPair> {
-public:
+  public:
     using SerializableDictionaryBase::SerializableDictionaryBase;
 };
 
 class StringToIntDictionary
     : public SerializableDictionaryBase<std::string, std::int32_t, StringIntPair> {
-public:
+  public:
     using SerializableDictionaryBase::SerializableDictionaryBase;
 };
 

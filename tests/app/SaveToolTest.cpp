@@ -41,9 +41,13 @@ TEST_F(SaveToolTest, EncodeWritesAFileThatDecodesToTheSameText) {
     const auto json = SourcePath("tests/saves/golden/first_day.json");
     std::ostringstream err;
     ASSERT_EQ(app::SaveEncode(json, env.folder / "out.save", err), 0) << err.str();
-    EXPECT_EQ(ReadBytes(env.folder / "out.save"), ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
-    ASSERT_EQ(app::SaveEncode(SourcePath("tests/saves/golden/fullsave.json"), env.folder / "out.save", err), 0);
-    EXPECT_EQ(ReadBytes(env.folder / "out.save.bak"), ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
+    EXPECT_EQ(ReadBytes(env.folder / "out.save"),
+              ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
+    ASSERT_EQ(app::SaveEncode(SourcePath("tests/saves/golden/fullsave.json"),
+                              env.folder / "out.save", err),
+              0);
+    EXPECT_EQ(ReadBytes(env.folder / "out.save.bak"),
+              ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
 }
 
 TEST_F(SaveToolTest, EncodeRefusesTextTheGameWouldTreatAsDamaged) {

@@ -13,13 +13,13 @@
 
 namespace {
 
+using testing_support::ReadBytes;
+using testing_support::SaveFileTest;
+using testing_support::WriteBytes;
 using ZUM::Saves::CipherError;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::SaveDamage;
 using ZUM::Saves::SaveFileError;
-using testing_support::ReadBytes;
-using testing_support::SaveFileTest;
-using testing_support::WriteBytes;
 
 const std::string JSON = R"({"gameVersion":"1.0.0","n":[1,2,3]})";
 
@@ -29,7 +29,7 @@ std::size_t AES_Length(const std::string& plain) {
 }
 
 class FileSerializerTest : public SaveFileTest {
-protected:
+  protected:
     FileSerializer Save() const { return FileSerializer("GAMESAVE.json", ""); }
     /// The two lines of a good file for JSON.
     std::pair<std::string, std::string> Lines(const std::string& text = JSON) const {
@@ -57,7 +57,9 @@ TEST_F(FileSerializerTest, AnEmptyTextHasAnEmptyCipherLineAndReadsAsEmpty) {
     EXPECT_EQ(Save().Read(), "");
 }
 
-TEST_F(FileSerializerTest, AMissingFileReadsAsEmpty) { EXPECT_EQ(Save().Read(), ""); }
+TEST_F(FileSerializerTest, AMissingFileReadsAsEmpty) {
+    EXPECT_EQ(Save().Read(), "");
+}
 
 TEST_F(FileSerializerTest, PaddingGivesWholeBlocksAndTrailingZerosAreDropped) {
     EXPECT_EQ(AES_Length(std::string(16, 'a')), 24u);
@@ -77,12 +79,16 @@ TEST_F(FileSerializerTest, AcceptsEveryLineEndAndSpacesAroundTheHash) {
     const auto [hash, cipher] = Lines();
     const LineEndCase cases[] = {
         {"LF", [](const std::string& h, const std::string& c) { return h + "\n" + c + "\n"; }},
-        {"CRLF", [](const std::string& h, const std::string& c) { return h + "\r\n" + c + "\r\n"; }},
+        {"CRLF",
+         [](const std::string& h, const std::string& c) { return h + "\r\n" + c + "\r\n"; }},
         {"CR", [](const std::string& h, const std::string& c) { return h + "\r" + c + "\r"; }},
         {"no final end", [](const std::string& h, const std::string& c) { return h + "\n" + c; }},
-        {"spaces", [](const std::string& h, const std::string& c) { return "  " + h + " \t\n" + c + "\n"; }},
+        {"spaces",
+         [](const std::string& h, const std::string& c) { return "  " + h + " \t\n" + c + "\n"; }},
         {"byte-order mark",
-         [](const std::string& h, const std::string& c) { return "\xEF\xBB\xBF" + h + "\n" + c + "\n"; }},
+         [](const std::string& h, const std::string& c) {
+             return "\xEF\xBB\xBF" + h + "\n" + c + "\n";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return w + "\n" + c + "\n";
                    },
                    SaveDamage::HashMismatch},
-        DamageCase{"UpperCaseHash",
-                   [](const std::string& h, const std::string& c) { return Upper(h) + "\n" + c + "\n"; },
-                   SaveDamage::HashMismatch},
+        DamageCase{
+            "UpperCaseHash",
+            [](const std::string& h, const std::string& c) { return Upper(h) + "\n" + c + "\n"; },
+            SaveDamage::HashMismatch},
         DamageCase{"EditedCipherStillDeciphers",
                    [](const std::string& h, const std::string& c) {
                        std::string w = c;
@@ -142,13 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    SaveDamage::HashMismatch},
         DamageCase{"BadBase64",
-                   [](const std::string& h, const std::string& c) { return h + "\n" + c.substr(0, 10) + "*" + c.substr(11) + "\n"; },
+                   [](const std::string& h, const std::string& c) {
+                       return h + "\n" + c.substr(0, 10) + "*" + c.substr(11) + "\n";
+                   },
                    SaveDamage::Undecipherable},
         DamageCase{"NotWholeBlocks",
-                   [](const std::string& h, const std::string&) { return h + "\nAAAAAAAAAAAAAAAAAAAAAAAA" "AAAA\n"; },
+                   [](const std::string& h, const std::string&) {
+                       return h +
+                              "\nAAAAAAAAAAAAAAAAAAAAAAAA"
+                              "AAAA\n";
+                   },
                    SaveDamage::Undecipherable},
         DamageCase{"TruncatedCipherLine",
-                   [](const std::string& h, const std::string& c) { return h + "\n" + c.substr(0, c.size() - 7); },
+                   [](const std::string& h, const std::string& c) {
+                       return h + "\n" + c.substr(0, c.size() - 7);
+                   },
                    SaveDamage::Undecipherable},
         DamageCase{"TruncatedAfterTheHash",
                    [](const std::string& h, const std::string&) { return h + "\n"; },
@@ -161,18 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LinesSwapped",
                    [](const std::string& h, const std::string& c) { return c + "\n" + h + "\n"; },
                    SaveDamage::Undecipherable},
-        DamageCase{"StrayCarriageReturnMakesAnEmptySecondLine",
-                   [](const std::string& h, const std::string& c) { return h + "\r\r\n" + c + "\n"; },
-                   SaveDamage::HashMismatch},
+        DamageCase{
+            "StrayCarriageReturnMakesAnEmptySecondLine",
+            [](const std::string& h, const std::string& c) { return h + "\r\r\n" + c + "\n"; },
+            SaveDamage::HashMismatch},
         DamageCase{"EmptyCipherLineWithTheHashOfAnother",
                    [](const std::string& h, const std::string&) { return h + "\n\n"; },
                    SaveDamage::HashMismatch}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FileSerializerTest, AHugeFileIsRefusedBeforeAnyKeyDerivation) {
-    {
-        std::ofstream out(env.SaveFile(), std::ios::binary);
-    }
+    { std::ofstream out(env.SaveFile(), std::ios::binary); }
     ASSERT_EQ(::truncate(env.SaveFile().c_str(), FileSerializer::MAX_FILE_BYTES + 1), 0);
     // Without cipher settings any key derivation would raise SaveSetupError instead.
     ZUM::Saves::SaveCipherSettings::Uninstall();
@@ -217,7 +231,8 @@ TEST_F(FileSerializerTest, AUserDirectoryIsASubfolderMadeOnDemand) {
 TEST(Sha1Helpers, FormatAndCompareAsTheFormatDefines) {
     const std::uint8_t bytes[] = {0xAB, 0x01};
     EXPECT_EQ(FileSerializer::SHA1BytesToString(bytes), "ab01");
-    EXPECT_EQ(FileSerializer::SHA1ComputeHashToString("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(FileSerializer::SHA1ComputeHashToString("abc"),
+              "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_TRUE(FileSerializer::SHA1CompareHashes(" ab01\r", "ab01"));
     EXPECT_FALSE(FileSerializer::SHA1CompareHashes("AB01", "ab01"));
     EXPECT_FALSE(FileSerializer::SHA1CompareHashes("ab 01", "ab01"));

@@ -18,13 +18,13 @@
 
 namespace {
 
-using ZUM::Saves::FileSerializer;
-using ZUM::Saves::FullSave;
-using ZUM::Saves::SaveSystem;
 using testing_support::ReadBytes;
 using testing_support::SaveFileTest;
 using testing_support::SourcePath;
 using testing_support::WriteBytes;
+using ZUM::Saves::FileSerializer;
+using ZUM::Saves::FullSave;
+using ZUM::Saves::SaveSystem;
 
 const std::filesystem::path GOLDEN = SourcePath("tests/saves/golden");
 

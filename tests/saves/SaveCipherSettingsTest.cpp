@@ -10,8 +10,8 @@
 
 namespace {
 
-using ZUM::Saves::SaveCipherSettings;
 using testing_support::SourcePath;
+using ZUM::Saves::SaveCipherSettings;
 
 TEST(SaveCipherSettings, TheShippedFileHoldsTheFourValuesEveryBuildUses) {
     std::string error;
@@ -27,7 +27,8 @@ TEST(SaveCipherSettings, TheShippedFileHoldsTheFourValuesEveryBuildUses) {
 
 TEST(SaveCipherSettings, RefusalsNameTheKeyButNeverTheValue) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"hashSuffix":"s3cr3t-suffix","salt":"s","iv":"0123456789abcdef"})", "\"password\" is missing"},
+        {R"({"hashSuffix":"s3cr3t-suffix","salt":"s","iv":"0123456789abcdef"})",
+         "\"password\" is missing"},
         {R"({"password":"s3cr3t-pass","hashSuffix":"","salt":"s","iv":"0123456789abcdef"})",
          "\"hashSuffix\" must be a non-empty string"},
         {R"({"password":"s3cr3t-pass","hashSuffix":"h","salt":"s","iv":"s3cr3t-iv"})",

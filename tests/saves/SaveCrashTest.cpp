@@ -20,13 +20,13 @@
 namespace {
 
 using namespace engine::io::faults;
-using ZUM::Saves::FileSerializer;
-using ZUM::Saves::FullSave;
-using ZUM::Saves::SaveSystem;
 using testing_support::ReadBytes;
 using testing_support::SaveFileTest;
 using testing_support::SourcePath;
 using testing_support::WriteBytes;
+using ZUM::Saves::FileSerializer;
+using ZUM::Saves::FullSave;
+using ZUM::Saves::SaveSystem;
 
 FullSave Tree(std::int64_t stamp) {
     FullSave s;
@@ -35,7 +35,9 @@ FullSave Tree(std::int64_t stamp) {
     return s;
 }
 
-std::string JsonOf(FullSave s) { return engine::json::ToJsonText(s); }
+std::string JsonOf(FullSave s) {
+    return engine::json::ToJsonText(s);
+}
 
 /// The stamp of the tree in `file`; fails the test when it is not a whole, known tree.
 std::int64_t ReadTree(const std::filesystem::path& file) {

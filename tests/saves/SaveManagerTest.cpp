@@ -15,20 +15,24 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
+using testing_support::ReadBytes;
+using testing_support::SaveEngineTest;
+using testing_support::WriteBytes;
 using ZUM::Managers::ProjectSaveManager;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::FullSave;
 using ZUM::Saves::SaveDamage;
 using ZUM::Saves::SaveLoadStatus;
-using testing_support::ReadBytes;
-using testing_support::SaveEngineTest;
-using testing_support::WriteBytes;
 
 /// The JSON text in the save file now.
-std::string FileJson() { return FileSerializer("GAMESAVE.json", "").Read(); }
+std::string FileJson() {
+    return FileSerializer("GAMESAVE.json", "").Read();
+}
 
 /// A save file holding `save`'s text.
-std::string FileFor(FullSave save) { return FileSerializer::PrepareText(engine::json::ToJsonText(save)); }
+std::string FileFor(FullSave save) {
+    return FileSerializer::PrepareText(engine::json::ToJsonText(save));
+}
 
 FullSave WithDayZero(std::int64_t stamp) {
     FullSave s;
@@ -37,12 +41,14 @@ FullSave WithDayZero(std::int64_t stamp) {
 }
 
 class SaveManagerTest : public SaveEngineTest {
-protected:
+  protected:
     void SetUp() override { scene.Load(); }
     ProjectSaveManager& AddManager() {
         return scene.CreateObject("MainManager").AddComponent<ProjectSaveManager>();
     }
-    static int Writes(const LogCapture& log) { return log.Count(LogLevel::Debug, "file saved: \\GAMESAVE.json"); }
+    static int Writes(const LogCapture& log) {
+        return log.Count(LogLevel::Debug, "file saved: \\GAMESAVE.json");
+    }
 };
 
 TEST_F(SaveManagerTest, FirstLaunchStartsFreshAndWritesTheFirstSaveAFifthOfASecondLater) {
@@ -134,9 +140,8 @@ TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheNextRequestWritesAgain) {
     auto& m = AddManager();
     LogCapture log;
     {
-        engine::io::faults::ScopedWriteFaults faults({[](engine::io::faults::WriteStep) {
-            return engine::io::faults::FaultAction::Fail;
-        }});
+        engine::io::faults::ScopedWriteFaults faults(
+            {[](engine::io::faults::WriteStep) { return engine::io::faults::FaultAction::Fail; }});
         m.SaveLocal();
         Frames(13);
     }
@@ -195,7 +200,9 @@ TEST_F(SaveManagerQuit, WithoutAFolderNothingIsWrittenAndTheGameGoesOn) {
         m.SaveLocal();
         for (int i = 0; i < 15; ++i) e.RunFrame(1.0 / 60);
     }
-    EXPECT_EQ(log.Count(LogLevel::Error, "Save not loaded: the persistent data folder is not configured"), 1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "Save not loaded: the persistent data folder is not configured"),
+        1);
     EXPECT_EQ(log.Count(LogLevel::Error, "Save not written: "), 1);
     EXPECT_TRUE(std::filesystem::is_empty(env.folder.Path()));
 }
@@ -208,7 +215,9 @@ struct Damaged {
     SaveDamage damage;
 };
 
-std::string GoodFile() { return FileFor(WithDayZero(300)); }
+std::string GoodFile() {
+    return FileFor(WithDayZero(300));
+}
 std::string Flip(std::string s, std::size_t at) {
     s[at] = s[at] == 'a' ? 'b' : 'a';
     return s;
@@ -223,7 +232,8 @@ const Damaged DAMAGED[] = {
          return s;
      },
      SaveDamage::HashMismatch},
-    {"BadBase64", [] { return Flip(GoodFile(), 45).replace(50, 1, "%"); }, SaveDamage::Undecipherable},
+    {"BadBase64", [] { return Flip(GoodFile(), 45).replace(50, 1, "%"); },
+     SaveDamage::Undecipherable},
     {"NotWholeBlocks",
      [] {
          std::string s = GoodFile();
@@ -232,16 +242,21 @@ const Damaged DAMAGED[] = {
      SaveDamage::Undecipherable},
     {"Truncated", [] { return GoodFile().substr(0, 70); }, SaveDamage::Undecipherable},
     {"Empty", [] { return std::string(); }, SaveDamage::Undecipherable},
-    {"Huge", [] { return std::string(FileSerializer::MAX_FILE_BYTES + 10, 'A'); }, SaveDamage::TooLarge},
-    {"InvalidJson", [] { return FileSerializer::PrepareText("{\"gameVersion\":"); }, SaveDamage::InvalidJson},
+    {"Huge", [] { return std::string(FileSerializer::MAX_FILE_BYTES + 10, 'A'); },
+     SaveDamage::TooLarge},
+    {"InvalidJson", [] { return FileSerializer::PrepareText("{\"gameVersion\":"); },
+     SaveDamage::InvalidJson},
     {"WrongTypes",
-     [] { return FileSerializer::PrepareText(R"({"playerProgressSave":{"storeReviewOpened":"yes"}})"); },
+     [] {
+         return FileSerializer::PrepareText(
+             R"({"playerProgressSave":{"storeReviewOpened":"yes"}})");
+     },
      SaveDamage::InvalidJson},
     {"NotAnObject", [] { return FileSerializer::PrepareText("[1,2,3]"); }, SaveDamage::InvalidJson},
 };
 
 class DamagedSaveAtStartUp : public SaveManagerTest, public ::testing::WithParamInterface<Damaged> {
-protected:
+  protected:
     std::vector<std::filesystem::path> KeptAside() const {
         std::vector<std::filesystem::path> out;
         for (auto& e : std::filesystem::directory_iterator(env.folder.Path()))
@@ -264,7 +279,8 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
     EXPECT_EQ(ReadBytes(report.keptAs), bad);  // never deleted, never changed
-    EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
+              1);
     EXPECT_TRUE(log.Contains("; no backup; starting from a fresh save"));
     // The fresh record is written at once, so the player's acceptance stays on disk.
     EXPECT_EQ(FileJson(), engine::json::ToJsonText(*std::make_unique<FullSave>()));

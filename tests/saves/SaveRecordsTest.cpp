@@ -5,8 +5,8 @@
 #include "engine/json/FieldJson.h"
 #include "saves/FullSave.h"
 #include "saves/SaveSystem.h"
-#include "saves/SerializableDictionary.h"
 #include "saves/SaveTestSupport.h"
+#include "saves/SerializableDictionary.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(FullSave, AMissingSubRecordReadsAsANewOneAndGameVersionIsNeverCompared) {
     FullSave save = SaveSystem<FullSave>::DataFromJson(R"({"gameVersion":"0.0.1-old"})");
     EXPECT_EQ(save.gameVersion, "0.0.1-old");
     EXPECT_EQ(save.playerProgressSave.SessionPreviousTimestamp(), 0);
-    save = SaveSystem<FullSave>::DataFromJson(R"({"playerProgressSave":{"storeReviewOpened":true}})");
+    save =
+        SaveSystem<FullSave>::DataFromJson(R"({"playerProgressSave":{"storeReviewOpened":true}})");
     EXPECT_EQ(save.gameVersion, "1.0.0");
     EXPECT_TRUE(save.playerProgressSave.StoreReviewOpened());
 }

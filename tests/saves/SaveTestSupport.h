@@ -19,9 +19,10 @@ namespace testing_support {
 
 /// A new empty folder under the system's temporary folder, removed with its content.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantle-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vantle-test-XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
         path_ = pattern;
@@ -35,7 +36,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -56,7 +57,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 /// Installs the shipped cipher settings and points the save folder at a fresh
 /// temporary folder; undoes both on destruction.
 class SaveEnvironment {
-public:
+  public:
     SaveEnvironment() {
         std::string error;
         auto settings = ZUM::Saves::SaveCipherSettings::FromFile(
@@ -82,14 +83,14 @@ public:
 
 /// Save files without an engine.
 class SaveFileTest : public ::testing::Test {
-protected:
+  protected:
     SaveEnvironment env;
 };
 
 /// Save files with a fresh engine; the environment outlives the engine, so
 /// writes made while the scene is torn down still find their folder.
 class SaveEngineTest : public ::testing::Test {
-protected:
+  protected:
     SaveEnvironment env;
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();

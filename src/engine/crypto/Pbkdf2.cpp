@@ -13,7 +13,8 @@ std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()),
                           static_cast<int>(salt.size()), iterations, EVP_sha1(),
-                          static_cast<int>(length), reinterpret_cast<unsigned char*>(key.data())) != 1)
+                          static_cast<int>(length),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
         throw std::runtime_error("PBKDF2: key derivation failed");
     return key;
 }

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 #include <optional>
 
 #include "engine/io/WriteFaults.h"
@@ -28,7 +28,9 @@ ScopedWriteFaults::~ScopedWriteFaults() {
     g_faults = nullptr;
     g_storage = {};
 }
-const WriteFaults* ActiveWriteFaults() { return g_faults; }
+const WriteFaults* ActiveWriteFaults() {
+    return g_faults;
+}
 }  // namespace faults
 
 namespace {
@@ -36,22 +38,28 @@ namespace {
 using faults::FaultAction;
 using faults::WriteStep;
 
-std::string Errno(int e) { return std::strerror(e); }
+std::string Errno(int e) {
+    return std::strerror(e);
+}
 
 /// Asks the fault plan about a step: true to go on, false to fail it; throws to crash.
 bool Allow(WriteStep step, std::size_t bytesWritten = 0) {
     const faults::WriteFaults* f = faults::ActiveWriteFaults();
     if (!f || !f->beforeStep) return true;
     switch (f->beforeStep(step)) {
-        case FaultAction::Proceed: return true;
-        case FaultAction::Fail: errno = EIO; return false;
-        case FaultAction::Crash: throw faults::SimulatedCrash{step, bytesWritten};
+        case FaultAction::Proceed:
+            return true;
+        case FaultAction::Fail:
+            errno = EIO;
+            return false;
+        case FaultAction::Crash:
+            throw faults::SimulatedCrash{step, bytesWritten};
     }
     return true;
 }
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd = -1) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -66,7 +74,7 @@ public:
         return r;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -79,7 +87,8 @@ bool WriteAll(int fd, std::string_view bytes) {
         if (f) {
             if (f->maxWriteChunk > 0) chunk = std::min(chunk, f->maxWriteChunk);
             if (f->crashAfterBytes < bytes.size()) {
-                if (done >= f->crashAfterBytes) throw faults::SimulatedCrash{WriteStep::WriteTemp, done};
+                if (done >= f->crashAfterBytes)
+                    throw faults::SimulatedCrash{WriteStep::WriteTemp, done};
                 chunk = std::min(chunk, f->crashAfterBytes - done);
             }
         }
@@ -118,7 +127,8 @@ std::string MakeBackup(const std::filesystem::path& path, const std::filesystem:
     if (::link(path.c_str(), staging.c_str()) != 0) {
         // Some file systems have no hard links: copy instead.
         ReadResult current = ReadFileLimited(path, static_cast<std::size_t>(-1));
-        if (current.status != ReadStatus::Ok) return "cannot read the current file: " + current.error;
+        if (current.status != ReadStatus::Ok)
+            return "cannot read the current file: " + current.error;
         if (!WriteAndSync(staging, current.bytes)) {
             std::string why = Errno(errno);
             ::unlink(staging.c_str());
@@ -168,8 +178,10 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
     if (options.keepBackup) {
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            if (!Allow(WriteStep::Backup, bytes.size())) result.backupError = "injected failure";
-            else result.backupError = MakeBackup(path, BackupPathFor(path, options));
+            if (!Allow(WriteStep::Backup, bytes.size()))
+                result.backupError = "injected failure";
+            else
+                result.backupError = MakeBackup(path, BackupPathFor(path, options));
         }
     }
 

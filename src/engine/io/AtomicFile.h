@@ -46,9 +46,9 @@ enum class ReadStatus { Ok, Missing, TooLarge, Failed };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
-    std::string bytes;       // the whole file when Ok
-    std::uintmax_t size = 0; // the file's size when Ok or TooLarge
-    std::string error;       // why, when Failed
+    std::string bytes;        // the whole file when Ok
+    std::uintmax_t size = 0;  // the file's size when Ok or TooLarge
+    std::string error;        // why, when Failed
 };
 
 /// Reads the whole file unless it is larger than `maxBytes` (checked before reading).

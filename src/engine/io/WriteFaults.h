@@ -14,7 +14,15 @@
 
 namespace engine::io::faults {
 
-enum class WriteStep { OpenTemp, WriteTemp, SyncTemp, CloseTemp, Backup, ReplaceTarget, SyncFolder };
+enum class WriteStep {
+    OpenTemp,
+    WriteTemp,
+    SyncTemp,
+    CloseTemp,
+    Backup,
+    ReplaceTarget,
+    SyncFolder
+};
 inline constexpr int WRITE_STEP_COUNT = 7;
 
 enum class FaultAction { Proceed, Fail, Crash };
@@ -34,7 +42,7 @@ struct WriteFaults {
 };
 
 class ScopedWriteFaults {
-public:
+  public:
     explicit ScopedWriteFaults(WriteFaults faults);
     ~ScopedWriteFaults();
     ScopedWriteFaults(const ScopedWriteFaults&) = delete;

@@ -39,7 +39,7 @@ namespace engine::json {
 
 /// Text that is not JSON, or JSON whose values do not fit the record.
 class JsonReadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -70,7 +70,9 @@ struct FieldWriter;
 struct FieldReader;
 
 template <class T>
-concept Record = requires(T& t, FieldWriter& w) { t.VisitFields(w); };
+concept Record = requires(T& t, FieldWriter& w) {
+    t.VisitFields(w);
+};
 
 template <class T>
 nlohmann::ordered_json Write(T& value);
@@ -113,8 +115,9 @@ nlohmann::ordered_json Write(T& value) {
         if (!value) return nullptr;
         return Write(*value);
     } else {
-        static_assert(Record<V>, "FieldJson: this type is not a record (no VisitFields) "
-                                 "and has no JSON form (maps are never written)");
+        static_assert(Record<V>,
+                      "FieldJson: this type is not a record (no VisitFields) "
+                      "and has no JSON form (maps are never written)");
         if constexpr (requires { value.OnBeforeSerialize(); }) value.OnBeforeSerialize();
         nlohmann::ordered_json o = nlohmann::ordered_json::object();
         FieldWriter w{&o};
@@ -127,7 +130,8 @@ template <class I>
 I ReadInteger(const nlohmann::json& j, const JsonPath& at) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return static_cast<I>(u);
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+            return static_cast<I>(u);
     } else if (j.is_number_integer()) {
         const auto s = j.get<std::int64_t>();
         if constexpr (std::is_signed_v<I>) {
@@ -196,7 +200,8 @@ nlohmann::ordered_json ToJson(T& record) {
 /// replaced by U+FFFD, so the text is always valid.
 template <class T>
 std::string ToJsonText(T& record) {
-    return detail::Write(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return detail::Write(record).dump(-1, ' ', false,
+                                      nlohmann::ordered_json::error_handler_t::replace);
 }
 
 /// Parses `text` (throws JsonReadError when it is not JSON).

@@ -45,7 +45,8 @@ TEST(Pbkdf2HmacSha1, MatchesRfc6070Vectors) {
 TEST(Aes128Cbc, MatchesSp80038aVectorBothWays) {
     const std::string key = Unhex("2b7e151628aed2a6abf7158809cf4f3c");
     const std::string iv = Unhex("000102030405060708090a0b0c0d0e0f");
-    const std::string plain = Unhex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::string plain =
+        Unhex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
     auto cipher = Aes128CbcEncryptNoPadding(key, iv, plain);
     ASSERT_TRUE(cipher);
     EXPECT_EQ(Hex(*cipher), "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2");
@@ -65,8 +66,13 @@ TEST(Aes128Cbc, RefusesPartialBlocksAndWrongSizesAndKeepsEmptyEmpty) {
 
 TEST(Base64, EncodesAndDecodesRfc4648Vectors) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, text] : vectors) {
         EXPECT_EQ(Base64Encode(plain), text);
@@ -77,8 +83,8 @@ TEST(Base64, EncodesAndDecodesRfc4648Vectors) {
 }
 
 TEST(Base64, RefusesAnythingButTheExactAlphabetAndPadding) {
-    for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zm9v\n", " Zm9v", "Zm 9v", "Zm9-",
-                            "Zm9_", "Z=g=", "Zg==Zg=="}) {
+    for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zm9v\n", " Zm9v", "Zm 9v", "Zm9-", "Zm9_",
+                            "Z=g=", "Zg==Zg=="}) {
         EXPECT_FALSE(Base64Decode(bad)) << '"' << bad << '"';
     }
     EXPECT_FALSE(Base64Decode(std::string("Zm9\0", 4)));

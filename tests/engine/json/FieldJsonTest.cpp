@@ -86,13 +86,12 @@ TEST(FieldJson, WritesEveryListedFieldInOrderBaseFirstWithoutWhiteSpace) {
     r.name = "a \"quoted\"\nname \xC3\xA9";
     r.quality = Quality::Epic;
     r.items = {{"b", 3, 9007199254740993LL}, {"c", -4, std::numeric_limits<std::int64_t>::min()}};
-    EXPECT_EQ(ToJsonText(r),
-              R"({"flag":true,"name":"a \"quoted\"\nname )"
-              "\xC3\xA9"
-              R"(","quality":7,"ratio":0.5,"small":0,"numbers":[1,2],)"
-              R"("items":[{"id":"b","count":3,"stamp":9007199254740993},)"
-              R"({"id":"c","count":-4,"stamp":-9223372036854775808}],)"
-              R"("single":{"id":"single","count":1,"stamp":2},"maybe":null})");
+    EXPECT_EQ(ToJsonText(r), R"({"flag":true,"name":"a \"quoted\"\nname )"
+                             "\xC3\xA9"
+                             R"(","quality":7,"ratio":0.5,"small":0,"numbers":[1,2],)"
+                             R"("items":[{"id":"b","count":3,"stamp":9007199254740993},)"
+                             R"({"id":"c","count":-4,"stamp":-9223372036854775808}],)"
+                             R"("single":{"id":"single","count":1,"stamp":2},"maybe":null})");
 }
 
 TEST(FieldJson, InvalidUtf8IsReplacedSoTheTextStaysValid) {
@@ -148,7 +147,8 @@ TEST_P(FieldJsonRefuses, WrongTypesAndBadTextNamingWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldJsonRefuses,
     ::testing::Values(BadCase{"", "not valid JSON"}, BadCase{"{\"name\":", "not valid JSON"},
-                      BadCase{"{} x", "not valid JSON"}, BadCase{"[]", "the top level: expected an object"},
+                      BadCase{"{} x", "not valid JSON"},
+                      BadCase{"[]", "the top level: expected an object"},
                       BadCase{"{\"name\":5}", "name: expected a string, found number"},
                       BadCase{"{\"flag\":1}", "flag: expected true or false"},
                       BadCase{"{\"small\":256}", "small: expected an unsigned integer"},
@@ -170,9 +170,9 @@ TEST(FieldJson, CallbacksRunBeforeWritingAndAfterReadingEachRecord) {
     const std::string text = ToJsonText(r);
     FromJsonText<Record>(text);
     g_journal = nullptr;
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"before record", "before a", "before b",
-                                                 "before single", "after a", "after b",
-                                                 "after single", "after record"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"before record", "before a", "before b", "before single",
+                                        "after a", "after b", "after single", "after record"}));
 }
 
 }  // namespace
