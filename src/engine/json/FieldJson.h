@@ -25,6 +25,7 @@
 // the wrong type or out of range throws JsonReadError naming the field's path.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -102,8 +103,15 @@ struct FieldReader {
 template <class T>
 nlohmann::ordered_json Write(T& value) {
     using V = std::remove_cv_t<T>;
-    if constexpr (std::is_same_v<V, bool> || std::is_arithmetic_v<V> ||
-                  std::is_same_v<V, std::string>) {
+    if constexpr (std::is_same_v<V, float>) {
+        // Through the float's shortest text, so 0.1f is written "0.1", not "0.10000000149011612".
+        char buffer[32];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        double widened = 0;
+        std::from_chars(buffer, end, widened);
+        return widened;
+    } else if constexpr (std::is_same_v<V, bool> || std::is_arithmetic_v<V> ||
+                         std::is_same_v<V, std::string>) {
         return value;
     } else if constexpr (std::is_enum_v<V>) {
         return static_cast<std::underlying_type_t<V>>(value);

@@ -85,10 +85,11 @@ TEST(FieldJson, WritesEveryListedFieldInOrderBaseFirstWithoutWhiteSpace) {
     r.flag = true;
     r.name = "a \"quoted\"\nname \xC3\xA9";
     r.quality = Quality::Epic;
+    r.ratio = 0.1f;
     r.items = {{"b", 3, 9007199254740993LL}, {"c", -4, std::numeric_limits<std::int64_t>::min()}};
     EXPECT_EQ(ToJsonText(r), R"({"flag":true,"name":"a \"quoted\"\nname )"
                              "\xC3\xA9"
-                             R"(","quality":7,"ratio":0.5,"small":0,"numbers":[1,2],)"
+                             R"(","quality":7,"ratio":0.1,"small":0,"numbers":[1,2],)"
                              R"("items":[{"id":"b","count":3,"stamp":9007199254740993},)"
                              R"({"id":"c","count":-4,"stamp":-9223372036854775808}],)"
                              R"("single":{"id":"single","count":1,"stamp":2},"maybe":null})");
