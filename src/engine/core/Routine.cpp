@@ -186,17 +186,19 @@ void RoutineScheduler::ResumeFrameWaits() {
     // Routines started during this pass have already run their first step.
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto task = tasks_[i];
-        if (task->finished || task->wait.kind == RoutineWait::Kind::EndOfFrame) continue;
+        RoutineTask* t = tasks_[i].get();
+        if (t->finished || t->wait.kind == RoutineWait::Kind::EndOfFrame) continue;
         bool ready = false;
         try {
-            ready = Ready(*task);
+            ready = Ready(*t);
         } catch (const std::exception& e) {
             log::Exception(fmt::format("Routine wait condition threw: {}", e.what()));
-            Finish(*task);
+            Finish(*t);
             continue;
         }
-        if (ready) Step(task);
+        if (!ready) continue;
+        auto task = tasks_[i];  // keeps the task alive while routines started in it grow the list
+        Step(task);
     }
     Compact();
 }

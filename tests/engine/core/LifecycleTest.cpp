@@ -115,9 +115,10 @@ TEST_F(LifecycleTest, HooksMayDestroyAndDeactivateDuringAWalk) {
     auto& ra = AddRecorder(a, j, "A");
     AddRecorder(b, j, "B");
     AddRecorder(c, j, "C");
-    ra.onHook = [&](testing_support::Recorder&, const std::string& hook) {
+    engine::Ref<engine::GameObject> bRef(b);  // never keep raw references across frames
+    ra.onHook = [&, bRef](testing_support::Recorder&, const std::string& hook) {
         if (hook == "frame") {
-            scene.Destroy(b);
+            if (bRef) scene.Destroy(*bRef);
             c.SetActive(false);
         }
     };

@@ -58,6 +58,8 @@ struct WaitCase {
     bool runsAtScale0;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, WaitsTheRightTimeAndOnlyUnscaledOnesRunAtTimeScaleZero) {
