@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/crypto/Pbkdf2.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/json/FieldJson.h"
+#include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
 #include "saves/SaveCipherSettings.h"
@@ -155,9 +155,9 @@ struct Setup {
         auto s = SaveCipherSettings::FromFile(SOURCE / "assets/Config/save_cipher.json", &error);
         if (!s) std::abort();
         SaveCipherSettings::Install(*s);
-        engine::io::ReadResult r =
-            engine::io::ReadFileLimited(SOURCE / "tests/saves/golden/realistic.json", 1 << 20);
-        if (r.status != engine::io::ReadStatus::Ok) std::abort();
+        engine::ReadResult r =
+            engine::ReadFileLimited(SOURCE / "tests/saves/golden/realistic.json", 1 << 20);
+        if (r.status != engine::ReadStatus::Ok) std::abort();
         engine::json::FromJsonText(r.bytes, tree);
     }
 };

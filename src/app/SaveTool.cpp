@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/json/FieldJson.h"
+#include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
 #include "saves/SaveCipherSettings.h"
@@ -84,13 +84,12 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
 int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                std::ostream& err) {
     if (!EnsureCipher(err)) return 1;
-    engine::io::ReadResult in =
-        engine::io::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
-    if (in.status != engine::io::ReadStatus::Ok) {
+    engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
+    if (in.status != engine::ReadStatus::Ok) {
         err << "vantle: cannot read " << jsonFile.string() << ": "
-            << (in.status == engine::io::ReadStatus::Missing    ? "no such file"
-                : in.status == engine::io::ReadStatus::TooLarge ? "larger than 1 MiB"
-                                                                : in.error)
+            << (in.status == engine::ReadStatus::Missing    ? "no such file"
+                : in.status == engine::ReadStatus::TooLarge ? "larger than 1 MiB"
+                                                            : in.error)
             << "\n";
         return 1;
     }

@@ -7,7 +7,8 @@
 
 #include "engine/core/Assert.h"
 #include "engine/crypto/Sha1.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 #include "saves/AES.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveErrors.h"
@@ -96,10 +97,10 @@ std::string FileSerializer::PrepareText(std::string_view jsonFile) {
 
 void FileSerializer::Write(std::string_view jsonFile) const {
     const std::string text = PrepareText(jsonFile);
-    engine::io::AtomicWriteOptions options;
+    engine::AtomicWriteOptions options;
     options.keepBackup = true;
     options.backupSuffix = BACKUP_SUFFIX;
-    engine::io::WriteResult r = engine::io::WriteFileAtomically(filePath, text, options);
+    engine::WriteResult r = engine::WriteFileAtomically(filePath, text, options);
     if (!r) throw SaveWriteError(r.error);
 }
 
@@ -115,18 +116,18 @@ std::string FileSerializer::Decode(std::string_view content, const std::string& 
 }
 
 std::string FileSerializer::Read() const {
-    engine::io::ReadResult r = engine::io::ReadFileLimited(filePath, MAX_FILE_BYTES);
+    engine::ReadResult r = engine::ReadFileLimited(filePath, MAX_FILE_BYTES);
     switch (r.status) {
-        case engine::io::ReadStatus::Missing:
+        case engine::ReadStatus::Missing:
             return {};
-        case engine::io::ReadStatus::TooLarge:
+        case engine::ReadStatus::TooLarge:
             throw SaveFileError(SaveDamage::TooLarge,
                                 fmt::format("{} corrupted: {} bytes is over the {}-byte limit",
                                             filePath.string(), r.size, MAX_FILE_BYTES));
-        case engine::io::ReadStatus::Failed:
+        case engine::ReadStatus::Failed:
             throw SaveFileError(SaveDamage::Unreadable,
                                 fmt::format("cannot read {}: {}", filePath.string(), r.error));
-        case engine::io::ReadStatus::Ok:
+        case engine::ReadStatus::Ok:
             break;
     }
     return Decode(r.bytes, filePath.string() + " corrupted");

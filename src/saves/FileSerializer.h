@@ -5,8 +5,8 @@
 //   line 2: Base64 of the AES cipher text of the UTF-8 plain text ("" for "")
 //
 // Each line ends with a line feed; readers accept LF, CR LF or CR. The file is
-// ASCII without a byte-order mark. Writes are durable (engine::io::
-// WriteFileAtomically): the file always holds either the old or the new text,
+// ASCII without a byte-order mark. Writes are durable (engine/platform/
+// AtomicFile.h): the file always holds either the old or the new text,
 // and the text being replaced is kept as "<file>.bak". Reads refuse files
 // larger than MAX_FILE_BYTES before doing any work.
 //

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 #include "saves/SaveErrors.h"
 
 namespace ZUM::Saves {
@@ -52,11 +52,10 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromJsonText(std::string_v
 
 std::optional<SaveCipherSettings> SaveCipherSettings::FromFile(const std::filesystem::path& file,
                                                                std::string* error) {
-    engine::io::ReadResult r = engine::io::ReadFileLimited(file, 64 * 1024);
-    if (r.status != engine::io::ReadStatus::Ok) {
-        Fail(error,
-             fmt::format("save cipher settings: cannot read {}: {}", file.string(),
-                         r.status == engine::io::ReadStatus::TooLarge ? "too large" : r.error));
+    engine::ReadResult r = engine::ReadFileLimited(file, 64 * 1024);
+    if (r.status != engine::ReadStatus::Ok) {
+        Fail(error, fmt::format("save cipher settings: cannot read {}: {}", file.string(),
+                                r.status == engine::ReadStatus::TooLarge ? "too large" : r.error));
         return std::nullopt;
     }
     std::string why;

@@ -10,24 +10,24 @@
 
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::ReadFile;
 using testing_support::SaveFileTest;
 using testing_support::SourcePath;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 
 class SaveToolTest : public SaveFileTest {};
 
 TEST_F(SaveToolTest, DecodePrintsTheJsonOfAGoodFile) {
     std::ostringstream out, err;
     EXPECT_EQ(app::SaveDecode(SourcePath("tests/saves/golden/realistic.save"), out, err), 0);
-    EXPECT_EQ(out.str(), ReadBytes(SourcePath("tests/saves/golden/realistic.json")) + "\n");
+    EXPECT_EQ(out.str(), ReadFile(SourcePath("tests/saves/golden/realistic.json")) + "\n");
     EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(SaveToolTest, DecodeFailsWithTheErrorForDamagedOrMissingFiles) {
-    std::string bytes = ReadBytes(SourcePath("tests/saves/golden/first_day.save"));
+    std::string bytes = ReadFile(SourcePath("tests/saves/golden/first_day.save"));
     bytes[0] = bytes[0] == 'a' ? 'b' : 'a';
-    WriteBytes(env.folder / "bad.save", bytes);
+    WriteFile(env.folder / "bad.save", bytes);
     std::ostringstream out, err;
     EXPECT_EQ(app::SaveDecode(env.folder / "bad.save", out, err), 1);
     EXPECT_EQ(err.str(), "vantle: " + (env.folder / "bad.save").string() + " corrupted\n");
@@ -41,18 +41,18 @@ TEST_F(SaveToolTest, EncodeWritesAFileThatDecodesToTheSameText) {
     const auto json = SourcePath("tests/saves/golden/first_day.json");
     std::ostringstream err;
     ASSERT_EQ(app::SaveEncode(json, env.folder / "out.save", err), 0) << err.str();
-    EXPECT_EQ(ReadBytes(env.folder / "out.save"),
-              ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
+    EXPECT_EQ(ReadFile(env.folder / "out.save"),
+              ReadFile(SourcePath("tests/saves/golden/first_day.save")));
     ASSERT_EQ(app::SaveEncode(SourcePath("tests/saves/golden/fullsave.json"),
                               env.folder / "out.save", err),
               0);
-    EXPECT_EQ(ReadBytes(env.folder / "out.save.bak"),
-              ReadBytes(SourcePath("tests/saves/golden/first_day.save")));
+    EXPECT_EQ(ReadFile(env.folder / "out.save.bak"),
+              ReadFile(SourcePath("tests/saves/golden/first_day.save")));
 }
 
 TEST_F(SaveToolTest, EncodeRefusesTextTheGameWouldTreatAsDamaged) {
     for (const char* text : {"{\"gameVersion\":", "{\"gameVersion\":7}", "[]"}) {
-        WriteBytes(env.folder / "in.json", text);
+        WriteFile(env.folder / "in.json", text);
         std::ostringstream err;
         EXPECT_EQ(app::SaveEncode(env.folder / "in.json", env.folder / "out.save", err), 1) << text;
         EXPECT_NE(err.str().find("in.json: "), std::string::npos) << err.str();

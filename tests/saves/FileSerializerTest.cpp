@@ -13,9 +13,9 @@
 
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::ReadFile;
 using testing_support::SaveFileTest;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 using ZUM::Saves::CipherError;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::SaveDamage;
@@ -41,7 +41,7 @@ class FileSerializerTest : public SaveFileTest {
 
 TEST_F(FileSerializerTest, WritesTheHashLineAndTheCipherLineAndReadsThemBack) {
     Save().Write(JSON);
-    const std::string bytes = ReadBytes(env.SaveFile());
+    const std::string bytes = ReadFile(env.SaveFile());
     const auto [hash, cipher] = Lines();
     EXPECT_EQ(bytes, hash + "\n" + cipher + "\n");
     EXPECT_EQ(hash, engine::crypto::Sha1Hex(cipher + "|" + FileSerializer::GetPanelName()));
@@ -52,7 +52,7 @@ TEST_F(FileSerializerTest, WritesTheHashLineAndTheCipherLineAndReadsThemBack) {
 
 TEST_F(FileSerializerTest, AnEmptyTextHasAnEmptyCipherLineAndReadsAsEmpty) {
     Save().Write("");
-    EXPECT_EQ(ReadBytes(env.SaveFile()),
+    EXPECT_EQ(ReadFile(env.SaveFile()),
               engine::crypto::Sha1Hex("|" + FileSerializer::GetPanelName()) + "\n\n");
     EXPECT_EQ(Save().Read(), "");
 }
@@ -92,7 +92,7 @@ TEST_F(FileSerializerTest, AcceptsEveryLineEndAndSpacesAroundTheHash) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(env.SaveFile(), c.make(hash, cipher));
+        WriteFile(env.SaveFile(), c.make(hash, cipher));
         EXPECT_EQ(Save().Read(), JSON);
     }
 }
@@ -108,7 +108,7 @@ class FileSerializerDamage : public FileSerializerTest,
 
 TEST_P(FileSerializerDamage, RaisesTheDocumentedError) {
     const auto [hash, cipher] = Lines();
-    WriteBytes(env.SaveFile(), GetParam().make(hash, cipher));
+    WriteFile(env.SaveFile(), GetParam().make(hash, cipher));
     try {
         Save().Read();
         FAIL() << "read a damaged file";

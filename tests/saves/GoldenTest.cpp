@@ -18,10 +18,10 @@
 
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::ReadFile;
 using testing_support::SaveFileTest;
 using testing_support::SourcePath;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::FullSave;
 using ZUM::Saves::SaveSystem;
@@ -49,18 +49,18 @@ TEST_F(GoldenVectors, EveryVectorEnciphersToItsBytesAndReadsBack) {
     int vectors = 0;
     for (const auto& entry : std::filesystem::directory_iterator(GOLDEN)) {
         if (entry.path().extension() != ".json") continue;
-        const std::string plain = ReadBytes(entry.path());
+        const std::string plain = ReadFile(entry.path());
         std::filesystem::path saveFile = entry.path();
         saveFile.replace_extension(".save");
         if (MayWriteGolden(saveFile)) {
-            WriteBytes(saveFile, FileSerializer::PrepareText(plain));
+            WriteFile(saveFile, FileSerializer::PrepareText(plain));
             ADD_FAILURE() << "wrote " << saveFile << ": check it and commit it";
             continue;
         }
         ASSERT_TRUE(std::filesystem::exists(saveFile)) << saveFile << " is missing";
         ++vectors;
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(FileSerializer::PrepareText(plain), ReadBytes(saveFile));
+        EXPECT_EQ(FileSerializer::PrepareText(plain), ReadFile(saveFile));
         EXPECT_EQ(FileSerializer::AtPath(saveFile).Read(), plain);
     }
     EXPECT_GE(vectors, 6);
@@ -70,17 +70,17 @@ TEST_F(GoldenVectors, AFixedRecordTreeGivesTheExactJsonAndFile) {
     ZUM::Saves::SaveLocation::SetApplicationVersion("2.4.1");
     FullSave save = FixedTree();
     const std::string json = engine::json::ToJsonText(save);
-    EXPECT_EQ(json, ReadBytes(GOLDEN / "fullsave.json"));
+    EXPECT_EQ(json, ReadFile(GOLDEN / "fullsave.json"));
     EXPECT_EQ(save.gameVersion, "2.4.1");  // stamped by the before-serialize step
 
     SaveSystem<FullSave>::SaveToStorage(save, "");
-    EXPECT_EQ(ReadBytes(env.SaveFile()), ReadBytes(GOLDEN / "fullsave.save"));
+    EXPECT_EQ(ReadFile(env.SaveFile()), ReadFile(GOLDEN / "fullsave.save"));
 }
 
 TEST_F(GoldenVectors, OldFilesOfTheFullLayoutStillLoad) {
     // realistic.save has every sub-record of the finished game; the keys this
     // build does not know are ignored, and the ones it knows are read.
-    WriteBytes(env.SaveFile(), ReadBytes(GOLDEN / "realistic.save"));
+    WriteFile(env.SaveFile(), ReadFile(GOLDEN / "realistic.save"));
     FullSave save = SaveSystem<FullSave>::FromStorage("");
     EXPECT_EQ(save.gameVersion, "1.0.0");
     EXPECT_EQ(save.playerProgressSave.SessionDayZeroTimestamp(), 1717545600);

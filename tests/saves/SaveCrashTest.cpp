@@ -10,20 +10,22 @@
 
 #include <random>
 
-#include "engine/io/WriteFaults.h"
 #include "engine/json/FieldJson.h"
+#include "engine/platform/AtomicFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
+#include "saves/SaveErrors.h"
 #include "saves/SaveSystem.h"
 #include "saves/SaveTestSupport.h"
 
 namespace {
 
-using namespace engine::io::faults;
-using testing_support::ReadBytes;
+using engine::AtomicWriteStep;
+using engine::ScopedAtomicWriteFault;
+using testing_support::ReadFile;
 using testing_support::SaveFileTest;
 using testing_support::SourcePath;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::FullSave;
 using ZUM::Saves::SaveSystem;
@@ -58,25 +60,20 @@ class SaveCrash : public SaveFileTest {};
 
 TEST_F(SaveCrash, ACrashAtEveryByteOrStepOfARealSaveLeavesTheOldOrTheNewTree) {
     // The old file is a real save of the game's full layout; the new one is a new tree.
-    const std::string oldFile = ReadBytes(SourcePath("tests/saves/golden/first_day.save"));
+    const std::string oldFile = ReadFile(SourcePath("tests/saves/golden/first_day.save"));
     FullSave next = Tree(77);
     const std::string newJson = JsonOf(next);
     const std::size_t newSize = FileSerializer::PrepareText(newJson).size();
     const std::string oldJson = FileSerializer::ReadText(oldFile);
 
-    auto runOnce = [&](const WriteFaults& plan) {
-        WriteBytes(env.SaveFile(), oldFile);
+    auto runOnce = [&](AtomicWriteStep step, std::optional<std::size_t> cut) {
+        WriteFile(env.SaveFile(), oldFile);
         std::filesystem::remove(env.BackupFile());
-        bool crashed = false;
         {
-            ScopedWriteFaults faults(plan);
-            try {
-                FileSerializer("GAMESAVE.json", "").Write(newJson);
-            } catch (const SimulatedCrash&) {
-                crashed = true;
-            }
+            ScopedAtomicWriteFault crash(step, true, cut);
+            EXPECT_THROW(FileSerializer("GAMESAVE.json", "").Write(newJson),
+                         ZUM::Saves::SaveWriteError);
         }
-        EXPECT_TRUE(crashed);
         const std::string now = FileSerializer("GAMESAVE.json", "").Read();
         EXPECT_TRUE(now == oldJson || now == newJson);
         if (std::filesystem::exists(env.BackupFile())) {
@@ -86,28 +83,32 @@ TEST_F(SaveCrash, ACrashAtEveryByteOrStepOfARealSaveLeavesTheOldOrTheNewTree) {
     };
 
     int sawNew = 0;
-    for (std::size_t cut = 0; cut <= newSize; ++cut) sawNew += runOnce({{}, 5, cut});
+    for (std::size_t cut = 0; cut <= newSize; ++cut)
+        sawNew += runOnce(AtomicWriteStep::WriteTemp, cut);
     EXPECT_EQ(sawNew, 0);  // a crash while the temporary file is written never shows
-    for (int s = 0; s < WRITE_STEP_COUNT; ++s)
-        sawNew += runOnce({[s](WriteStep step) {
-            return static_cast<int>(step) == s ? FaultAction::Crash : FaultAction::Proceed;
-        }});
+    for (int s = 0; s < engine::ATOMIC_WRITE_STEPS; ++s)
+        sawNew += runOnce(static_cast<AtomicWriteStep>(s), {});
     EXPECT_EQ(sawNew, 1);  // only the crash before the folder flush comes after the rename
 }
 
 TEST_F(SaveCrash, KillingAWritingProcessAtRandomNeverLosesOrDamagesTheSave) {
+    // The child writes newer and newer trees and reports each finished write
+    // through a pipe. After the kill the file must hold the last reported tree or
+    // the one being written then: a finished write is never lost, and nothing
+    // half-written ever shows.
     constexpr int RUNS = 200;
     FullSave first = Tree(0);
     SaveSystem<FullSave>::SaveToStorage(first, "");
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 7000);
+    std::uniform_int_distribution<int> delayMicros(0, 6000);
     std::int64_t last = 0;
-    int advanced = 0;
     for (int run = 0; run < RUNS; ++run) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // The child writes newer and newer trees until it is killed.
+            ::close(pipeFds[0]);
             for (std::int64_t stamp = last + 1;; ++stamp) {
                 FullSave s = Tree(stamp);
                 try {
@@ -115,23 +116,33 @@ TEST_F(SaveCrash, KillingAWritingProcessAtRandomNeverLosesOrDamagesTheSave) {
                 } catch (...) {
                     ::_exit(3);
                 }
+                if (::write(pipeFds[1], &stamp, sizeof stamp) != sizeof stamp) ::_exit(4);
             }
         }
+        ::close(pipeFds[1]);
+        std::int64_t reported = last;
+        std::int64_t stamp = 0;
+        // Let one write finish, then kill at a random moment of the ones after it.
+        ASSERT_EQ(::read(pipeFds[0], &stamp, sizeof stamp), static_cast<ssize_t>(sizeof stamp));
+        reported = stamp;
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        while (::read(pipeFds[0], &stamp, sizeof stamp) == static_cast<ssize_t>(sizeof stamp))
+            reported = stamp;
+        ::close(pipeFds[0]);
+
         const std::int64_t now = ReadTree(env.SaveFile());
-        ASSERT_GE(now, last) << "run " << run << ": the save went back to an older tree";
-        if (now > last) ++advanced;
-        last = now;
+        ASSERT_GE(now, reported) << "run " << run << ": a finished write was lost";
+        ASSERT_LE(now, reported + 1) << "run " << run;
         if (std::filesystem::exists(env.BackupFile())) {
             const std::int64_t backup = ReadTree(env.BackupFile());
-            EXPECT_LE(backup, now);
+            EXPECT_LE(backup, now);  // equal when killed between the backup and the rename
         }
+        last = now;
     }
-    EXPECT_GT(advanced, RUNS / 4);  // the kills did land during and between writes
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/io/WriteFaults.h"
 #include "engine/json/FieldJson.h"
+#include "engine/platform/AtomicFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/ProjectSaveManager.h"
 #include "saves/SaveTestSupport.h"
@@ -15,9 +15,9 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
-using testing_support::ReadBytes;
+using testing_support::ReadFile;
 using testing_support::SaveEngineTest;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 using ZUM::Managers::ProjectSaveManager;
 using ZUM::Saves::FileSerializer;
 using ZUM::Saves::FullSave;
@@ -91,11 +91,11 @@ TEST_F(SaveManagerTest, TheDelayRunsInRealTimeWhileGameTimeIsStopped) {
 }
 
 TEST_F(SaveManagerTest, LoadSaveDataReplacesTheWholeRecordFromTheFile) {
-    WriteBytes(env.SaveFile(), FileFor(WithDayZero(111)));
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(111)));
     auto& m = AddManager();
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 111);
     m.PlayerProgressSave().SetStoreReviewOpened(true);
-    WriteBytes(env.SaveFile(), FileFor(WithDayZero(222)));
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(222)));
     m.LoadSaveData();
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 222);
     EXPECT_FALSE(m.PlayerProgressSave().StoreReviewOpened());
@@ -104,7 +104,7 @@ TEST_F(SaveManagerTest, LoadSaveDataReplacesTheWholeRecordFromTheFile) {
 }
 
 TEST_F(SaveManagerTest, ResetLeavesAFreshRecordsTextInTheFile) {
-    WriteBytes(env.SaveFile(), FileFor(WithDayZero(111)));
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(111)));
     auto& m = AddManager();
     m.ResetSaves();
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
@@ -140,12 +140,11 @@ TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheNextRequestWritesAgain) {
     auto& m = AddManager();
     LogCapture log;
     {
-        engine::io::faults::ScopedWriteFaults faults(
-            {[](engine::io::faults::WriteStep) { return engine::io::faults::FaultAction::Fail; }});
+        engine::ScopedAtomicWriteFault fault(engine::AtomicWriteStep::CreateTemp);
         m.SaveLocal();
         Frames(13);
     }
-    EXPECT_EQ(log.Count(LogLevel::Error, "Save failed: cannot write "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save failed: cannot create "), 1);
     EXPECT_TRUE(log.Contains("; the next save request tries again"));
     EXPECT_FALSE(m.LastWriteError().empty());
     EXPECT_FALSE(std::filesystem::exists(env.SaveFile()));
@@ -156,7 +155,7 @@ TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheNextRequestWritesAgain) {
 }
 
 TEST_F(SaveManagerTest, ADuplicateManagerIsDestroyedWithoutWritingItsEmptyRecord) {
-    WriteBytes(env.SaveFile(), FileFor(WithDayZero(777)));
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(777)));
     auto& m = AddManager();
     LogCapture log;
     scene.CreateObject("Other").AddComponent<ProjectSaveManager>();
@@ -268,7 +267,7 @@ class DamagedSaveAtStartUp : public SaveManagerTest, public ::testing::WithParam
 
 TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     const std::string bad = GetParam().bytes();
-    WriteBytes(env.SaveFile(), bad);
+    WriteFile(env.SaveFile(), bad);
     LogCapture log;
     auto& m = AddManager();
     const auto& report = m.LastLoadReport();
@@ -278,7 +277,7 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
-    EXPECT_EQ(ReadBytes(report.keptAs), bad);  // never deleted, never changed
+    EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
     EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
               1);
     EXPECT_TRUE(log.Contains("; no backup; starting from a fresh save"));
@@ -289,8 +288,8 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
 }
 
 TEST_P(DamagedSaveAtStartUp, WithAGoodBackupRestoresItAndWritesItBack) {
-    WriteBytes(env.SaveFile(), GetParam().bytes());
-    WriteBytes(env.BackupFile(), FileFor(WithDayZero(123)));
+    WriteFile(env.SaveFile(), GetParam().bytes());
+    WriteFile(env.BackupFile(), FileFor(WithDayZero(123)));
     LogCapture log;
     auto& m = AddManager();
     EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::RestoredFromBackup);
@@ -301,8 +300,8 @@ TEST_P(DamagedSaveAtStartUp, WithAGoodBackupRestoresItAndWritesItBack) {
 }
 
 TEST_P(DamagedSaveAtStartUp, WithADamagedBackupKeepsBothAsideAndStartsFresh) {
-    WriteBytes(env.SaveFile(), GetParam().bytes());
-    WriteBytes(env.BackupFile(), Flip(GoodFile(), 0));
+    WriteFile(env.SaveFile(), GetParam().bytes());
+    WriteFile(env.BackupFile(), Flip(GoodFile(), 0));
     LogCapture log;
     auto& m = AddManager();
     EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::StartedFresh);
@@ -319,7 +318,7 @@ TEST_F(SaveManagerTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     // The "save" is a directory (unreadable as a file) in a folder where nothing can be
     // renamed (mode 0500). Root ignores folder modes, so the test is skipped there.
     std::filesystem::create_directory(env.SaveFile());
-    WriteBytes(env.SaveFile() / "inside", "x");
+    WriteFile(env.SaveFile() / "inside", "x");
     ASSERT_EQ(::chmod(env.folder.Path().c_str(), 0500), 0);
     const bool rootIgnoresModes = ::geteuid() == 0;
     LogCapture log;
