@@ -6,8 +6,11 @@
 #include <ostream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
@@ -47,6 +50,14 @@ bool ConfigureSaves(const std::filesystem::path& persistentDataFolder) {
     }
     ZUM::Saves::SaveLocation::SetPersistentDataFolder(persistentDataFolder);
     return InstallSaveCipherSettings();
+}
+
+bool ConfigureSaves(engine::Engine& engine) {
+    const std::string& version = engine.Service<engine::AppInfo>().Version();
+    const bool ok = ConfigureSaves(engine.Service<engine::AppFolders>().DataFolder());
+    if (version != engine::AppInfo{}.Version())
+        ZUM::Saves::SaveLocation::SetApplicationVersion(version);
+    return ok;
 }
 
 namespace {

@@ -10,6 +10,10 @@
 #include <iosfwd>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 /// The cipher settings file this run uses.
@@ -20,6 +24,9 @@ bool InstallSaveCipherSettings(const std::filesystem::path& file = SaveCipherSet
 /// Everything the save system needs before the save manager is added: cipher
 /// settings, the persistent data folder (created when missing), the version string.
 bool ConfigureSaves(const std::filesystem::path& persistentDataFolder);
+/// The same with the engine's data folder (AppFolders) and version (AppInfo); the
+/// version is the app's own when it has set none.
+bool ConfigureSaves(engine::Engine& engine);
 
 /// Prints the save file's JSON text and a line feed to `out` (exit code 0), or
 /// the error to `err` (exit code 1: missing, damaged or unreadable file).

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "app/SaveTool.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/AppInfo.h"
 #include "saves/FileSerializer.h"
 #include "saves/SaveTestSupport.h"
 
@@ -69,6 +72,15 @@ TEST_F(SaveToolTest, ConfigureSavesSetsTheFolderTheVersionAndTheCipher) {
     EXPECT_EQ(ZUM::Saves::SaveLocation::ApplicationVersion(), VANTLE_VERSION);
     EXPECT_TRUE(ZUM::Saves::SaveCipherSettings::Installed());
     EXPECT_TRUE(std::filesystem::is_directory(env.folder / "data"));
+}
+
+TEST_F(SaveToolTest, ConfigureSavesCanTakeTheEnginesFolderAndVersion) {
+    engine::Engine e;
+    e.Service<engine::AppFolders>().SetDataDir(env.folder / "run");
+    e.Service<engine::AppInfo>().SetVersion("3.2.1");
+    ASSERT_TRUE(app::ConfigureSaves(e));
+    EXPECT_EQ(ZUM::Saves::SaveLocation::PersistentDataFolder(), env.folder / "run");
+    EXPECT_EQ(ZUM::Saves::SaveLocation::ApplicationVersion(), "3.2.1");
 }
 
 }  // namespace
