@@ -58,10 +58,11 @@ std::string MakeBackup(const std::filesystem::path& path, const std::filesystem:
     if (::link(path.c_str(), staging.c_str()) != 0) {
         // Some file systems have no hard links: copy instead.
         const ReadResult current = ReadFileLimited(path, static_cast<std::size_t>(-1));
-        if (current.status != ReadStatus::Ok) return "cannot read it to back it up: " + current.error;
+        if (current.status != ReadStatus::Ok)
+            return "cannot read it to back it up: " + current.error;
         const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = fd >= 0 && WriteAll(fd, current.bytes.data(), current.bytes.size()) &&
-                  ::fsync(fd) == 0;
+        bool ok =
+            fd >= 0 && WriteAll(fd, current.bytes.data(), current.bytes.size()) && ::fsync(fd) == 0;
         if (fd >= 0) ok = ::close(fd) == 0 && ok;
         if (!ok) {
             std::string why = Failure("cannot copy it to", staging);
