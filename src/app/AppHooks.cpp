@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +21,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
     engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
+    ConfigureSaves(engine);
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
