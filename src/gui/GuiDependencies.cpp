@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Gui {
 
@@ -49,12 +50,24 @@ void GuiDependencies::Install(engine::Engine& engine,
 }
 
 void GuiDependencies::ReportException(std::string_view message, std::string_view context) {
-    engine::log::Exception(fmt::format("{}: {}", context, message));
+    using ZUM::Managers::AnalyticsManager;
+    // Analytics forwards every Exception-level line itself, so with analytics running the
+    // report goes to it once and the developer's line is an error.
+    if (AnalyticsManager::Prepared()) {
+        AnalyticsManager::NotifyException(message, context, engine::LogLevel::Exception);
+        engine::log::Error(fmt::format("{}: {}", context, message));
+    } else {
+        engine::log::Exception(fmt::format("{}: {}", context, message));
+    }
 }
 
 void GuiDependencies::LogEvent(std::string_view eventName, std::string_view parameter,
                                std::string_view value) {
-    engine::log::Debug(fmt::format("Analytics event {} ({} = {})", eventName, parameter, value));
+    using ZUM::Managers::AnalyticsManager;
+    if (AnalyticsManager::Prepared())
+        AnalyticsManager::LogEvent(eventName, std::string(parameter), std::string(value));
+    else
+        engine::log::Debug(fmt::format("Analytics event {} ({} = {})", eventName, parameter, value));
 }
 
 std::string GuiDependencies::Translate(std::string_view key) { return std::string(key); }

@@ -5,8 +5,8 @@
 // wiring a real service is an override of a few lines.
 //
 // Every operation has a working stand-in here:
-//   - ReportException logs the exception (analytics takes the reports over);
-//   - LogEvent logs a debug line;
+//   - ReportException and LogEvent go to AnalyticsManager once it is prepared;
+//     before that the exception is logged and the event written as a debug line;
 //   - Translate gives the key back unchanged (what a lookup without tables does);
 //   - the text-component, sound, reusables, start-up and advert calls do nothing;
 //   - ReadTextResource reads the text from engine::Resources line by line;

@@ -12,6 +12,7 @@
 #include "gui/Dialog.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiDependencies.h"
+#include "gui/NamedButton.h"
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
 #include "gui/WaitingOverlayBase.h"
