@@ -103,6 +103,12 @@ void GuiManager::OnCreated() {
     }
 }
 
+void GuiManager::OnBeforeFirstFrame() {
+    using ZUM::Managers::InputManager;
+    if (InputManager::Prepared() && !InputManager::Instance()->defaultBinds->backAction)
+        InputManager::Instance()->SetBackAction(BackKeyAction());
+}
+
 void GuiManager::Prepare() {
     if (prepared_) return;
     prepared_ = true;

@@ -62,6 +62,8 @@ class GuiManager : public GuiElement {
     GuiManager(const GuiManager& other);
     void RemapReferences(engine::ReferenceRemapper& map) override;
     void OnCreated() override;
+    /// Binds the back key when the input manager came after the GUI's preparation.
+    void OnBeforeFirstFrame() override;
 
     /// The manager, found and prepared on first use; nullptr (error logged) when the scene has
     /// no active GuiManager.

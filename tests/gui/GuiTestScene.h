@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "gui/AppearanceAnimation.h"
 #include "gui/Dialog.h"
@@ -227,6 +228,30 @@ class GuiFixture : public ::testing::Test {
     RecordingDialog& AddDialog(const std::string& name) {
         return AddElement<RecordingDialog>("Dialog." + name, *dialogs);
     }
+    /// The generic message box with both layouts, their texts, buttons and labels, and the icon.
+    template <class Box = Gui::GenericMsgBox>
+    Box& AddGenericBox() {
+        Box& box = AddElement<Box>("Dialog.GenericMsgBox", *dialogs);
+        engine::GameObject& boxObject = box.Object();
+        for (std::string layout : {"Normal", "WithImage"}) {
+            engine::GameObject& l = Rect("RectTransform." + layout, boxObject);
+            Rect("UiText." + layout + "Body", l).AddComponent<engine::UiText>();
+            for (std::string button : {"Next", "Cancel"}) {
+                engine::GameObject& b = Rect("Button." + layout + button, l);
+                b.AddComponent<Gui::NamedButton>();
+                Rect("UiText." + layout + button, b).AddComponent<engine::UiText>();
+            }
+        }
+        Rect("UiImage.WithImage", *boxObject.FindChild("RectTransform.WithImage"))
+            .AddComponent<engine::UiImage>();
+        return box;
+    }
+    /// The text of the named UiText below `element`.
+    static std::string TextOf(Gui::GuiElement& element, const std::string& name) {
+        auto* t = element.GetElemByName<engine::UiText>(name);
+        return t ? t->GetText() : "<missing>";
+    }
+
     /// Gives the element entering and leaving animations of these lengths.
     static void Animate(Gui::GuiElement& e, float enter, float exit) {
         e.enableAppearanceAnims = true;
