@@ -201,10 +201,12 @@ void GuiManager::MovePopupsContainerAboveBlur() {
         const std::size_t blurIndex = blur->SiblingIndex();
         popups->SetSiblingIndex(popups->SiblingIndex() > blurIndex ? blurIndex + 1 : blurIndex);
     }
-    // The dialogs stay above the popups.
-    if (engine::GameObject* dialogs = dialogsContainer.Get(); dialogs && dialogs->Parent() == layer)
-        if (dialogs->SiblingIndex() < popups->SiblingIndex())
-            dialogs->SetSiblingIndex(popups->SiblingIndex());
+    // The dialogs stay directly above the popups, so whatever else the layer holds (the
+    // waiting overlay) stays above both.
+    if (engine::GameObject* dialogs = dialogsContainer.Get(); dialogs && dialogs->Parent() == layer) {
+        const std::size_t popupsIndex = popups->SiblingIndex();
+        dialogs->SetSiblingIndex(dialogs->SiblingIndex() > popupsIndex ? popupsIndex + 1 : popupsIndex);
+    }
 }
 
 // --- Click blocker ---------------------------------------------------------------------------
