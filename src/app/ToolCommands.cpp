@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/PhysicsBenchScene.h"
+#include "app/scene/sampler/SamplerScene.h"
 #include "app/SaveTool.h"
 
 namespace app {
@@ -15,6 +16,10 @@ const std::vector<ToolCommand>& ToolCommands() {
     //    [](const std::vector<std::string>& args, const Options&) { return DecodeSave(args[0]); }},
     // A tool that runs the game with another scene calls RunGame with its own builder.
     static const std::vector<ToolCommand> tools = {
+        {"--sampler",
+         {},
+         "Run the framework sampler: its screens, popups, dialogs and overlays (headless or in a window)",
+         [](const std::vector<std::string>&, const Options& o) { return sampler::RunSampler(o); }},
         {"--save-decode",
          {"FILE"},
          "Print a save file's JSON text (exit 1 and the error for a damaged file)",

@@ -1,0 +1,68 @@
+#include "app/scene/gui/GuiRoot.h"
+
+#include "app/scene/gui/FadeScaleAppearance.h"
+#include "app/scene/gui/UiKit.h"
+#include "core/BackgroundManager.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace app::ui {
+
+GuiRoot BuildGuiRoot(engine::Scene& scene) {
+    // The backgrounds, each a full-screen image named as the screens ask for it.
+    engine::GameObject& backgrounds = scene.CreateObject("Backgrounds");
+    backgrounds.AddComponent<engine::Canvas>();
+    backgrounds.AddComponent<engine::RectTransform>().Stretch();
+    backgrounds.AddComponent<ZUM::Managers::BackgroundManager>();
+    AddImage(Stretched(backgrounds, "Default"), "background").SetRaycastTarget(false);
+
+    GuiRoot gui;
+    engine::GameObject& root = scene.CreateObject("GuiRoot");
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::RectTransform>().Stretch();
+    root.AddComponent<engine::CanvasScaler>();  // 1080 x 1920; the manager sets the match
+    gui.root = &root;
+
+    engine::GameObject& first = Stretched(root, "FirstLayer");
+    gui.screens = &Stretched(first, "Screens");
+    engine::GameObject& second = Stretched(root, "SecondLayer");
+    engine::GameObject& blur = Stretched(second, "Blur");
+    AddFill(blur, palette::SHADE);  // darkens, and keeps taps from what lies below
+    blur.SetActive(false);
+    gui.popups = &Stretched(second, "Popups");
+    gui.dialogs = &Stretched(second, "Dialogs");
+    engine::GameObject& blocker = Stretched(root, "ClickBlocker");
+    AddFill(blocker, {0, 0, 0, 0});  // invisible, but it catches every tap
+    blocker.SetActive(false);
+
+    auto& manager = root.AddComponent<Gui::GuiManager>();
+    manager.firstLayer = &first;
+    manager.secondLayer = &second;
+    manager.screensContainer = gui.screens;
+    manager.popupsContainer = gui.popups;
+    manager.dialogsContainer = gui.dialogs;
+    manager.bluringOverlay = &blur;
+    manager.guiClickBlocker = &blocker;
+    manager.fixedBackground = &backgrounds;
+    gui.manager = &manager;
+    return gui;
+}
+
+void AddAppearance(Gui::GuiElement& element, float enter, float exit, float fromScale) {
+    engine::GameObject& o = element.Object();
+    auto& in = o.AddComponent<FadeScaleAppearance>();
+    in.target = &o;
+    in.length = enter;
+    in.fromScale = fromScale;
+    auto& out = o.AddComponent<FadeScaleAppearance>();
+    out.target = &o;
+    out.entering = false;
+    out.length = exit;
+    out.fromScale = fromScale;
+    element.enableAppearanceAnims = true;
+    element.onEnter = engine::Ref<Gui::AppearanceAnimation>(in);
+    element.onExit = engine::Ref<Gui::AppearanceAnimation>(out);
+}
+
+}  // namespace app::ui

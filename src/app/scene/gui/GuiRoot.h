@@ -1,0 +1,55 @@
+// The GUI root of a scene and the framework's shared GUI pieces, as scene data:
+//
+//   Backgrounds (Canvas, BackgroundManager)     drawn first
+//     Default                                   the playfield background, full screen
+//   GuiRoot (Canvas, CanvasScaler 1080 x 1920, GuiManager)
+//     FirstLayer > Screens                      screens; popups/dialogs move here under the blur
+//     SecondLayer > Blur, Popups, Dialogs, WaitingOverlay
+//     ClickBlocker                              full screen, swallows input while active
+//
+// BuildGuiRoot makes the skeleton; the other builders add the generic message
+// box (under Dialogs) and the waiting overlay (on the second layer). Elements
+// are added with AddElement, which gives them the naming convention's object
+// name, a full-screen rectangle and an alpha group. Nothing runs until load.
+#pragma once
+
+#include <string>
+
+#include "app/scene/gui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "gui/GenericMsgBox.h"
+#include "gui/GuiManager.h"
+#include "gui/WaitingOverlayBase.h"
+
+namespace app::ui {
+
+struct GuiRoot {
+    engine::GameObject* root = nullptr;
+    Gui::GuiManager* manager = nullptr;
+    engine::GameObject* screens = nullptr;
+    engine::GameObject* popups = nullptr;
+    engine::GameObject* dialogs = nullptr;
+};
+
+GuiRoot BuildGuiRoot(engine::Scene& scene);
+
+/// An element object "<objectName>" under `parent`: full screen, with an alpha group and T.
+template <class T>
+T& AddElement(engine::GameObject& parent, std::string objectName) {
+    engine::GameObject& o = Stretched(parent, std::move(objectName));
+    auto& group = o.AddComponent<engine::CanvasGroup>();
+    T& element = o.AddComponent<T>();
+    element.canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    return element;
+}
+
+/// Entering and leaving fades (with a slight scale) of `element`'s own object.
+void AddAppearance(Gui::GuiElement& element, float enter, float exit, float fromScale);
+
+/// The generic message box "Dialog.GenericMsgBox" with both layouts.
+Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui);
+/// The waiting overlay: a dark card with a spinner and "Please wait".
+Gui::WaitingOverlayBase& BuildWaitingOverlay(GuiRoot& gui);
+
+}  // namespace app::ui

@@ -1,0 +1,138 @@
+#include "app/scene/gui/UiKit.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+
+namespace app::ui {
+
+namespace {
+
+struct Borders {
+    float left, bottom, right, top;
+};
+
+/// The nine-slice borders of the UI art (assets/README.md), in sprite pixels.
+const std::map<std::string, Borders, std::less<>>& UiArtBorders() {
+    static const std::map<std::string, Borders, std::less<>> borders = {
+        {"panel", {56, 56, 56, 56}},
+        {"panel_dark", {40, 40, 40, 40}},
+        {"panel_inset", {32, 32, 32, 32}},
+        {"button_normal", {64, 0, 64, 0}},
+        {"button_pressed", {64, 0, 64, 0}},
+        {"button_secondary_normal", {64, 0, 64, 0}},
+        {"button_secondary_pressed", {64, 0, 64, 0}},
+        {"button_green_normal", {64, 0, 64, 0}},
+        {"button_green_pressed", {64, 0, 64, 0}},
+        {"progress_fill", {20, 0, 20, 0}},
+        {"progress_back", {20, 0, 20, 0}},
+        {"slot_back", {40, 40, 40, 40}},
+        {"slot_frame", {44, 44, 44, 44}},
+    };
+    return borders;
+}
+
+}  // namespace
+
+engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {
+    engine::GameObject& o = parent.GetScene().CreateObject(std::move(name), &parent);
+    o.AddComponent<engine::RectTransform>().Stretch();
+    return o;
+}
+
+engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, engine::Vec2 pivot) {
+    engine::GameObject& o = parent.GetScene().CreateObject(std::move(name), &parent);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return o;
+}
+
+std::shared_ptr<const engine::Sprite> UiSprite(engine::Engine& engine, std::string_view name) {
+    auto& resources = engine.Service<engine::Resources>();
+    std::shared_ptr<const engine::Sprite> sprite =
+        resources.LoadSpriteOrPlaceholder(fmt::format("sprites/{}", name));
+    const auto& borders = UiArtBorders();
+    auto it = borders.find(name);
+    if (it == borders.end() || sprite->placeholder) return sprite;
+    auto sliced = std::make_shared<engine::Sprite>(*sprite);
+    sliced->borderLeft = it->second.left;
+    sliced->borderBottom = it->second.bottom;
+    sliced->borderRight = it->second.right;
+    sliced->borderTop = it->second.top;
+    return sliced;
+}
+
+engine::UiImage& AddImage(engine::GameObject& object, std::string_view sprite, engine::Color color) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    std::shared_ptr<const engine::Sprite> s = UiSprite(object.GetScene().GetEngine(), sprite);
+    const bool sliced = s->borderLeft + s->borderRight + s->borderTop + s->borderBottom > 0;
+    image.SetSprite(std::move(s));
+    image.SetColor(color);
+    if (sliced) image.SetMode(engine::UiImage::Mode::Sliced);
+    return image;
+}
+
+engine::UiImage& AddFill(engine::GameObject& object, engine::Color color) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::UiText& AddLabel(engine::GameObject& object, std::string text, const LabelStyle& style) {
+    auto& label = object.AddComponent<engine::UiText>();
+    label.SetText(std::move(text));
+    label.SetFontSize(style.size);
+    label.SetBestFit(true, style.size * 6 / 10, style.size);
+    label.SetColor(style.color);
+    label.SetAlignment(style.align);
+    label.SetVerticalAlignment(style.vertical);
+    label.SetFont(style.bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button& AddPillButton(engine::GameObject& parent, std::string name, PillStyle style,
+                              std::string label, engine::Vec2 anchor, engine::Vec2 position,
+                              engine::Vec2 size, std::function<void()> onClick,
+                              std::string labelName) {
+    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
+    const char* sprite = style == PillStyle::Orange  ? "button_normal"
+                         : style == PillStyle::Green ? "button_green_normal"
+                                                     : "button_secondary_normal";
+    AddImage(o, sprite);
+    auto& button = o.AddComponent<engine::Button>();
+    if (onClick) button.OnClick().Add(std::move(onClick));
+    // The label sits on the face, above the button's 7 px lip.
+    engine::GameObject& text = Stretched(o, std::move(labelName));
+    text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
+    text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
+    AddLabel(text, std::move(label),
+             {static_cast<int>(size.y * 0.36f), style == PillStyle::White ? palette::INK : palette::WHITE});
+    return button;
+}
+
+engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
+                               bool secondary, engine::Vec2 anchor, engine::Vec2 position,
+                               float diameter, std::function<void()> onClick) {
+    // The round art is 152 x 160: the face and its lip.
+    engine::GameObject& o =
+        Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
+    AddImage(o, secondary ? "button_round_secondary_normal" : "button_round_normal");
+    auto& button = o.AddComponent<engine::Button>();
+    if (onClick) button.OnClick().Add(std::move(onClick));
+    engine::GameObject& glyph =
+        Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f}, {diameter * 0.56f, diameter * 0.56f});
+    AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
+    return button;
+}
+
+}  // namespace app::ui

@@ -1,0 +1,94 @@
+#include "app/scene/sampler/SamplerScene.h"
+
+#include <memory>
+
+#include "app/AppModules.h"
+#include "app/Run.h"
+#include "app/scene/sampler/SamplerServices.h"
+#include "core/InputManager.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiEventSystem.h"
+#include "gui/GenericMsgBox.h"
+#include "gui/GuiManager.h"
+
+namespace app::sampler {
+
+namespace {
+
+/// Opens the main menu before the first frame, as start-up does in the game.
+class SamplerDirector : public engine::Component {
+    VANTLE_COMPONENT(SamplerDirector)
+  public:
+    void OnBeforeFirstFrame() override {
+        if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
+    }
+};
+
+/// The sampler's own module: pointer events for its buttons.
+struct SamplerModules {
+    std::unique_ptr<engine::UiEventSystem> ui;
+};
+
+}  // namespace
+
+void ShowMessageDialog() {
+    Gui::GuiManager* manager = Gui::GuiManager::Instance();
+    Gui::GenericMsgBox* box = manager ? manager->GetGenericDialog(true) : nullptr;
+    if (!box) return;
+    box->SetIcon(Gui::GuiDependencies::Current().GetIconSprite("icon_info"))
+        .SetBody("Screens, popups and dialogs open and close in turn, the back key steps back, "
+                 "and popups dim what lies below.")
+        .SetCancel({}, "Later")
+        .ConfirmToClose("Got it");
+    box->Open();
+}
+
+void ShowWaitingOverlay(float seconds) {
+    Gui::GuiManager* manager = Gui::GuiManager::Instance();
+    if (!manager) return;
+    manager->OpenWaitingOverlay();
+    manager->StartDelayedCoroutine(
+        [] {
+            if (auto* m = Gui::GuiManager::Instance()) {
+                m->CloseWaitingOverlay();
+                m->Open("Splashes", {});
+            }
+        },
+        seconds, true);
+}
+
+void BuildSamplerScene(engine::Engine& engine) {
+    engine::Scene& scene = engine.GetScene();
+    engine::GameObject& managers = scene.CreateObject("Managers");
+    managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
+    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.SetLocalPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>();
+
+    ui::GuiRoot gui = ui::BuildGuiRoot(scene);
+    BuildMainMenuScreen(gui);
+    BuildSplashesScreen(gui);
+    BuildSettingsPopup(gui);
+    ui::BuildGenericMsgBox(gui);
+    ui::BuildWaitingOverlay(gui);
+    gui.root->AddComponent<SamplerDirector>();
+}
+
+AppHooks SamplerHooks() {
+    AppHooks hooks = DefaultAppHooks();
+    auto setUp = hooks.setUpEngine;
+    hooks.setUpEngine = [setUp](engine::Engine& engine, const Options& options) {
+        if (setUp) setUp(engine, options);
+        Gui::GuiDependencies::Install(engine, std::make_unique<SamplerServices>());
+        engine.Service<SamplerModules>().ui = std::make_unique<engine::UiEventSystem>(engine);
+    };
+    hooks.buildScene = BuildSamplerScene;
+    return hooks;
+}
+
+int RunSampler(const Options& options) { return RunGame(options, SamplerHooks()); }
+
+}  // namespace app::sampler

@@ -1,0 +1,106 @@
+// The sampler's second screen, in the style of the customise screen: a back
+// button, the selected splash, a grid of splash slots (some locked), the
+// progress to the next free splash and a buy button that asks first.
+#include <array>
+
+#include "app/scene/gui/UiKit.h"
+#include "app/scene/sampler/SamplerScene.h"
+#include "gui/GenericMsgBox.h"
+#include "gui/GuiManager.h"
+#include "gui/SingleScreen.h"
+
+namespace app::sampler {
+
+using namespace app::ui;
+
+namespace {
+
+struct Splash {
+    const char* stain;
+    engine::Color color;
+    bool locked;
+};
+
+constexpr std::array<Splash, 9> SPLASHES = {{
+    {"slad_0", {1.00f, 0.55f, 0.20f, 1}, false},
+    {"slad_1", {0.20f, 0.85f, 0.55f, 1}, false},
+    {"slad_2", {0.95f, 0.30f, 0.45f, 1}, false},
+    {"slad_3", {0.35f, 0.60f, 1.00f, 1}, false},
+    {"slad_4", {1.00f, 0.85f, 0.25f, 1}, false},
+    {"slad_0", {0.70f, 0.40f, 0.95f, 1}, true},
+    {"slad_1", {0.95f, 0.95f, 0.95f, 1}, true},
+    {"slad_2", {0.25f, 0.90f, 0.95f, 1}, true},
+    {"slad_3", {0.55f, 0.95f, 0.30f, 1}, true},
+}};
+
+void ConfirmPurchase() {
+    Gui::GuiManager* manager = Gui::GuiManager::Instance();
+    if (!manager) return;
+    if (Gui::GenericMsgBox* box = manager->GetGenericDialog(true)) {
+        box->SetBody("Buy a random splash colour for 500 coins?")
+            .SetCancel({}, "Not now")
+            .ConfirmToClose([] { ShowWaitingOverlay(0.8f); }, "Buy");
+        box->Open();
+    }
+}
+
+}  // namespace
+
+void BuildSplashesScreen(GuiRoot& gui) {
+    auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.Splashes");
+    screen.stackable = true;
+    AddAppearance(screen, 0.25f, 0.2f, 1.0f);
+    engine::GameObject& o = screen.Object();
+
+    AddRoundButton(o, "Button.Back", "icon_back", true, {0, 1}, {120, -120}, 150, [] {
+        if (auto* m = Gui::GuiManager::Instance()) m->Back();
+    });
+    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {600, 110}), "SPLASHES", {84});
+    engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -65}, {300, 110}, {1, 1});
+    AddImage(coins, "panel_dark");
+    AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {84, 84}), "coin").SetRaycastTarget(false);
+    AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {170, 80}, {0, 0.5f}), "1 250",
+             {50, palette::WHITE, true, engine::UiText::Align::Left});
+
+    // The selected splash.
+    engine::GameObject& preview = Placed(o, "Preview", {0.5f, 0.75f}, {0, 0}, {420, 420});
+    AddImage(Placed(preview, "Glow", {0.5f, 0.5f}, {0, 0}, {420, 420}), "slot_back", {1, 1, 1, 0.12f})
+        .SetRaycastTarget(false);
+    AddImage(Placed(preview, "Stain", {0.5f, 0.5f}, {0, 0}, {340, 340}), SPLASHES[0].stain,
+             SPLASHES[0].color)
+        .SetRaycastTarget(false);
+    AddLabel(Placed(o, "UiText.Selected", {0.5f, 0.635f}, {0, 0}, {800, 80}), "Sunset Orange", {56});
+
+    // The grid, three by three.
+    engine::GameObject& grid = Placed(o, "Grid", {0.5f, 0.405f}, {0, 0}, {780, 780});
+    for (std::size_t i = 0; i < SPLASHES.size(); ++i) {
+        const Splash& s = SPLASHES[i];
+        const float x = (static_cast<float>(i % 3) - 1) * 260;
+        const float y = (1 - static_cast<float>(i / 3)) * 260;
+        engine::GameObject& slot = Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {230, 230});
+        AddImage(slot, "slot_back");
+        slot.AddComponent<engine::Button>();
+        AddImage(Placed(slot, "Stain", {0.5f, 0.5f}, {0, 0}, {170, 170}), s.stain,
+                 s.locked ? engine::Color{s.color.r, s.color.g, s.color.b, 0.25f} : s.color)
+            .SetRaycastTarget(false);
+        const engine::Color frame = i == 0 ? palette::GOLD : engine::Color{0.80f, 0.85f, 0.95f, 1};
+        AddImage(Stretched(slot, "Frame"), "slot_frame", frame).SetRaycastTarget(false);
+        if (s.locked)
+            AddImage(Placed(slot, "Padlock", {0.5f, 0.5f}, {0, 0}, {96, 96}), "padlock", palette::INK_SOFT)
+                .SetRaycastTarget(false);
+    }
+
+    // The progress to the next free splash.
+    engine::GameObject& progress = Placed(o, "Progress", {0.5f, 0.175f}, {0, 0}, {720, 40});
+    AddImage(progress, "progress_back");
+    engine::GameObject& fill = Stretched(progress, "Fill");
+    fill.GetComponent<engine::RectTransform>()->SetAnchorMax({0.62f, 1});
+    AddImage(fill, "progress_fill");
+    AddLabel(Placed(o, "UiText.Progress", {0.5f, 0.175f}, {0, 60}, {720, 60}), "Next free splash  62%",
+             {38, {1, 1, 1, 0.85f}, true});
+
+    AddPillButton(o, "Button.Buy", PillStyle::Green, "BUY RANDOM  500", {0.5f, 0.085f}, {0, 0},
+                  {660, 170}, ConfirmPurchase);
+}
+
+}  // namespace app::sampler
