@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/GuiHarness.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
@@ -68,9 +69,8 @@ AppHooks DefaultAppHooks() {
         return engine::SaveScreenshot(e, path);
     };
     hooks.runWindow = RunInWindow;
-    // Still to wire as the GUI lands:
-    //   locateElement -> the GUI manager's element lookup (centre of its rect in pixels)
-    //   dumpGui       -> the GUI manager's "gui" block
+    hooks.locateElement = LocateGuiElement;
+    hooks.dumpGui = DumpGui;
     return hooks;
 }
 

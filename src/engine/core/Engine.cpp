@@ -34,7 +34,14 @@ Engine::~Engine() {
     scene_->Teardown();
     scene_.reset();
     routines_.reset();
-    services_.clear();
+    // A service's destructor may ask for a service (a module unlinking itself from the engine),
+    // so the map is emptied from a moved-out copy: the live map stays valid, and services made
+    // meanwhile are emptied in the next round.
+    while (!services_.empty()) {
+        auto doomed = std::move(services_);
+        services_.clear();
+        doomed.clear();
+    }
     if (g_current == this) g_current = nullptr;
 }
 

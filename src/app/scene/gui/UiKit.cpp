@@ -100,6 +100,17 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text, const Lab
     return label;
 }
 
+engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick) {
+    auto& button = object.AddComponent<engine::Button>();
+    // A button under a popup or dialog is not interactable while it is covered; it only
+    // darkens a little then (the blur does the rest) instead of fading out.
+    engine::Button::LookColors colors;
+    colors.disabled = {0.86f, 0.86f, 0.86f, 1};
+    button.SetColors(colors);
+    if (onClick) button.OnClick().Add(std::move(onClick));
+    return button;
+}
+
 engine::Button& AddPillButton(engine::GameObject& parent, std::string name, PillStyle style,
                               std::string label, engine::Vec2 anchor, engine::Vec2 position,
                               engine::Vec2 size, std::function<void()> onClick,
@@ -109,14 +120,14 @@ engine::Button& AddPillButton(engine::GameObject& parent, std::string name, Pill
                          : style == PillStyle::Green ? "button_green_normal"
                                                      : "button_secondary_normal";
     AddImage(o, sprite);
-    auto& button = o.AddComponent<engine::Button>();
-    if (onClick) button.OnClick().Add(std::move(onClick));
+    engine::Button& button = AddButton(o, std::move(onClick));
     // The label sits on the face, above the button's 7 px lip.
     engine::GameObject& text = Stretched(o, std::move(labelName));
     text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
     text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
     AddLabel(text, std::move(label),
-             {static_cast<int>(size.y * 0.36f), style == PillStyle::White ? palette::INK : palette::WHITE});
+             {static_cast<int>(size.y * 0.36f), style == PillStyle::White ? palette::INK : palette::WHITE})
+        .SetWrap(false);  // one line: best fit shrinks it instead
     return button;
 }
 
@@ -127,8 +138,7 @@ engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std
     engine::GameObject& o =
         Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
     AddImage(o, secondary ? "button_round_secondary_normal" : "button_round_normal");
-    auto& button = o.AddComponent<engine::Button>();
-    if (onClick) button.OnClick().Add(std::move(onClick));
+    engine::Button& button = AddButton(o, std::move(onClick));
     engine::GameObject& glyph =
         Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f}, {diameter * 0.56f, diameter * 0.56f});
     AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);

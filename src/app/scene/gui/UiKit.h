@@ -62,6 +62,9 @@ struct LabelStyle {
 /// A text filling `object`'s rectangle (best fit down to 60 % of the size).
 engine::UiText& AddLabel(engine::GameObject& object, std::string text, const LabelStyle& style = {});
 
+/// A button on `object` (its first graphic shows the pressed and covered looks) running `onClick`.
+engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick = {});
+
 enum class PillStyle { Orange, White, Green };
 /// A pill button named `name` (its label on "<labelName>" below it, "UiText.<...>" by the
 /// naming convention when given) running `onClick`.

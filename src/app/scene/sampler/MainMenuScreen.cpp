@@ -68,7 +68,11 @@ void BuildMainMenuScreen(GuiRoot& gui) {
 
     // PLAY, then the round buttons.
     AddPillButton(o, "Button.Play", PillStyle::Orange, "PLAY", {0.5f, 0.25f}, {0, 0}, {620, 180},
-                  [] { ShowWaitingOverlay(1.2f); });
+                  [] {
+                      ShowWaitingOverlay(1.2f, [] {
+                          if (auto* m = Manager()) m->Open("Splashes", {});
+                      });
+                  });
     engine::GameObject& row = Placed(o, "MenuButtons", {0.5f, 0.1f}, {0, 0}, {900, 300});
     AddMenuButton(row, "Splashes", "icon_customise", "Splashes", -280, [] {
         if (auto* m = Manager()) m->Open("Splashes", {});

@@ -45,16 +45,14 @@ void ShowMessageDialog() {
     box->Open();
 }
 
-void ShowWaitingOverlay(float seconds) {
+void ShowWaitingOverlay(float seconds, std::function<void()> then) {
     Gui::GuiManager* manager = Gui::GuiManager::Instance();
     if (!manager) return;
     manager->OpenWaitingOverlay();
     manager->StartDelayedCoroutine(
-        [] {
-            if (auto* m = Gui::GuiManager::Instance()) {
-                m->CloseWaitingOverlay();
-                m->Open("Splashes", {});
-            }
+        [then = std::move(then)] {
+            if (auto* m = Gui::GuiManager::Instance()) m->CloseWaitingOverlay();
+            if (then) then();
         },
         seconds, true);
 }

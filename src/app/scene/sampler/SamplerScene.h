@@ -5,6 +5,8 @@
 // their buttons by name). One builder per screen in this folder.
 #pragma once
 
+#include <functional>
+
 #include "app/AppHooks.h"
 #include "app/Options.h"
 #include "app/scene/gui/GuiRoot.h"
@@ -29,6 +31,7 @@ void BuildSettingsPopup(ui::GuiRoot& gui);
 
 /// The sampler's actions, shared by the screens' buttons.
 void ShowMessageDialog();
-void ShowWaitingOverlay(float seconds);
+/// Shows the waiting overlay for `seconds` of real time, then runs `then`.
+void ShowWaitingOverlay(float seconds, std::function<void()> then = {});
 
 }  // namespace app::sampler

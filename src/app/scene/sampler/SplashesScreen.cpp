@@ -52,55 +52,55 @@ void BuildSplashesScreen(GuiRoot& gui) {
     AddAppearance(screen, 0.25f, 0.2f, 1.0f);
     engine::GameObject& o = screen.Object();
 
-    AddRoundButton(o, "Button.Back", "icon_back", true, {0, 1}, {120, -120}, 150, [] {
+    // Header: back, title, coins; everything below is placed by its distance from the top.
+    AddRoundButton(o, "Button.Back", "icon_back", true, {0, 1}, {115, -120}, 150, [] {
         if (auto* m = Gui::GuiManager::Instance()) m->Back();
     });
-    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {600, 110}), "SPLASHES", {84});
-    engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -65}, {300, 110}, {1, 1});
+    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {420, 100}), "SPLASHES", {66});
+    engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -70}, {270, 100}, {1, 1});
     AddImage(coins, "panel_dark");
-    AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {84, 84}), "coin").SetRaycastTarget(false);
-    AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {170, 80}, {0, 0.5f}), "1 250",
-             {50, palette::WHITE, true, engine::UiText::Align::Left});
+    AddImage(Placed(coins, "Icon", {0, 0.5f}, {56, 0}, {76, 76}), "coin").SetRaycastTarget(false);
+    AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {106, 0}, {150, 76}, {0, 0.5f}), "1 250",
+             {46, palette::WHITE, true, engine::UiText::Align::Left});
 
     // The selected splash.
-    engine::GameObject& preview = Placed(o, "Preview", {0.5f, 0.75f}, {0, 0}, {420, 420});
-    AddImage(Placed(preview, "Glow", {0.5f, 0.5f}, {0, 0}, {420, 420}), "slot_back", {1, 1, 1, 0.12f})
-        .SetRaycastTarget(false);
-    AddImage(Placed(preview, "Stain", {0.5f, 0.5f}, {0, 0}, {340, 340}), SPLASHES[0].stain,
+    engine::GameObject& preview = Placed(o, "Preview", {0.5f, 1}, {0, -470}, {360, 360});
+    AddImage(preview, "panel_dark");
+    AddImage(Placed(preview, "Stain", {0.5f, 0.5f}, {0, 0}, {300, 300}), SPLASHES[0].stain,
              SPLASHES[0].color)
         .SetRaycastTarget(false);
-    AddLabel(Placed(o, "UiText.Selected", {0.5f, 0.635f}, {0, 0}, {800, 80}), "Sunset Orange", {56});
+    AddLabel(Placed(o, "UiText.Selected", {0.5f, 1}, {0, -710}, {800, 80}), "Sunset Orange", {54});
 
-    // The grid, three by three.
-    engine::GameObject& grid = Placed(o, "Grid", {0.5f, 0.405f}, {0, 0}, {780, 780});
+    // The grid, three by three, 220 wide with 24 between.
+    engine::GameObject& grid = Placed(o, "Grid", {0.5f, 1}, {0, -1134}, {708, 708});
     for (std::size_t i = 0; i < SPLASHES.size(); ++i) {
         const Splash& s = SPLASHES[i];
-        const float x = (static_cast<float>(i % 3) - 1) * 260;
-        const float y = (1 - static_cast<float>(i / 3)) * 260;
-        engine::GameObject& slot = Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {230, 230});
+        const float x = (static_cast<float>(i % 3) - 1) * 244;
+        const float y = (1 - static_cast<float>(i / 3)) * 244;
+        engine::GameObject& slot = Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {220, 220});
         AddImage(slot, "slot_back");
-        slot.AddComponent<engine::Button>();
-        AddImage(Placed(slot, "Stain", {0.5f, 0.5f}, {0, 0}, {170, 170}), s.stain,
+        AddButton(slot);
+        AddImage(Placed(slot, "Stain", {0.5f, 0.5f}, {0, 0}, {160, 160}), s.stain,
                  s.locked ? engine::Color{s.color.r, s.color.g, s.color.b, 0.25f} : s.color)
             .SetRaycastTarget(false);
         const engine::Color frame = i == 0 ? palette::GOLD : engine::Color{0.80f, 0.85f, 0.95f, 1};
         AddImage(Stretched(slot, "Frame"), "slot_frame", frame).SetRaycastTarget(false);
         if (s.locked)
-            AddImage(Placed(slot, "Padlock", {0.5f, 0.5f}, {0, 0}, {96, 96}), "padlock", palette::INK_SOFT)
+            AddImage(Placed(slot, "Padlock", {0.5f, 0.5f}, {0, 0}, {92, 92}), "padlock", palette::INK_SOFT)
                 .SetRaycastTarget(false);
     }
 
     // The progress to the next free splash.
-    engine::GameObject& progress = Placed(o, "Progress", {0.5f, 0.175f}, {0, 0}, {720, 40});
+    AddLabel(Placed(o, "UiText.Progress", {0.5f, 1}, {0, -1560}, {720, 56}), "Next free splash  62%",
+             {38, {1, 1, 1, 0.85f}, true});
+    engine::GameObject& progress = Placed(o, "Progress", {0.5f, 1}, {0, -1615}, {720, 40});
     AddImage(progress, "progress_back");
     engine::GameObject& fill = Stretched(progress, "Fill");
     fill.GetComponent<engine::RectTransform>()->SetAnchorMax({0.62f, 1});
     AddImage(fill, "progress_fill");
-    AddLabel(Placed(o, "UiText.Progress", {0.5f, 0.175f}, {0, 60}, {720, 60}), "Next free splash  62%",
-             {38, {1, 1, 1, 0.85f}, true});
 
-    AddPillButton(o, "Button.Buy", PillStyle::Green, "BUY RANDOM  500", {0.5f, 0.085f}, {0, 0},
-                  {660, 170}, ConfirmPurchase);
+    AddPillButton(o, "Button.Buy", PillStyle::Green, "BUY FOR 500", {0.5f, 1}, {0, -1770},
+                  {620, 170}, ConfirmPurchase);
 }
 
 }  // namespace app::sampler
