@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -19,6 +21,17 @@ namespace {
 constexpr std::string_view BACK_REUSABLE = "ZumButton.Back";
 
 GuiDependencies& Deps() { return GuiDependencies::Current(); }
+
+/// Whether a component is a GuiElement, decided once per concrete type: the nested-element
+/// walk runs several times per opening over every component below the element, and a
+/// failing dynamic_cast costs far more than this lookup.
+GuiElement* AsGuiElement(engine::Component& c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<GuiElement*>(&c) != nullptr).first;
+    return it->second ? static_cast<GuiElement*>(&c) : nullptr;
+}
 
 }  // namespace
 
@@ -390,7 +403,9 @@ std::vector<GuiElement*> GuiElement::GuiElementsInChildren() const {
     const std::string& ownName = Object().Name();
     Object().Walk(true, [&](const engine::GameObject& o) {
         if (o.Name() == ownName) return true;
-        for (GuiElement* e : o.GetComponents<GuiElement>()) out.push_back(e);
+        for (const auto& c : o.Components())
+            if (!c->IsDestroyed())
+                if (GuiElement* e = AsGuiElement(*c)) out.push_back(e);
         return true;
     });
     return out;
