@@ -15,7 +15,9 @@ namespace app {
 
 namespace {
 
-Gui::GuiManager* Manager() { return Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr; }
+Gui::GuiManager* Manager() {
+    return Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
+}
 
 std::string_view GuiName(std::string_view objectName) {
     const std::size_t dot = objectName.rfind('.');
@@ -47,7 +49,8 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
     auto visit = [&](const engine::GameObject& o) {
         if (!o.GetComponent<engine::RectTransform>()) return true;
         // Later objects draw on top, so the last match in walking order is the topmost.
-        if (o.Name() == name) exact = &o;
+        if (o.Name() == name)
+            exact = &o;
         else if (GuiName(o.Name()) == name) {
             const bool pointer = TakesPointer(o);
             if (pointer || !byGuiNameTakesPointer) {
@@ -57,8 +60,10 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
         }
         return true;
     };
-    if (Gui::GuiManager* manager = Manager()) manager->Object().Walk(false, visit);
-    else engine.GetScene().ForEachObject(false, [&](engine::GameObject& o) { visit(o); });
+    if (Gui::GuiManager* manager = Manager())
+        manager->Object().Walk(false, visit);
+    else
+        engine.GetScene().ForEachObject(false, [&](engine::GameObject& o) { visit(o); });
     const engine::GameObject* found = exact ? exact : byGuiName;
     if (!found) return std::nullopt;
     const engine::PixelRect r = found->GetComponent<engine::RectTransform>()->WorldRect();
@@ -88,7 +93,8 @@ std::optional<nlohmann::ordered_json> DumpGui(engine::Engine&) {
         entry["kind"] = KindOf(*e);
         entry["state"] = std::string(Gui::ElemStateName(e->State()));
         entry["visible"] = o.ActiveInHierarchy() && e->IsVisible();
-        entry["interactable"] = o.ActiveInHierarchy() && engine::CanvasGroup::EffectiveInteractable(o) &&
+        entry["interactable"] = o.ActiveInHierarchy() &&
+                                engine::CanvasGroup::EffectiveInteractable(o) &&
                                 engine::CanvasGroup::EffectiveBlocksPointer(o);
         nlohmann::ordered_json rect = nlohmann::ordered_json::array();
         if (const auto* rt = o.GetComponent<engine::RectTransform>()) {

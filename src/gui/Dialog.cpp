@@ -8,7 +8,9 @@
 
 namespace Gui {
 
-void Dialog::Open() { Open(true); }
+void Dialog::Open() {
+    Open(true);
+}
 
 void Dialog::Open(bool cancelButtonVisible) {
     GuiManager* manager = GuiManager::Instance();

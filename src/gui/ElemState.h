@@ -12,9 +12,12 @@ enum class ElemState : std::int32_t { Open = 0, Closed = 1, Zombie = 2 };
 
 constexpr std::string_view ElemStateName(ElemState state) {
     switch (state) {
-        case ElemState::Open: return "Open";
-        case ElemState::Closed: return "Closed";
-        case ElemState::Zombie: return "Zombie";
+        case ElemState::Open:
+            return "Open";
+        case ElemState::Closed:
+            return "Closed";
+        case ElemState::Zombie:
+            return "Zombie";
     }
     return "?";
 }

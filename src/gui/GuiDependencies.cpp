@@ -67,10 +67,13 @@ void GuiDependencies::LogEvent(std::string_view eventName, std::string_view para
     if (AnalyticsManager::Prepared())
         AnalyticsManager::LogEvent(eventName, std::string(parameter), std::string(value));
     else
-        engine::log::Debug(fmt::format("Analytics event {} ({} = {})", eventName, parameter, value));
+        engine::log::Debug(
+            fmt::format("Analytics event {} ({} = {})", eventName, parameter, value));
 }
 
-std::string GuiDependencies::Translate(std::string_view key) { return std::string(key); }
+std::string GuiDependencies::Translate(std::string_view key) {
+    return std::string(key);
+}
 
 bool GuiDependencies::IsTranslationText(std::string_view text) {
     return !text.empty() && (text.starts_with("{") || text.starts_with("${"));
@@ -80,8 +83,12 @@ bool GuiDependencies::HasInnerValue(std::string_view text) {
     return text.find("{0}") != std::string_view::npos;
 }
 
-bool GuiDependencies::IsLayeredText(const engine::Component&) const { return false; }
-std::string GuiDependencies::LayeredTextOf(const engine::Component&) const { return {}; }
+bool GuiDependencies::IsLayeredText(const engine::Component&) const {
+    return false;
+}
+std::string GuiDependencies::LayeredTextOf(const engine::Component&) const {
+    return {};
+}
 void GuiDependencies::SetLayeredText(engine::Component&, std::string) {}
 void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject&) {}
 
@@ -91,7 +98,9 @@ void GuiDependencies::ToggleAmbient(bool, std::string_view, float) {}
 void GuiDependencies::PrepareReusables() {}
 void GuiDependencies::ReactivateReusables(GuiElement&) {}
 void GuiDependencies::DectivateReusables(GuiElement&) {}
-GuiElement* GuiDependencies::GetReusable(std::string_view) { return nullptr; }
+GuiElement* GuiDependencies::GetReusable(std::string_view) {
+    return nullptr;
+}
 
 std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view) {
     return nullptr;
@@ -112,7 +121,8 @@ std::string GuiDependencies::ReadTextResource(std::string_view path, std::string
         if (end == std::string::npos) end = text.size();
         result.append(text, start, end - start);
         result.append(lineEnding);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
@@ -121,10 +131,14 @@ std::string GuiDependencies::ReadTextResource(std::string_view path, std::string
     return result;
 }
 
-std::string GuiDependencies::FirstScreenName() { return "MainMenu"; }
+std::string GuiDependencies::FirstScreenName() {
+    return "MainMenu";
+}
 void GuiDependencies::UpdateCanvasScaleFactors() {}
 void GuiDependencies::UnlockFramerate() {}
-bool GuiDependencies::AdsPrepared() { return false; }
+bool GuiDependencies::AdsPrepared() {
+    return false;
+}
 void GuiDependencies::BannerHide() {}
 void GuiDependencies::BannerDisplay() {}
 

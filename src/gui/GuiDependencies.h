@@ -36,7 +36,13 @@ namespace Gui {
 class GuiElement;
 
 /// The GUI's own sounds (AudioClipNames guiPopupOpened ... guiButtonOnPressed).
-enum class GuiSound { PopupOpened, DialogOpened, SinglescreenOpened, ButtonOnClick, ButtonOnPressed };
+enum class GuiSound {
+    PopupOpened,
+    DialogOpened,
+    SinglescreenOpened,
+    ButtonOnClick,
+    ButtonOnPressed
+};
 
 /// A text resource that is missing or empty: the message is the path followed by
 /// " - not found in Resources" or " - is empty or invalid".

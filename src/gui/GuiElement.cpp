@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view BACK_REUSABLE = "ZumButton.Back";
 
-GuiDependencies& Deps() { return GuiDependencies::Current(); }
+GuiDependencies& Deps() {
+    return GuiDependencies::Current();
+}
 
 /// Whether a component is a GuiElement, decided once per concrete type: the nested-element
 /// walk runs several times per opening over every component below the element, and a
@@ -93,7 +95,8 @@ void GuiElement::RefreshStatesAndValues() {
     Guarded("Reset", [this] { Reset(); });
     ResetAllButtonsState();
     for (GuiElement* nested : GuiElementsInChildren()) nested->RefreshStatesAndValues();
-    if (GuiManager* manager = GuiManager::Instance()) manager->DisplayPendingNotificationDialogs({});
+    if (GuiManager* manager = GuiManager::Instance())
+        manager->DisplayPendingNotificationDialogs({});
 }
 
 void GuiElement::MakeVisible(bool active) {
@@ -113,7 +116,8 @@ void GuiElement::Guarded(std::string_view hookName, const std::function<void()>&
     } catch (const std::exception& e) {
         Deps().ReportException(e.what(), fmt::format("{} {}", Object().Name(), hookName));
     } catch (...) {
-        Deps().ReportException("unknown exception", fmt::format("{} {}", Object().Name(), hookName));
+        Deps().ReportException("unknown exception",
+                               fmt::format("{} {}", Object().Name(), hookName));
     }
 }
 
@@ -196,7 +200,9 @@ void GuiElement::BaseAfterResolutionChanged() {
 
 // --- State machine ---------------------------------------------------------------------------
 
-std::uint64_t GuiElement::BeginTransition() { return ++transition_; }
+std::uint64_t GuiElement::BeginTransition() {
+    return ++transition_;
+}
 
 void GuiElement::SetInternalState(ElemState newState) {
     GuiManager* manager = GuiManager::Instance();
@@ -233,8 +239,10 @@ void GuiElement::SetInternalState(ElemState newState) {
                 state_ = ElemState::Closed;
                 BeginTransition();
                 BaseAfterLeave();
-                if (manager) manager->AfterClose(*this);
-                else if (Action post = postCloseAction_) post();
+                if (manager)
+                    manager->AfterClose(*this);
+                else if (Action post = postCloseAction_)
+                    post();
             }
             break;
         case ElemState::Open:
@@ -246,10 +254,11 @@ void GuiElement::SetInternalState(ElemState newState) {
                     if (state_ == ElemState::Zombie && transition_ == id)
                         SetInternalState(ElemState::Closed);
                 };
-                GuiElement* current = manager ? manager->GetCorrespondingCurrentItem(this) : nullptr;
-                const bool withTransition = current != nullptr && current->animationWithTransition &&
-                                            animationWithTransition && onExitOffset != 0.0f &&
-                                            current != this;
+                GuiElement* current =
+                    manager ? manager->GetCorrespondingCurrentItem(this) : nullptr;
+                const bool withTransition =
+                    current != nullptr && current->animationWithTransition &&
+                    animationWithTransition && onExitOffset != 0.0f && current != this;
                 Action transition;
                 if (withTransition) {
                     // The next element may start entering before this one has finished
@@ -257,8 +266,10 @@ void GuiElement::SetInternalState(ElemState newState) {
                     transition = [this, id] {
                         if (transition_ != id) return;
                         Action post = std::exchange(postCloseAction_, Action{});
-                        if (GuiManager* m = GuiManager::Instance()) m->AfterCloseWith(*this, post);
-                        else if (post) post();
+                        if (GuiManager* m = GuiManager::Instance())
+                            m->AfterCloseWith(*this, post);
+                        else if (post)
+                            post();
                     };
                 }
                 OnExitAnimFinished(std::move(requestClosed), std::move(transition));
@@ -284,13 +295,14 @@ void GuiElement::Next() {
 // --- Appearance timing -----------------------------------------------------------------------
 
 void GuiElement::OnEnterAnimFinished(Action postAction) {
-    OnGuiElemAppearanceAnimFinish(std::move(postAction), enableAppearanceAnims ? onEnter.Get() : nullptr,
-                                  0.0f, {});
+    OnGuiElemAppearanceAnimFinish(std::move(postAction),
+                                  enableAppearanceAnims ? onEnter.Get() : nullptr, 0.0f, {});
 }
 
 void GuiElement::OnExitAnimFinished(Action postAction, Action transitionAction) {
-    OnGuiElemAppearanceAnimFinish(std::move(postAction), enableAppearanceAnims ? onExit.Get() : nullptr,
-                                  onExitOffset, std::move(transitionAction));
+    OnGuiElemAppearanceAnimFinish(std::move(postAction),
+                                  enableAppearanceAnims ? onExit.Get() : nullptr, onExitOffset,
+                                  std::move(transitionAction));
 }
 
 void GuiElement::OnGuiElemAppearanceAnimFinish(Action postAction, AppearanceAnimation* animWrapper,
@@ -302,8 +314,8 @@ void GuiElement::OnGuiElemAppearanceAnimFinish(Action postAction, AppearanceAnim
         if (postAction) postAction();
         return;
     }
-    appearanceWait_ = StartRoutine(AppearanceWait(animWrapper->AnimTimeLength(), offset,
-                                                  std::move(postAction), std::move(transitionAction)));
+    appearanceWait_ = StartRoutine(AppearanceWait(
+        animWrapper->AnimTimeLength(), offset, std::move(postAction), std::move(transitionAction)));
 }
 
 engine::Routine GuiElement::AppearanceWait(float length, float offset, Action postAction,
@@ -347,14 +359,15 @@ engine::Component* GuiElement::FindNamed(std::type_index type, std::string_view 
         std::map<std::string, int, std::less<>> seen;
         Object().Walk(true, [&](const engine::GameObject& o) {
             const std::string& name = o.Name();
-            if (name.size() <= shortName.size() || name.compare(0, shortName.size(), shortName) != 0 ||
-                name[shortName.size()] != '.')
+            if (name.size() <= shortName.size() ||
+                name.compare(0, shortName.size(), shortName) != 0 || name[shortName.size()] != '.')
                 return true;
             for (const auto& c : o.Components()) {
                 if (c->IsDestroyed() || !matches(*c)) continue;
                 const std::string suffix = name.substr(shortName.size() + 1);
                 if (++seen[name] == 2)
-                    DebugWarning(fmt::format("We got duplicate: {} inside of {}", name, Object().Name()));
+                    DebugWarning(
+                        fmt::format("We got duplicate: {} inside of {}", name, Object().Name()));
                 dict.try_emplace(suffix, engine::Ref<engine::Component>(c.get()));
             }
             return true;
@@ -436,7 +449,8 @@ std::string GuiElement::GetGUIElemName() const {
 
 // --- Content operations ----------------------------------------------------------------------
 
-GuiElement& GuiElement::SetText(std::string_view textName, std::string_view textValue, bool append) {
+GuiElement& GuiElement::SetText(std::string_view textName, std::string_view textValue,
+                                bool append) {
     if (engine::Component* layered = FindLayeredText(textName)) {
         GuiDependencies& deps = Deps();
         std::string text = append ? deps.LayeredTextOf(*layered) : std::string();
@@ -468,7 +482,8 @@ GuiElement& GuiElement::EnableButton(std::string_view buttonName, bool enabled) 
 }
 
 void GuiElement::SetButtonInteractable(std::string_view name, bool state) {
-    if (engine::Button* button = GetElemByName<engine::Button>(name)) button->SetInteractable(state);
+    if (engine::Button* button = GetElemByName<engine::Button>(name))
+        button->SetInteractable(state);
 }
 
 // --- Refresh operations ----------------------------------------------------------------------
@@ -492,7 +507,9 @@ void GuiElement::UpdateLocalizedTexts() {
             deps.SetLayeredText(*layered, std::move(*t));
 }
 
-void GuiElement::UpdateTextSizeGroups() { Deps().SetTextSizeGroupsMinimal(Object()); }
+void GuiElement::UpdateTextSizeGroups() {
+    Deps().SetTextSizeGroupsMinimal(Object());
+}
 
 void GuiElement::ResetAllButtonsState() {
     for (engine::Button* button : GetAllElems<engine::Button>()) {
@@ -514,14 +531,20 @@ void GuiElement::RegisterButtonSounds() {
 
 // --- Sounds ----------------------------------------------------------------------------------
 
-void GuiElement::PlayButtonOnClickAction() { Deps().PlayGuiSound(GuiSound::ButtonOnClick); }
+void GuiElement::PlayButtonOnClickAction() {
+    Deps().PlayGuiSound(GuiSound::ButtonOnClick);
+}
 
-void GuiElement::PlayButtonOnPressAction() { Deps().PlayGuiSound(GuiSound::ButtonOnPressed); }
+void GuiElement::PlayButtonOnPressAction() {
+    Deps().PlayGuiSound(GuiSound::ButtonOnPressed);
+}
 
 void GuiElement::SetTextOf(engine::Component* text, std::string value) {
     if (!text) return;
-    if (auto* plain = dynamic_cast<engine::UiText*>(text)) plain->SetText(std::move(value));
-    else if (Deps().IsLayeredText(*text)) Deps().SetLayeredText(*text, std::move(value));
+    if (auto* plain = dynamic_cast<engine::UiText*>(text))
+        plain->SetText(std::move(value));
+    else if (Deps().IsLayeredText(*text))
+        Deps().SetLayeredText(*text, std::move(value));
 }
 
 std::string GuiElement::TextOf(const engine::Component* text) {

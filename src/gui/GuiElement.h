@@ -166,8 +166,8 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper {
     /// The child component of type T on the object "<T short name>.<elemName>", or nullptr.
     template <class T>
     T* GetElemByName(std::string_view elemName) {
-        return dynamic_cast<T*>(FindNamed(std::type_index(typeid(T)), T::kTypeName, elemName,
-                                          &IsA<T>));
+        return dynamic_cast<T*>(
+            FindNamed(std::type_index(typeid(T)), T::kTypeName, elemName, &IsA<T>));
     }
     /// Every component of type T on the element's object and below, inactive included.
     template <class T>

@@ -21,11 +21,19 @@ namespace Gui {
 
 namespace {
 
-GuiDependencies& Deps() { return GuiDependencies::Current(); }
+GuiDependencies& Deps() {
+    return GuiDependencies::Current();
+}
 
-bool IsScreen(const GuiElement* e) { return dynamic_cast<const SingleScreen*>(e) != nullptr; }
-bool IsPopup(const GuiElement* e) { return dynamic_cast<const Popup*>(e) != nullptr; }
-bool IsDialog(const GuiElement* e) { return dynamic_cast<const Dialog*>(e) != nullptr; }
+bool IsScreen(const GuiElement* e) {
+    return dynamic_cast<const SingleScreen*>(e) != nullptr;
+}
+bool IsPopup(const GuiElement* e) {
+    return dynamic_cast<const Popup*>(e) != nullptr;
+}
+bool IsDialog(const GuiElement* e) {
+    return dynamic_cast<const Dialog*>(e) != nullptr;
+}
 
 constexpr std::string_view PRIVACY_POLICY = "PrivacyPolicy";
 constexpr std::string_view GENERIC_MSG_BOX = "GenericMsgBox";
@@ -87,7 +95,9 @@ GuiManager* GuiManager::Instance() {
     return found;
 }
 
-bool GuiManager::Prepared() { return instance_.Get() != nullptr; }
+bool GuiManager::Prepared() {
+    return instance_.Get() != nullptr;
+}
 
 std::function<void()> GuiManager::BackKeyAction() {
     return [] {
@@ -114,7 +124,8 @@ void GuiManager::Prepare() {
     prepared_ = true;
     engine::GameObject& root = Object();
     // Every screen, popup and dialog starts closed and inactive.
-    for (SingleScreen* s : root.GetComponentsInChildren<SingleScreen>(true)) s->Object().SetActive(false);
+    for (SingleScreen* s : root.GetComponentsInChildren<SingleScreen>(true))
+        s->Object().SetActive(false);
     for (Popup* p : root.GetComponentsInChildren<Popup>(true)) p->Object().SetActive(false);
     for (Dialog* d : root.GetComponentsInChildren<Dialog>(true)) d->Object().SetActive(false);
     // The translation key each text carries in the scene, so it can be translated again
@@ -137,13 +148,16 @@ void GuiManager::Prepare() {
     deps.PrepareReusables();
     PrepareCanvasScalers();
     if (firstLayer) {
-        engine::GameObject& marker = GetScene().CreateObject("firstLayerDummyObject", firstLayer.Get());
-        firstLayerDummyObject_ = engine::Ref<engine::RectTransform>(marker.AddComponent<engine::RectTransform>());
+        engine::GameObject& marker =
+            GetScene().CreateObject("firstLayerDummyObject", firstLayer.Get());
+        firstLayerDummyObject_ =
+            engine::Ref<engine::RectTransform>(marker.AddComponent<engine::RectTransform>());
     }
     if (secondLayer) {
         engine::GameObject& marker =
             GetScene().CreateObject("secondLayerDummyObject", secondLayer.Get());
-        secondLayerDummyObject_ = engine::Ref<engine::RectTransform>(marker.AddComponent<engine::RectTransform>());
+        secondLayerDummyObject_ =
+            engine::Ref<engine::RectTransform>(marker.AddComponent<engine::RectTransform>());
     }
     SafeAreaHandler::SetCanvasScalerPreparer([] {
         if (GuiManager* manager = Instance()) manager->PrepareCanvasScalers();
@@ -185,13 +199,17 @@ SingleScreen* GuiManager::GetScreenByName(std::string_view screenName) {
     return GetElemByName<SingleScreen>(screenName);
 }
 
-Popup* GuiManager::GetPopup(std::string_view popupName) { return GetElemByName<Popup>(popupName); }
+Popup* GuiManager::GetPopup(std::string_view popupName) {
+    return GetElemByName<Popup>(popupName);
+}
 
 Dialog* GuiManager::GetDialog(std::string_view dialogName) {
     return GetElemByName<Dialog>(dialogName);
 }
 
-SingleScreen* GuiManager::GetMainMenuScreen() { return GetScreenByName(Deps().FirstScreenName()); }
+SingleScreen* GuiManager::GetMainMenuScreen() {
+    return GetScreenByName(Deps().FirstScreenName());
+}
 
 bool GuiManager::CurrentScreenFocused() const {
     return GetCurrent() != nullptr && GetCurrentPopup() == nullptr && GetCurrentDialog() == nullptr;
@@ -242,7 +260,8 @@ SingleScreen* GuiManager::OpenScreen(SingleScreen* newScreen, Action executeAfte
     engine::Ref<GuiManager> self(this);
     engine::Ref<SingleScreen> target(newScreen);
     Action reissue = [self, target, executeAfter, addCurrentScreenToStack, request] {
-        if (self && target) self->OpenScreen(target.Get(), executeAfter, addCurrentScreenToStack, request);
+        if (self && target)
+            self->OpenScreen(target.Get(), executeAfter, addCurrentScreenToStack, request);
     };
 
     SingleScreen* current = GetCurrent();
@@ -297,7 +316,9 @@ SingleScreen* GuiManager::OpenScreen(SingleScreen* newScreen, Action executeAfte
     return newScreen;
 }
 
-void GuiManager::Close(Action executeAfter) { Close(GetCurrent(), std::move(executeAfter)); }
+void GuiManager::Close(Action executeAfter) {
+    Close(GetCurrent(), std::move(executeAfter));
+}
 
 void GuiManager::Close(SingleScreen* screen, Action executeAfter) {
     if (!screen) {
@@ -314,8 +335,10 @@ void GuiManager::Close(SingleScreen* screen, Action executeAfter) {
 
 void GuiManager::LeaveScreen(SingleScreen& screen) {
     // Nothing to leave: the post-close action runs at once.
-    if (screen.IsInState(ElemState::Closed)) AfterClose(screen);
-    else screen.BaseBeforeLeave();
+    if (screen.IsInState(ElemState::Closed))
+        AfterClose(screen);
+    else
+        screen.BaseBeforeLeave();
 }
 
 bool GuiManager::IsBackable() const {
@@ -337,7 +360,8 @@ void GuiManager::Back() {
     }
     // A screen never returns to itself.
     std::vector<SingleScreen*> stack = ScreensStack();
-    if (IsBackable() && !stack.empty() && stack.back()->Object().Name() == GetCurrent()->Object().Name())
+    if (IsBackable() && !stack.empty() &&
+        stack.back()->Object().Name() == GetCurrent()->Object().Name())
         screensStack_.pop_back();
     if (!IsBackable()) return;
     stack = ScreensStack();
@@ -373,7 +397,9 @@ std::vector<SingleScreen*> GuiManager::ScreensStack() const {
 
 // --- Popups ----------------------------------------------------------------------------------
 
-Popup* GuiManager::OpenPopup(std::string_view popupName) { return OpenPopup(GetPopup(popupName)); }
+Popup* GuiManager::OpenPopup(std::string_view popupName) {
+    return OpenPopup(GetPopup(popupName));
+}
 
 Popup* GuiManager::OpenPopup(Popup* popup) {
     if (!popup) return nullptr;
@@ -416,8 +442,10 @@ Popup* GuiManager::OpenPopup(Popup* popup, std::uint64_t request) {
 }
 
 void GuiManager::ClosePopup(Action afterCloseAction) {
-    if (Popup* popup = GetCurrentPopup()) popup->Close(std::move(afterCloseAction));
-    else if (afterCloseAction) afterCloseAction();
+    if (Popup* popup = GetCurrentPopup())
+        popup->Close(std::move(afterCloseAction));
+    else if (afterCloseAction)
+        afterCloseAction();
 }
 
 void GuiManager::ClosePopup(Popup* popup, Action executeAfter) {
@@ -443,8 +471,10 @@ void GuiManager::ClosePopup(Popup* popup, Action executeAfter) {
 }
 
 void GuiManager::LeavePopup(Popup& popup) {
-    if (popup.IsInState(ElemState::Closed)) AfterClose(popup);
-    else popup.BaseBeforeLeave();
+    if (popup.IsInState(ElemState::Closed))
+        AfterClose(popup);
+    else
+        popup.BaseBeforeLeave();
 }
 
 // --- Dialogs ---------------------------------------------------------------------------------
@@ -477,8 +507,10 @@ Dialog* GuiManager::OpenDialog(Dialog* dialog, bool cancelButtonVisible, std::ui
         SetPostClose(*dialog, std::move(repeat));
         return dialog;
     }
-    if (popup) popup->BaseFocusLostRefresh();
-    else if (SingleScreen* screen = GetCurrent()) screen->BaseFocusLostRefresh();
+    if (popup)
+        popup->BaseFocusLostRefresh();
+    else if (SingleScreen* screen = GetCurrent())
+        screen->BaseFocusLostRefresh();
     dialog->Object().SetLocalPosition({0, 0, 0});
     if (auto* rect = dialog->Object().GetComponent<engine::RectTransform>())
         rect->SetAnchoredPosition({0, 0});
@@ -519,7 +551,8 @@ void GuiManager::CloseDialog(Dialog* dialog, Action executeAfter) {
         }
     }
     // A newer element took over while this one closed: it has done its own refreshing.
-    if (GetCurrentDialog() || GetCurrent() != screenBefore || GetCurrentPopup() != popupBefore) return;
+    if (GetCurrentDialog() || GetCurrent() != screenBefore || GetCurrentPopup() != popupBefore)
+        return;
     if (Popup* popup = GetCurrentPopup()) {
         popup->RefreshStatesAndValues();
         popup->BaseFocusRetrievedRefresh();
@@ -560,22 +593,27 @@ void GuiManager::BeforeOpen(GuiElement* element) {
         using ZUM::Managers::BackgroundManager;
         if (BackgroundManager::Prepared() || GetScene().FindFirstActive<BackgroundManager>())
             BackgroundManager::Instance()->ActivateBackground(screen->screenBackground);
-        deps.ToggleAmbient(screen->AmbientAllowed(), screen->AmbientSound(), screen->AmbientVolume());
+        deps.ToggleAmbient(screen->AmbientAllowed(), screen->AmbientSound(),
+                           screen->AmbientVolume());
         deps.PlayGuiSound(GuiSound::SinglescreenOpened);
     }
 }
 
 void GuiManager::AfterOpen(GuiElement& element) {
     element.BaseAfterEnter();
-    if (auto* dialog = dynamic_cast<Dialog*>(&element)) currentDialog_ = engine::Ref<Dialog>(dialog);
-    else if (auto* popup = dynamic_cast<Popup*>(&element)) currentPopup_ = engine::Ref<Popup>(popup);
+    if (auto* dialog = dynamic_cast<Dialog*>(&element))
+        currentDialog_ = engine::Ref<Dialog>(dialog);
+    else if (auto* popup = dynamic_cast<Popup*>(&element))
+        currentPopup_ = engine::Ref<Popup>(popup);
     else if (auto* screen = dynamic_cast<SingleScreen*>(&element))
         currentScreen_ = engine::Ref<SingleScreen>(screen);
     elemToOpen_.Reset();
     if (Action post = element.PostOpenAction()) post();
 }
 
-void GuiManager::AfterClose(GuiElement& element) { AfterCloseWith(element, element.PostCloseAction()); }
+void GuiManager::AfterClose(GuiElement& element) {
+    AfterCloseWith(element, element.PostCloseAction());
+}
 
 void GuiManager::AfterCloseWith(GuiElement& element, const Action& postClose) {
     if (auto* popup = dynamic_cast<Popup*>(&element)) {

@@ -35,7 +35,9 @@ std::function<engine::Vec2()>& GuiManager::CanvasScaleReferenceResolution() {
     return Statics().canvasScaleReferenceResolution;
 }
 
-std::function<float()>& GuiManager::TabletDetectRatioFunc() { return Statics().tabletDetectRatioFunc; }
+std::function<float()>& GuiManager::TabletDetectRatioFunc() {
+    return Statics().tabletDetectRatioFunc;
+}
 
 // --- Canvas scaling --------------------------------------------------------------------------
 
@@ -65,18 +67,23 @@ bool GuiManager::IsTabletResolution() {
     return ratio < TabletDetectRatio();
 }
 
-void GuiManager::PrepareCanvasScalers() { PrepareCanvasScalers(IsTabletResolution()); }
+void GuiManager::PrepareCanvasScalers() {
+    PrepareCanvasScalers(IsTabletResolution());
+}
 
 void GuiManager::PrepareCanvasScalers(bool isTabletScaling) {
     const float factor = isTabletScaling ? TabletCanvasScalerFactor() : PhoneCanvasScalerFactor();
     std::optional<engine::Vec2> reference;
     if (const auto& resolution = CanvasScaleReferenceResolution()) reference = resolution();
-    for (engine::CanvasScaler* scaler : Object().GetComponentsInChildren<engine::CanvasScaler>(false)) {
+    for (engine::CanvasScaler* scaler :
+         Object().GetComponentsInChildren<engine::CanvasScaler>(false)) {
         scaler->SetMatchWidthOrHeight(factor);
         if (reference) scaler->SetReferenceResolution(*reference);
     }
-    std::string line = fmt::format("GuiManager.PrepareCanvasScalers. ScaleFactor set to {0} ", factor);
-    if (reference) line += fmt::format("ReferenceResolution ({0:.1f}, {1:.1f})", reference->x, reference->y);
+    std::string line =
+        fmt::format("GuiManager.PrepareCanvasScalers. ScaleFactor set to {0} ", factor);
+    if (reference)
+        line += fmt::format("ReferenceResolution ({0:.1f}, {1:.1f})", reference->x, reference->y);
     engine::log::Debug(line);
 }
 
@@ -112,20 +119,26 @@ void GuiManager::ActivateBluringOverlay(bool active, Dialog* context) {
     // The dialog about to open sets the blur itself.
     GuiElement* opening = ElemToOpen();
     if (dynamic_cast<Dialog*>(opening) && opening != context) return;
-    if (active) TurnOnBluringOverlay(context);
-    else TurnOffBluringOverlay(context);
+    if (active)
+        TurnOnBluringOverlay(context);
+    else
+        TurnOffBluringOverlay(context);
 }
 
 void GuiManager::ActivateBluringOverlay(bool active, Popup* context) {
     GuiElement* opening = ElemToOpen();
     if (dynamic_cast<Popup*>(opening) && opening != context) return;
-    if (active) TurnOnBluringOverlay(context);
-    else TurnOffBluringOverlay(context);
+    if (active)
+        TurnOnBluringOverlay(context);
+    else
+        TurnOffBluringOverlay(context);
 }
 
 void GuiManager::ActivateBluringOverlay(bool active, GuiElement* context) {
-    if (active) TurnOnBluringOverlay(context);
-    else TurnOffBluringOverlay(context);
+    if (active)
+        TurnOnBluringOverlay(context);
+    else
+        TurnOffBluringOverlay(context);
 }
 
 bool GuiManager::WaitingOverlayBlurs() const {
@@ -154,7 +167,8 @@ void GuiManager::TurnOffBluringOverlay(GuiElement* context) {
     } else if (dynamic_cast<Popup*>(context)) {
         // A newer blurring popup that entered while this one left keeps the blur.
         const bool newerPopupBlurs = popup && popup != context && popup->blurBackground;
-        ToggleBluringOverlay(WaitingOverlayBlurs() || (dialog && dialog->IsVisible()) || newerPopupBlurs);
+        ToggleBluringOverlay(WaitingOverlayBlurs() || (dialog && dialog->IsVisible()) ||
+                             newerPopupBlurs);
     } else if (dynamic_cast<WaitingOverlayBase*>(context)) {
         TurnBlurForWaitingOverlayOff();
         ToggleBluringOverlay((dialog && dialog->IsVisible()) || (popup && popup->blurBackground));
@@ -164,8 +178,10 @@ void GuiManager::TurnOffBluringOverlay(GuiElement* context) {
 }
 
 void GuiManager::ToggleBluringOverlay(bool active) {
-    if (customToggleBluringOverlayAction) customToggleBluringOverlayAction(active);
-    else if (engine::GameObject* overlay = bluringOverlay.Get()) overlay->SetActive(active);
+    if (customToggleBluringOverlayAction)
+        customToggleBluringOverlayAction(active);
+    else if (engine::GameObject* overlay = bluringOverlay.Get())
+        overlay->SetActive(active);
     isActiveBluringOverlay_ = active;
 }
 
@@ -178,7 +194,9 @@ void GuiManager::ToggleBlurForWaitingOverlay(engine::GameObject* layer) {
     if (popups && dialogs) dialogs->SetSiblingIndex(popups->SiblingIndex() + 1);
 }
 
-void GuiManager::TurnBlurForWaitingOverlayOn() { ToggleBlurForWaitingOverlay(firstLayer.Get()); }
+void GuiManager::TurnBlurForWaitingOverlayOn() {
+    ToggleBlurForWaitingOverlay(firstLayer.Get());
+}
 
 void GuiManager::TurnBlurForWaitingOverlayOff() {
     ToggleBlurForWaitingOverlay(secondLayer.Get());
@@ -203,9 +221,11 @@ void GuiManager::MovePopupsContainerAboveBlur() {
     }
     // The dialogs stay directly above the popups, so whatever else the layer holds (the
     // waiting overlay) stays above both.
-    if (engine::GameObject* dialogs = dialogsContainer.Get(); dialogs && dialogs->Parent() == layer) {
+    if (engine::GameObject* dialogs = dialogsContainer.Get();
+        dialogs && dialogs->Parent() == layer) {
         const std::size_t popupsIndex = popups->SiblingIndex();
-        dialogs->SetSiblingIndex(dialogs->SiblingIndex() > popupsIndex ? popupsIndex + 1 : popupsIndex);
+        dialogs->SetSiblingIndex(dialogs->SiblingIndex() > popupsIndex ? popupsIndex + 1
+                                                                       : popupsIndex);
     }
 }
 
@@ -219,7 +239,8 @@ void GuiManager::ActivateGuiClickBlocker(bool value) {
         clickBlockerRelease_ = StartDelayedCoroutine(
             [self] {
                 if (!self) return;
-                if (engine::GameObject* blocker = self->guiClickBlocker.Get()) blocker->SetActive(false);
+                if (engine::GameObject* blocker = self->guiClickBlocker.Get())
+                    blocker->SetActive(false);
                 self->clickBlockerRelease_ = {};
             },
             1.0f, false);
@@ -235,7 +256,8 @@ bool GuiManager::IsGuiClickBlockerActive() const {
 // --- Waiting overlay -------------------------------------------------------------------------
 
 void GuiManager::OpenWaitingOverlay() {
-    if (WaitingOverlayBase* overlay = waitingOverlay.Get()) OpenWaitingOverlay(overlay->defaultBlurEnabled);
+    if (WaitingOverlayBase* overlay = waitingOverlay.Get())
+        OpenWaitingOverlay(overlay->defaultBlurEnabled);
 }
 
 void GuiManager::OpenWaitingOverlay(bool activateBlur) {
@@ -245,7 +267,9 @@ void GuiManager::OpenWaitingOverlay(bool activateBlur) {
     ForceOpenGuiElement(overlay);
 }
 
-void GuiManager::CloseWaitingOverlay() { ForceCloseGuiElement(waitingOverlay.Get()); }
+void GuiManager::CloseWaitingOverlay() {
+    ForceCloseGuiElement(waitingOverlay.Get());
+}
 
 bool GuiManager::IsWaitingOverlayOpen() const {
     const WaitingOverlayBase* overlay = waitingOverlay.Get();
@@ -264,8 +288,10 @@ void GuiManager::GetRemoteTexture(
 engine::Routine GuiManager::RemoteTextureRoutine(
     std::string imgUrl, std::function<void(std::shared_ptr<const engine::Image>)> successAction,
     Action failureAction) {
-    std::shared_ptr<TextureRequest> request = GuiDependencies::Current().StartTextureRequest(imgUrl);
-    if (request && !request->Done()) co_await engine::WaitUntil{[request] { return request->Done(); }};
+    std::shared_ptr<TextureRequest> request =
+        GuiDependencies::Current().StartTextureRequest(imgUrl);
+    if (request && !request->Done())
+        co_await engine::WaitUntil{[request] { return request->Done(); }};
     const std::string error = request ? request->Error() : std::string("no request was made");
     if (!error.empty()) {
         engine::log::Error(error);

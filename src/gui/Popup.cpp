@@ -8,10 +8,13 @@ void Popup::Open() {
     if (GuiManager* manager = GuiManager::Instance()) manager->OpenPopup(this);
 }
 
-void Popup::Close() { Close(Action{}); }
+void Popup::Close() {
+    Close(Action{});
+}
 
 void Popup::Close(Action afterCloseAction) {
-    if (GuiManager* manager = GuiManager::Instance()) manager->ClosePopup(this, std::move(afterCloseAction));
+    if (GuiManager* manager = GuiManager::Instance())
+        manager->ClosePopup(this, std::move(afterCloseAction));
 }
 
 void Popup::MakeVisible(bool active) {

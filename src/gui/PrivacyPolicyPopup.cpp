@@ -16,7 +16,9 @@ void PrivacyPolicyPopup::DeclinePrivacyPolicy() {
     if (GuiManager* manager = GuiManager::Instance()) manager->OpenPrivacyPolicyDialog();
 }
 
-void PrivacyPolicyPopup::BeforeEnter() { UpdateView(); }
+void PrivacyPolicyPopup::BeforeEnter() {
+    UpdateView();
+}
 
 void PrivacyPolicyPopup::UpdateView() {
     ActivateElement<engine::RectTransform>("Bottom", !PrivacyPolicyScreen::PrivacyPolicyAccepted());

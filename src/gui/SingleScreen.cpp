@@ -30,11 +30,13 @@ void SingleScreen::ClosePopup() {
 }
 
 void SingleScreen::OpenDialog(std::string_view dialogName, bool cancelButtonVisible) {
-    if (GuiManager* manager = GuiManager::Instance()) manager->OpenDialog(dialogName, cancelButtonVisible);
+    if (GuiManager* manager = GuiManager::Instance())
+        manager->OpenDialog(dialogName, cancelButtonVisible);
 }
 
 void SingleScreen::OpenDialog(Dialog& dialog, bool cancelButtonVisible) {
-    if (GuiManager* manager = GuiManager::Instance()) manager->OpenDialog(&dialog, cancelButtonVisible);
+    if (GuiManager* manager = GuiManager::Instance())
+        manager->OpenDialog(&dialog, cancelButtonVisible);
 }
 
 Popup* SingleScreen::GetCurrentPopup() const {

@@ -32,11 +32,21 @@ void TestOnEnterOnExitPopup::OpenGenericTestDialog() {
     box->Open();
 }
 
-void TestOnEnterOnExitPopup::ClosePopup() { Close(); }
+void TestOnEnterOnExitPopup::ClosePopup() {
+    Close();
+}
 
-void TestOnEnterOnExitPopup::BeforeEnter() { LogHook(*this, "BeforeEnter"); }
-void TestOnEnterOnExitPopup::AfterEnter() { LogHook(*this, "AfterEnter"); }
-void TestOnEnterOnExitPopup::BeforeLeave() { LogHook(*this, "BeforeLeave"); }
-void TestOnEnterOnExitPopup::AfterLeave() { LogHook(*this, "AfterLeave"); }
+void TestOnEnterOnExitPopup::BeforeEnter() {
+    LogHook(*this, "BeforeEnter");
+}
+void TestOnEnterOnExitPopup::AfterEnter() {
+    LogHook(*this, "AfterEnter");
+}
+void TestOnEnterOnExitPopup::BeforeLeave() {
+    LogHook(*this, "BeforeLeave");
+}
+void TestOnEnterOnExitPopup::AfterLeave() {
+    LogHook(*this, "AfterLeave");
+}
 
 }  // namespace Gui

@@ -13,9 +13,13 @@ void LogHook(const GuiElement& element, std::string_view hook) {
 }
 }  // namespace
 
-void TestOnEnterOnExitSingleScreen::OpenTestPopup() { OpenPopup("Test1"); }
+void TestOnEnterOnExitSingleScreen::OpenTestPopup() {
+    OpenPopup("Test1");
+}
 
-void TestOnEnterOnExitSingleScreen::OpenTestDialog() { OpenDialog("Dialog1", true); }
+void TestOnEnterOnExitSingleScreen::OpenTestDialog() {
+    OpenDialog("Dialog1", true);
+}
 
 void TestOnEnterOnExitSingleScreen::OpenGenericTestDialog() {
     GuiManager* manager = GuiManager::Instance();
@@ -51,9 +55,17 @@ void TestOnEnterOnExitSingleScreen::OpenSecondScreen() {
     if (GuiManager* manager = GuiManager::Instance()) manager->Open(SecondScreenName(), {});
 }
 
-void TestOnEnterOnExitSingleScreen::BeforeEnter() { LogHook(*this, "BeforeEnter"); }
-void TestOnEnterOnExitSingleScreen::AfterEnter() { LogHook(*this, "AfterEnter"); }
-void TestOnEnterOnExitSingleScreen::BeforeLeave() { LogHook(*this, "BeforeLeave"); }
-void TestOnEnterOnExitSingleScreen::AfterLeave() { LogHook(*this, "AfterLeave"); }
+void TestOnEnterOnExitSingleScreen::BeforeEnter() {
+    LogHook(*this, "BeforeEnter");
+}
+void TestOnEnterOnExitSingleScreen::AfterEnter() {
+    LogHook(*this, "AfterEnter");
+}
+void TestOnEnterOnExitSingleScreen::BeforeLeave() {
+    LogHook(*this, "BeforeLeave");
+}
+void TestOnEnterOnExitSingleScreen::AfterLeave() {
+    LogHook(*this, "AfterLeave");
+}
 
 }  // namespace Gui

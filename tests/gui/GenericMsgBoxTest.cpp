@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "GuiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/resources/Resources.h"
@@ -14,7 +15,6 @@
 #include "gui/SingleProgressBarScreen.h"
 #include "gui/VantlePrivacyPolicyPopup.h"
 #include "support/TempFolder.h"
-#include "GuiTestScene.h"
 
 namespace {
 
@@ -89,8 +89,8 @@ TEST_F(GenericMsgBoxTest, ConfirmToCloseClosesTheBoxAndThenRunsTheAction) {
     std::vector<std::string> seen;
     manager->GetGenericDialog(false)
         ->SetBody("Saved")
-        .ConfirmToClose([&] { seen.push_back(box->Object().ActiveSelf() ? "box open" : "box closed"); },
-                        "Fine")
+        .ConfirmToClose(
+            [&] { seen.push_back(box->Object().ActiveSelf() ? "box open" : "box closed"); }, "Fine")
         .Open();
     EXPECT_EQ(TextOf(*box, "NormalNext"), "Fine");
     box->Next();
@@ -118,7 +118,8 @@ TEST_F(GenericMsgBoxTest, TheBoxFoundUnderTheDialogNameMustBeAGenericMsgBox) {
     Load();
     engine::LogCapture log;
     EXPECT_EQ(manager->GetGenericDialog(false), nullptr);
-    EXPECT_TRUE(log.Contains("GuiManager: the dialog Dialog.GenericMsgBox must be a GenericMsgBox"));
+    EXPECT_TRUE(
+        log.Contains("GuiManager: the dialog Dialog.GenericMsgBox must be a GenericMsgBox"));
 }
 
 TEST_F(GenericMsgBoxTest, ADialogOpensOnlyOverACurrentScreen) {
@@ -143,7 +144,9 @@ TEST_F(ProgressScreenTest, TheProgressScreenResetsItsBarAndShowsItsLoadingAndLoa
     progress.loadingText = "{Loading}";
     progress.loadedText = "{Loaded}";
     auto& next = AddScreen("Next");
-    deps->translate = [](std::string_view key) { return key == "{Loading}" ? "Loading..." : "Done"; };
+    deps->translate = [](std::string_view key) {
+        return key == "{Loading}" ? "Loading..." : "Done";
+    };
     Load();
     bar.SetRange(0, 10);
     bar.SetValue(7);
@@ -233,7 +236,8 @@ TEST_F(PrivacyTypesTest, TheGamesPopupShowsCancelAndAcceptBeforeAcceptanceAndClo
     EXPECT_FALSE(Active(popup, "Button.Cancel"));
     EXPECT_FALSE(Active(popup, "Button.Accept"));
     EXPECT_TRUE(Active(popup, "Button.Close"));
-    EXPECT_NE(TextOf(popup, "PrivacyPolicyContent").find("random device identifier"), std::string::npos);
+    EXPECT_NE(TextOf(popup, "PrivacyPolicyContent").find("random device identifier"),
+              std::string::npos);
 }
 
 TEST_F(PrivacyTypesTest, AMissingTextResourceIsReportedAndTheElementStillOpens) {

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GuiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "gui/GuiElement.h"
 #include "gui/TestOnEnterOnExitSingleScreen.h"
-#include "GuiTestScene.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ TEST_F(GuiElementTest, AnimationsSwitchedOffAreNeitherPreparedTriggeredNorWaited
     EXPECT_EQ(box->State(), ElemState::Open);
     box->BaseBeforeLeave();
     EXPECT_EQ(box->State(), ElemState::Closed);
-    for (const std::string& line : Take()) EXPECT_EQ(line.find(".enter."), std::string::npos) << line;
+    for (const std::string& line : Take())
+        EXPECT_EQ(line.find(".enter."), std::string::npos) << line;
 }
 
 TEST_F(GuiElementTest, ClosingWhileEnteringCompletesAtOnceAndTheOldWaitDoesNothingLater) {
@@ -183,7 +184,7 @@ TEST_P(LeavingWithTransition, TheNextScreenEntersAtTheShiftedPointAndTheOldOneCl
 }
 
 INSTANTIATE_TEST_SUITE_P(GuiElement, LeavingWithTransition,
-                         ::testing::Values(TransitionCase{-0.2f, 17, 19},  // at 0.3 s
+                         ::testing::Values(TransitionCase{-0.2f, 17, 19},   // at 0.3 s
                                            TransitionCase{0.0f, 29, 31}));  // not taken: 0.5 s
 
 TEST_F(GuiElementTest, LookupsFollowTheNamingConventionAndFindDerivedTypesUnderTheirBase) {
@@ -197,7 +198,8 @@ TEST_F(GuiElementTest, LookupsFollowTheNamingConventionAndFindDerivedTypesUnderT
     Load();
     EXPECT_EQ(box->GetElemByName<engine::Button>("Cancel"), button.GetComponent<engine::Button>());
     EXPECT_EQ(box->GetElemByName<engine::UiText>("Body"), text.GetComponent<engine::UiText>());
-    EXPECT_EQ(box->GetElemByName<Gui::Dialog>("GenericMsgBox"), box2.GetComponent<Gui::GenericMsgBox>());
+    EXPECT_EQ(box->GetElemByName<Gui::Dialog>("GenericMsgBox"),
+              box2.GetComponent<Gui::GenericMsgBox>());
     EXPECT_EQ(box->GetElemByName<engine::Button>("Body"), nullptr);
     EXPECT_EQ(box->GetElemByName<engine::UiText>("Cancel"), nullptr);
     EXPECT_EQ(box->GetGUIElemName(), "Box");
@@ -216,7 +218,9 @@ TEST_F(GuiElementTest, ADuplicateNameIsWarnedOnceWhenTheDictionaryIsBuiltAndTheF
     engine::LogCapture log;
     EXPECT_EQ(box->GetElemByName<engine::Button>("Play"), first.GetComponent<engine::Button>());
     EXPECT_EQ(box->GetElemByName<engine::Button>("Play"), first.GetComponent<engine::Button>());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "We got duplicate: Button.Play inside of GuiElement.Box"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "We got duplicate: Button.Play inside of GuiElement.Box"),
+              1);
 }
 
 TEST_F(GuiElementTest, DictionariesAreBuiltOnceSoObjectsNamedLaterAreNotFound) {
@@ -322,7 +326,8 @@ struct FaultCase {
     std::vector<std::string> enterJournal;
 };
 
-class HookFaultsAreSwallowed : public GuiFixture, public ::testing::WithParamInterface<FaultCase> {};
+class HookFaultsAreSwallowed : public GuiFixture,
+                               public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(HookFaultsAreSwallowed, AFaultyHookIsReportedAndTheElementStillOpensAndCloses) {
     const FaultCase c = GetParam();
@@ -382,7 +387,8 @@ TEST_F(GuiElementTest, ContentOperationsActivateAndFadeNamedChildren) {
     badge.AddComponent<engine::UiImage>();
     auto& group = badge.AddComponent<engine::CanvasGroup>();
     Load();
-    box->ActivateElement<engine::UiImage>("Badge", false).SetAlphaToElement<engine::UiImage>("Badge", 0.25f);
+    box->ActivateElement<engine::UiImage>("Badge", false)
+        .SetAlphaToElement<engine::UiImage>("Badge", 0.25f);
     EXPECT_FALSE(badge.ActiveSelf());
     EXPECT_FLOAT_EQ(group.Alpha(), 0.25f);
     box->SetElementState<engine::UiImage>("Badge", true);

@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GuiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "GuiTestScene.h"
 
 namespace {
 
@@ -67,8 +67,9 @@ TEST_F(GuiOverlaysTest, InstalledFactorsAndReferenceResolutionReachEveryActiveSc
     EXPECT_FLOAT_EQ(top.MatchWidthOrHeight(), 0.0f);
     EXPECT_EQ(top.ReferenceResolution(), (engine::Vec2{720, 1280}));
     EXPECT_EQ(inactive.ReferenceResolution(), (engine::Vec2{1080, 1920}));  // active objects only
-    EXPECT_TRUE(log.Contains(
-        "GuiManager.PrepareCanvasScalers. ScaleFactor set to 0 ReferenceResolution (720.0, 1280.0)"));
+    EXPECT_TRUE(
+        log.Contains("GuiManager.PrepareCanvasScalers. ScaleFactor set to 0 ReferenceResolution "
+                     "(720.0, 1280.0)"));
     Gui::GuiManager::TabletDetectRatioFunc() = [] { return 2.0f; };
     EXPECT_TRUE(Gui::GuiManager::IsTabletResolution());  // 1920 / 1080 is below 2
 }
@@ -249,7 +250,8 @@ TEST_F(GuiOverlaysTest, ARemotePictureThatCannotBeFetchedLogsTheErrorAndRunsTheF
     engine::LogCapture log;
     bool failed = false, succeeded = false;
     manager->GetRemoteTexture(
-        "https://example.invalid/picture.png", [&](auto) { succeeded = true; }, [&] { failed = true; });
+        "https://example.invalid/picture.png", [&](auto) { succeeded = true; },
+        [&] { failed = true; });
     Frames(2);
     EXPECT_TRUE(failed);
     EXPECT_FALSE(succeeded);

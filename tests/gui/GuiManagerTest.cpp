@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "GuiTestScene.h"
 #include "core/BackgroundManager.h"
 #include "core/InputManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "GuiTestScene.h"
 
 namespace {
 
@@ -67,10 +67,12 @@ TEST_F(GuiManagerTest, ScreenBReplacesScreenAInTheDocumentedOrder) {
     EXPECT_EQ(manager->ElemToOpen(), b);
     EXPECT_FALSE(menu->canvasGroup->Interactable());
     EXPECT_THAT(StackNames(), ElementsAre("MainMenu"));
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.exit.Prepare", "MainMenu.exit.Trigger"));
+    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.exit.Prepare",
+                                    "MainMenu.exit.Trigger"));
     Seconds(0.35);
     // The menu has left; B is entering, visible but not interactable.
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.AfterLeave", "B.enter.Prepare", "B.BeforeEnter", "B.enter.Trigger"));
+    EXPECT_THAT(Take(), ElementsAre("MainMenu.AfterLeave", "B.enter.Prepare", "B.BeforeEnter",
+                                    "B.enter.Trigger"));
     EXPECT_EQ(b->State(), ElemState::Zombie);
     EXPECT_TRUE(b->IsVisible());
     EXPECT_FALSE(b->canvasGroup->Interactable());
@@ -89,8 +91,8 @@ TEST_F(GuiManagerTest, ClosingWithAPostCloseActionThatOpensTheSameScreenEntersIt
     manager->Open(menu, {});
     Take();
     manager->Close([this] { manager->Open(menu, Mark("again")); });
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.AfterLeave", "MainMenu.BeforeEnter",
-                                    "MainMenu.AfterEnter", "again"));
+    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.AfterLeave",
+                                    "MainMenu.BeforeEnter", "MainMenu.AfterEnter", "again"));
     EXPECT_EQ(menu->State(), ElemState::Open);
     EXPECT_TRUE(menu->canvasGroup->Interactable());
     EXPECT_THAT(StackNames(), IsEmpty());
@@ -105,8 +107,9 @@ TEST_F(GuiManagerTest, OpeningTheOpenCurrentScreenClosesAndEntersItAgain) {
     Take();
     manager->Open(menu, Mark("reopened"));
     Seconds(0.6);
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.exit.Prepare", "MainMenu.exit.Trigger",
-                                    "MainMenu.AfterLeave", "MainMenu.enter.Prepare", "MainMenu.BeforeEnter",
+    EXPECT_THAT(Take(), ElementsAre("MainMenu.BeforeLeave", "MainMenu.exit.Prepare",
+                                    "MainMenu.exit.Trigger", "MainMenu.AfterLeave",
+                                    "MainMenu.enter.Prepare", "MainMenu.BeforeEnter",
                                     "MainMenu.enter.Trigger", "MainMenu.AfterEnter", "reopened"));
     EXPECT_EQ(menu->State(), ElemState::Open);
     EXPECT_TRUE(menu->canvasGroup->Interactable());
@@ -121,8 +124,9 @@ TEST_F(GuiManagerTest, OpeningTheCurrentScreenWhileItEntersJoinsTheOpening) {
     Seconds(0.1);
     manager->Open(menu, Mark("second"));
     Seconds(0.4);
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.enter.Prepare", "MainMenu.BeforeEnter", "MainMenu.enter.Trigger",
-                                    "MainMenu.AfterEnter", "first", "second"));
+    EXPECT_THAT(Take(),
+                ElementsAre("MainMenu.enter.Prepare", "MainMenu.BeforeEnter",
+                            "MainMenu.enter.Trigger", "MainMenu.AfterEnter", "first", "second"));
 }
 
 TEST_F(GuiManagerTest, BackReturnsThroughTheStackWithoutPushingTheScreenItLeaves) {
@@ -226,10 +230,12 @@ TEST_F(GuiManagerTest, OpeningBWhileAPopupAndADialogAreOpenClosesDialogPopupAndA
     EXPECT_EQ(manager->GetCurrent(), menu);  // A stays current until its turn
     Seconds(0.8);
     // Each element below regains its focus as the one above it is asked to close.
-    EXPECT_THAT(Take(), ElementsAre("D.BeforeLeave", "D.exit.Prepare", "D.exit.Trigger", "P.FocusRetrieved",
-                                    "D.AfterLeave", "P.BeforeLeave", "P.exit.Prepare", "P.exit.Trigger",
-                                    "MainMenu.FocusRetrieved", "P.AfterLeave", "MainMenu.BeforeLeave", "MainMenu.exit.Prepare", "MainMenu.exit.Trigger",
-                                    "MainMenu.AfterLeave", "B.BeforeEnter", "B.AfterEnter", "B open"));
+    EXPECT_THAT(Take(),
+                ElementsAre("D.BeforeLeave", "D.exit.Prepare", "D.exit.Trigger", "P.FocusRetrieved",
+                            "D.AfterLeave", "P.BeforeLeave", "P.exit.Prepare", "P.exit.Trigger",
+                            "MainMenu.FocusRetrieved", "P.AfterLeave", "MainMenu.BeforeLeave",
+                            "MainMenu.exit.Prepare", "MainMenu.exit.Trigger", "MainMenu.AfterLeave",
+                            "B.BeforeEnter", "B.AfterEnter", "B open"));
     EXPECT_EQ(manager->GetCurrent(), b);
     EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
 }
@@ -262,8 +268,9 @@ TEST_F(GuiManagerTest, APopupTakesFocusFromItsScreenAndGivesItBackWhenAskedToClo
     EXPECT_EQ(deps->events.back(), "ev_gui_open_popup name=Popup.P");
     manager->ClosePopup(Mark("closed"));
     EXPECT_TRUE(menu->canvasGroup->Interactable());
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.FocusLost", "P.BeforeEnter", "P.AfterEnter", "P.BeforeLeave",
-                                    "P.AfterLeave", "closed", "MainMenu.FocusRetrieved"));
+    EXPECT_THAT(Take(),
+                ElementsAre("MainMenu.FocusLost", "P.BeforeEnter", "P.AfterEnter", "P.BeforeLeave",
+                            "P.AfterLeave", "closed", "MainMenu.FocusRetrieved"));
 }
 
 TEST_F(GuiManagerTest, APopupReplacingAPopupWithoutLeavingAnimationIsEnteredOnceAndUsable) {
@@ -296,15 +303,17 @@ TEST_F(GuiManagerTest, APopupReplacingAnAnimatedPopupEntersWhileTheOldOneLeaves)
     Take();
     manager->OpenPopup(&second);
     EXPECT_EQ(manager->GetCurrentPopup(), &second);
-    EXPECT_THAT(Take(), ElementsAre("First.BeforeLeave", "First.exit.Prepare", "First.exit.Trigger",
-                                    "MainMenu.FocusRetrieved", "Second.BeforeEnter", "Second.AfterEnter"));
+    EXPECT_THAT(Take(),
+                ElementsAre("First.BeforeLeave", "First.exit.Prepare", "First.exit.Trigger",
+                            "MainMenu.FocusRetrieved", "Second.BeforeEnter", "Second.AfterEnter"));
     Seconds(0.4);
     EXPECT_THAT(Take(), ElementsAre("First.AfterLeave"));
     EXPECT_EQ(manager->GetCurrentPopup(), &second);
     EXPECT_TRUE(second.canvasGroup->Interactable());
 }
 
-TEST_F(GuiManagerTest, ADialogReplacingADialogWithoutLeavingAnimationOpensAndKeepsTheScreenBlocked) {
+TEST_F(GuiManagerTest,
+       ADialogReplacingADialogWithoutLeavingAnimationOpensAndKeepsTheScreenBlocked) {
     BuildScreens();
     auto& first = AddDialog("First");
     auto& second = AddDialog("Second");
@@ -353,7 +362,8 @@ TEST_F(GuiManagerTest, ADialogCancelRunsItsActionAfterClosingAndIsForgottenForTh
     manager->OpenDialog(&dialog, true);
     EXPECT_TRUE(cancelButton.Object().ActiveSelf());
     dialog.SetCancelAction([this, &dialog] {
-        journal.push_back(std::string("cancelled, dialog ") + std::string(Gui::ElemStateName(dialog.State())));
+        journal.push_back(std::string("cancelled, dialog ") +
+                          std::string(Gui::ElemStateName(dialog.State())));
     });
     Take();
     dialog.Cancel();
@@ -362,8 +372,8 @@ TEST_F(GuiManagerTest, ADialogCancelRunsItsActionAfterClosingAndIsForgottenForTh
     manager->OpenDialog(&dialog, true);
     EXPECT_FALSE(dialog.cancelAction);
     dialog.Cancel();
-    EXPECT_THAT(Take(), ElementsAre("MainMenu.FocusLost", "D.BeforeEnter", "D.AfterEnter", "D.BeforeLeave",
-                                    "D.AfterLeave", "MainMenu.FocusRetrieved"));
+    EXPECT_THAT(Take(), ElementsAre("MainMenu.FocusLost", "D.BeforeEnter", "D.AfterEnter",
+                                    "D.BeforeLeave", "D.AfterLeave", "MainMenu.FocusRetrieved"));
 }
 
 TEST_F(GuiManagerTest, ADialogIsForgottenAsSoonAsItStartsLeaving) {
@@ -518,9 +528,10 @@ TEST_F(GuiManagerTest, WithoutAnActiveGuiManagerInstanceLogsAnErrorAndGivesNone)
     Load();
     engine::LogCapture log;
     EXPECT_EQ(Gui::GuiManager::Instance(), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        "GuiManager: one active GuiManager must be present on an object of the scene"),
-              1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "GuiManager: one active GuiManager must be present on an object of the scene"),
+        1);
 }
 
 }  // namespace

@@ -52,28 +52,32 @@ struct HookFaults {
     }
 };
 
-#define GUITEST_RECORDING_HOOKS                                                  \
-  public:                                                                        \
-    HookFaults faults;                                                           \
-    void BeforeEnter() override {                                                \
-        Base::BeforeEnter();                                                     \
-        Note(*this, "BeforeEnter");                                              \
-        faults.Maybe("BeforeEnter");                                             \
-    }                                                                            \
-    void AfterEnter() override {                                                 \
-        Note(*this, "AfterEnter");                                               \
-        faults.Maybe("AfterEnter");                                              \
-    }                                                                            \
-    void BeforeLeave() override {                                                \
-        Note(*this, "BeforeLeave");                                              \
-        faults.Maybe("BeforeLeave");                                             \
-    }                                                                            \
-    void AfterLeave() override {                                                 \
-        Note(*this, "AfterLeave");                                               \
-        faults.Maybe("AfterLeave");                                              \
-    }                                                                            \
-    void FocusLostRefresh() override { Note(*this, "FocusLost"); }               \
-    void FocusRetrievedRefresh() override { Note(*this, "FocusRetrieved"); }
+#define GUITEST_RECORDING_HOOKS             \
+  public:                                   \
+    HookFaults faults;                      \
+    void BeforeEnter() override {           \
+        Base::BeforeEnter();                \
+        Note(*this, "BeforeEnter");         \
+        faults.Maybe("BeforeEnter");        \
+    }                                       \
+    void AfterEnter() override {            \
+        Note(*this, "AfterEnter");          \
+        faults.Maybe("AfterEnter");         \
+    }                                       \
+    void BeforeLeave() override {           \
+        Note(*this, "BeforeLeave");         \
+        faults.Maybe("BeforeLeave");        \
+    }                                       \
+    void AfterLeave() override {            \
+        Note(*this, "AfterLeave");          \
+        faults.Maybe("AfterLeave");         \
+    }                                       \
+    void FocusLostRefresh() override {      \
+        Note(*this, "FocusLost");           \
+    }                                       \
+    void FocusRetrievedRefresh() override { \
+        Note(*this, "FocusRetrieved");      \
+    }
 
 class RecordingElement : public Gui::GuiElement {
     VANTLE_COMPONENT(RecordingElement)
@@ -133,8 +137,10 @@ class RecordingDependencies : public Gui::GuiDependencies {
     void ReportException(std::string_view message, std::string_view context) override {
         exceptions.push_back(std::string(context) + ": " + std::string(message));
     }
-    void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
-        events.push_back(std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
+    void LogEvent(std::string_view name, std::string_view parameter,
+                  std::string_view value) override {
+        events.push_back(std::string(name) + " " + std::string(parameter) + "=" +
+                         std::string(value));
     }
     std::string Translate(std::string_view key) override {
         return translate ? translate(key) : std::string(key);

@@ -20,13 +20,17 @@ void FadeScaleAppearance::Apply(float t) {
     o->SetLocalScale({scale, scale, 1});
 }
 
-void FadeScaleAppearance::Prepare() { Apply(0); }
+void FadeScaleAppearance::Prepare() {
+    Apply(0);
+}
 
 void FadeScaleAppearance::Trigger() {
     engine::Component::StopRoutine(running_);
     Apply(0);
-    if (IsActiveAndEnabled()) running_ = StartRoutine(Tween());
-    else Apply(1);
+    if (IsActiveAndEnabled())
+        running_ = StartRoutine(Tween());
+    else
+        Apply(1);
 }
 
 engine::Routine FadeScaleAppearance::Tween() {

@@ -14,14 +14,15 @@ namespace {
 constexpr engine::Vec2 BUTTON_SIZE{360, 140};
 
 void AddLayout(Gui::GenericMsgBox& box, const std::string& layout, float height, bool withImage) {
-    engine::GameObject& card = Placed(box.Object(), "RectTransform." + layout, {0.5f, 0.5f},
-                                      {0, 0}, {920, height});
+    engine::GameObject& card =
+        Placed(box.Object(), "RectTransform." + layout, {0.5f, 0.5f}, {0, 0}, {920, height});
     AddImage(Stretched(card, "Panel"), "panel");
     const float bodyTop = withImage ? 250.0f : 70.0f;
     if (withImage) {
         engine::GameObject& badge = Placed(card, "Badge", {0.5f, 1}, {0, -150}, {190, 200});
         AddImage(badge, "button_round_normal").SetRaycastTarget(false);
-        engine::GameObject& icon = Placed(badge, "UiImage.WithImage", {0.5f, 0.5f}, {0, 6}, {112, 112});
+        engine::GameObject& icon =
+            Placed(badge, "UiImage.WithImage", {0.5f, 0.5f}, {0, 6}, {112, 112});
         AddImage(icon, "icon_info").SetRaycastTarget(false);
     }
     engine::GameObject& body = Stretched(card, "UiText." + layout + "Body");

@@ -71,7 +71,8 @@ std::shared_ptr<const engine::Sprite> UiSprite(engine::Engine& engine, std::stri
     return sliced;
 }
 
-engine::UiImage& AddImage(engine::GameObject& object, std::string_view sprite, engine::Color color) {
+engine::UiImage& AddImage(engine::GameObject& object, std::string_view sprite,
+                          engine::Color color) {
     auto& image = object.AddComponent<engine::UiImage>();
     std::shared_ptr<const engine::Sprite> s = UiSprite(object.GetScene().GetEngine(), sprite);
     const bool sliced = s->borderLeft + s->borderRight + s->borderTop + s->borderBottom > 0;
@@ -126,7 +127,8 @@ engine::Button& AddPillButton(engine::GameObject& parent, std::string name, Pill
     text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
     text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
     AddLabel(text, std::move(label),
-             {static_cast<int>(size.y * 0.36f), style == PillStyle::White ? palette::INK : palette::WHITE})
+             {static_cast<int>(size.y * 0.36f),
+              style == PillStyle::White ? palette::INK : palette::WHITE})
         .SetWrap(false);  // one line: best fit shrinks it instead
     return button;
 }
@@ -139,8 +141,8 @@ engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std
         Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
     AddImage(o, secondary ? "button_round_secondary_normal" : "button_round_normal");
     engine::Button& button = AddButton(o, std::move(onClick));
-    engine::GameObject& glyph =
-        Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f}, {diameter * 0.56f, diameter * 0.56f});
+    engine::GameObject& glyph = Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f},
+                                       {diameter * 0.56f, diameter * 0.56f});
     AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
     return button;
 }

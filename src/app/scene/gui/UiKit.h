@@ -28,8 +28,8 @@ class Engine;
 namespace app::ui {
 
 namespace palette {
-inline constexpr engine::Color INK{0.14f, 0.17f, 0.28f, 1};        // text on light panels
-inline constexpr engine::Color INK_SOFT{0.38f, 0.43f, 0.56f, 1};   // secondary text
+inline constexpr engine::Color INK{0.14f, 0.17f, 0.28f, 1};       // text on light panels
+inline constexpr engine::Color INK_SOFT{0.38f, 0.43f, 0.56f, 1};  // secondary text
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
 inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.12f, 0.62f};  // the blur overlay's darkening
 inline constexpr engine::Color GOLD{1.0f, 0.80f, 0.25f, 1};
@@ -60,7 +60,8 @@ struct LabelStyle {
     engine::UiText::VerticalAlign vertical = engine::UiText::VerticalAlign::Middle;
 };
 /// A text filling `object`'s rectangle (best fit down to 60 % of the size).
-engine::UiText& AddLabel(engine::GameObject& object, std::string text, const LabelStyle& style = {});
+engine::UiText& AddLabel(engine::GameObject& object, std::string text,
+                         const LabelStyle& style = {});
 
 /// A button on `object` (its first graphic shows the pressed and covered looks) running `onClick`.
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick = {});

@@ -11,9 +11,11 @@ Gui::WaitingOverlayBase& BuildWaitingOverlay(GuiRoot& gui) {
     engine::GameObject& o = overlay.Object();
     AddFill(Stretched(o, "InputCatcher"), {0, 0, 0, 0});
     engine::GameObject& card = Placed(o, "Card", {0.5f, 0.5f}, {0, 0}, {440, 440});
-    AddImage(card, "panel", {0.13f, 0.17f, 0.30f, 1}).SetRaycastTarget(false);  // an opaque navy card
+    AddImage(card, "panel", {0.13f, 0.17f, 0.30f, 1})
+        .SetRaycastTarget(false);  // an opaque navy card
     engine::GameObject& spinner = Placed(card, "Spinner", {0.5f, 0.5f}, {0, 50}, {190, 190});
-    overlay.waitingCircle = engine::Ref<engine::UiImage>(AddImage(spinner, "icon_replay", palette::GOLD));
+    overlay.waitingCircle =
+        engine::Ref<engine::UiImage>(AddImage(spinner, "icon_replay", palette::GOLD));
     engine::GameObject& text = Placed(card, "UiText.Waiting", {0.5f, 0}, {0, 80}, {380, 70});
     AddLabel(text, "Please wait", {40, palette::WHITE, true});
     o.SetActive(false);

@@ -12,13 +12,17 @@ using namespace app::ui;
 
 namespace {
 
-Gui::GuiManager* Manager() { return Gui::GuiManager::Instance(); }
+Gui::GuiManager* Manager() {
+    return Gui::GuiManager::Instance();
+}
 
 /// A round button with its caption below it.
 void AddMenuButton(engine::GameObject& parent, const std::string& name, const char* icon,
                    const std::string& caption, float x, std::function<void()> onClick) {
-    AddRoundButton(parent, "Button." + name, icon, true, {0.5f, 0.5f}, {x, 40}, 170, std::move(onClick));
-    engine::GameObject& text = Placed(parent, "UiText." + name + "Caption", {0.5f, 0.5f}, {x, -95}, {260, 60});
+    AddRoundButton(parent, "Button." + name, icon, true, {0.5f, 0.5f}, {x, 40}, 170,
+                   std::move(onClick));
+    engine::GameObject& text =
+        Placed(parent, "UiText." + name + "Caption", {0.5f, 0.5f}, {x, -95}, {260, 60});
     AddLabel(text, caption, {38, palette::WHITE, true});
 }
 
@@ -34,7 +38,8 @@ void BuildMainMenuScreen(GuiRoot& gui) {
     engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -50}, {330, 110}, {1, 1});
     AddImage(coins, "panel_dark");
     AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {84, 84}), "coin").SetRaycastTarget(false);
-    engine::GameObject& amount = Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f});
+    engine::GameObject& amount =
+        Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f});
     AddLabel(amount, "1 250", {50, palette::WHITE, true, engine::UiText::Align::Left});
 
     // Title.
@@ -50,12 +55,14 @@ void BuildMainMenuScreen(GuiRoot& gui) {
     engine::GameObject& beam = Placed(stage, "Beam", {0.5f, 0.5f}, {0, 0}, {720, 56});
     beam.SetLocalRotation(24);
     AddImage(beam, "beam").SetRaycastTarget(false);
-    AddImage(Placed(stage, "Hub", {0.5f, 0.5f}, {0, 0}, {84, 84}), "beam_pivot").SetRaycastTarget(false);
+    AddImage(Placed(stage, "Hub", {0.5f, 0.5f}, {0, 0}, {84, 84}), "beam_pivot")
+        .SetRaycastTarget(false);
     engine::GameObject& arrow = Placed(stage, "Arrow", {0.5f, 0.5f}, {-250, -270}, {176, 56});
     arrow.SetLocalRotation(48);
     AddImage(arrow, "arrow").SetRaycastTarget(false);
     // The tip sits at the shaft's end, along the arrow's direction (rectangles do not turn).
-    engine::GameObject& tip = Placed(stage, "Tip", {0.5f, 0.5f}, {-250 + 114 * 0.669f, -270 + 114 * 0.743f}, {56, 48});
+    engine::GameObject& tip =
+        Placed(stage, "Tip", {0.5f, 0.5f}, {-250 + 114 * 0.669f, -270 + 114 * 0.743f}, {56, 48});
     tip.SetLocalRotation(48);
     AddImage(tip, "arrow_tip").SetRaycastTarget(false);
 

@@ -38,8 +38,9 @@ void ShowMessageDialog() {
     Gui::GenericMsgBox* box = manager ? manager->GetGenericDialog(true) : nullptr;
     if (!box) return;
     box->SetIcon(Gui::GuiDependencies::Current().GetIconSprite("icon_info"))
-        .SetBody("Screens, popups and dialogs open and close in turn, the back key steps back, "
-                 "and popups dim what lies below.")
+        .SetBody(
+            "Screens, popups and dialogs open and close in turn, the back key steps back, "
+            "and popups dim what lies below.")
         .SetCancel({}, "Later")
         .ConfirmToClose("Got it");
     box->Open();
@@ -87,6 +88,8 @@ AppHooks SamplerHooks() {
     return hooks;
 }
 
-int RunSampler(const Options& options) { return RunGame(options, SamplerHooks()); }
+int RunSampler(const Options& options) {
+    return RunGame(options, SamplerHooks());
+}
 
 }  // namespace app::sampler

@@ -19,7 +19,8 @@ void AddSwitchRow(engine::GameObject& card, const std::string& name, const std::
     engine::GameObject& row = Placed(card, name + "Row", {0.5f, 1}, {0, y}, {720, 150});
     AddLabel(Placed(row, "UiText." + name, {0, 0.5f}, {0, 0}, {420, 100}, {0, 0.5f}), caption,
              {56, palette::INK, true, engine::UiText::Align::Left});
-    engine::Button& toggle = AddRoundButton(row, "Button." + name, onIcon, false, {1, 0.5f}, {-75, 0}, 150);
+    engine::Button& toggle =
+        AddRoundButton(row, "Button." + name, onIcon, false, {1, 0.5f}, {-75, 0}, 150);
     engine::Ref<engine::GameObject> self(toggle.Object());
     auto on = std::make_shared<bool>(true);
     toggle.OnClick().Add([self, on, onIcon, offIcon] {

@@ -77,7 +77,8 @@ void BuildSplashesScreen(GuiRoot& gui) {
         const Splash& s = SPLASHES[i];
         const float x = (static_cast<float>(i % 3) - 1) * 244;
         const float y = (1 - static_cast<float>(i / 3)) * 244;
-        engine::GameObject& slot = Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {220, 220});
+        engine::GameObject& slot =
+            Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {220, 220});
         AddImage(slot, "slot_back");
         AddButton(slot);
         AddImage(Placed(slot, "Stain", {0.5f, 0.5f}, {0, 0}, {160, 160}), s.stain,
@@ -86,13 +87,14 @@ void BuildSplashesScreen(GuiRoot& gui) {
         const engine::Color frame = i == 0 ? palette::GOLD : engine::Color{0.80f, 0.85f, 0.95f, 1};
         AddImage(Stretched(slot, "Frame"), "slot_frame", frame).SetRaycastTarget(false);
         if (s.locked)
-            AddImage(Placed(slot, "Padlock", {0.5f, 0.5f}, {0, 0}, {92, 92}), "padlock", palette::INK_SOFT)
+            AddImage(Placed(slot, "Padlock", {0.5f, 0.5f}, {0, 0}, {92, 92}), "padlock",
+                     palette::INK_SOFT)
                 .SetRaycastTarget(false);
     }
 
     // The progress to the next free splash.
-    AddLabel(Placed(o, "UiText.Progress", {0.5f, 1}, {0, -1560}, {720, 56}), "Next free splash  62%",
-             {38, {1, 1, 1, 0.85f}, true});
+    AddLabel(Placed(o, "UiText.Progress", {0.5f, 1}, {0, -1560}, {720, 56}),
+             "Next free splash  62%", {38, {1, 1, 1, 0.85f}, true});
     engine::GameObject& progress = Placed(o, "Progress", {0.5f, 1}, {0, -1615}, {720, 40});
     AddImage(progress, "progress_back");
     engine::GameObject& fill = Stretched(progress, "Fill");

@@ -72,17 +72,21 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
     apptest::TempFolder folder;
     apptest::WriteFile(folder / "tour.txt",
                        "at 30 tap Splashes\n"
-                       "at 80 dump " + (folder / "splashes.json").string() + "\n"
-                       "at 82 tap Buy\n"
-                       "at 110 dump " + (folder / "dialog.json").string() + "\n"
-                       "at 112 tap Button.NormalCancel\n"
-                       "at 140 key-down Escape\n"
-                       "at 141 key-up Escape\n"
-                       "at 180 tap Settings\n"
-                       "at 210 quit\n");
-    const apptest::ProcessResult run =
-        apptest::RunVantle(folder, {"--headless", "--sampler", "--script", (folder / "tour.txt").string(),
-                                    "--dump-state", (folder / "end.json").string()});
+                       "at 80 dump " +
+                           (folder / "splashes.json").string() +
+                           "\n"
+                           "at 82 tap Buy\n"
+                           "at 110 dump " +
+                           (folder / "dialog.json").string() +
+                           "\n"
+                           "at 112 tap Button.NormalCancel\n"
+                           "at 140 key-down Escape\n"
+                           "at 141 key-up Escape\n"
+                           "at 180 tap Settings\n"
+                           "at 210 quit\n");
+    const apptest::ProcessResult run = apptest::RunVantle(
+        folder, {"--headless", "--sampler", "--script", (folder / "tour.txt").string(),
+                 "--dump-state", (folder / "end.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto gui = [&](const char* file) {
         return nlohmann::json::parse(apptest::ReadFile(folder / file)).at("gui");
@@ -114,8 +118,8 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
 TEST(SamplerScene, ATapOnANameNoElementCarriesFailsTheRun) {
     apptest::TempFolder folder;
     apptest::WriteFile(folder / "tour.txt", "at 10 tap NoSuchButton\nat 12 quit\n");
-    const apptest::ProcessResult run =
-        apptest::RunVantle(folder, {"--headless", "--sampler", "--script", (folder / "tour.txt").string()});
+    const apptest::ProcessResult run = apptest::RunVantle(
+        folder, {"--headless", "--sampler", "--script", (folder / "tour.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("no GUI element named 'NoSuchButton'"), std::string::npos) << run.err;
 }
