@@ -2,8 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -20,16 +27,60 @@ GuiDependencies& StandIns() {
     return standIns;
 }
 
-/// A download that has already failed: this build has no web-request layer yet.
-class FailedTextureRequest final : public TextureRequest {
+/// A picture downloading on the HTTP client's worker thread. Done() polls it; once the
+/// transfer has ended the body is decoded (through a scratch file in the cache folder, since
+/// pictures are read from files) and the scratch file removed.
+class HttpTextureRequest final : public TextureRequest {
   public:
-    explicit FailedTextureRequest(std::string error) : error_(std::move(error)) {}
-    bool Done() const override { return true; }
+    HttpTextureRequest(const engine::net::HttpClientOptions& options, std::string url,
+                       std::filesystem::path scratch)
+        : client_(options), url_(std::move(url)), scratch_(std::move(scratch)) {
+        engine::net::HttpRequest request;
+        request.url = url_;
+        pending_ = client_.Start(std::move(request));
+    }
+    bool Done() const override {
+        if (!finished_ && pending_.Done()) Finish();
+        return finished_;
+    }
     std::string Error() const override { return error_; }
-    std::shared_ptr<const engine::Image> Texture() const override { return nullptr; }
+    std::shared_ptr<const engine::Image> Texture() const override { return texture_; }
 
   private:
-    std::string error_;
+    void Finish() const {
+        finished_ = true;
+        engine::net::HttpResponse response = pending_.Take();
+        if (!response.Ok()) {
+            error_ = fmt::format("GetRemoteTexture {}: {}", url_, response.error);
+            return;
+        }
+        std::error_code ec;
+        {
+            std::ofstream out(scratch_, std::ios::binary | std::ios::trunc);
+            out.write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
+            if (!out) {
+                error_ = fmt::format("GetRemoteTexture {}: cannot keep the picture in {}", url_,
+                                     scratch_.string());
+                return;
+            }
+        }
+        std::string why;
+        std::optional<engine::Image> image = engine::LoadImageFile(scratch_.string(), &why);
+        std::filesystem::remove(scratch_, ec);
+        if (!image) {
+            error_ = fmt::format("GetRemoteTexture {}: not a picture ({})", url_, why);
+            return;
+        }
+        texture_ = std::make_shared<const engine::Image>(std::move(*image));
+    }
+
+    engine::net::HttpClient client_;  // outlives the pending transfer
+    std::string url_;
+    std::filesystem::path scratch_;
+    mutable engine::net::PendingHttpRequest pending_;
+    mutable bool finished_ = false;
+    mutable std::string error_;
+    mutable std::shared_ptr<const engine::Image> texture_;
 };
 
 }  // namespace
@@ -142,9 +193,20 @@ bool GuiDependencies::AdsPrepared() {
 void GuiDependencies::BannerHide() {}
 void GuiDependencies::BannerDisplay() {}
 
+engine::net::HttpClientOptions GuiDependencies::TextureClientOptions() {
+    engine::net::HttpClientOptions options;
+    options.defaultTimeout = std::chrono::seconds(15);
+    return options;
+}
+
 std::shared_ptr<TextureRequest> GuiDependencies::StartTextureRequest(std::string_view url) {
-    return std::make_shared<FailedTextureRequest>(
-        fmt::format("{}: web requests are not available in this build", url));
+    static unsigned downloads = 0;
+    engine::Engine* e = engine::Engine::Current();
+    std::filesystem::path scratch =
+        e ? e->Service<engine::AppFolders>().CacheFolder() : std::filesystem::temp_directory_path();
+    scratch /= fmt::format("remote-texture-{}.download", ++downloads);
+    return std::make_shared<HttpTextureRequest>(TextureClientOptions(), std::string(url),
+                                                std::move(scratch));
 }
 
 }  // namespace Gui

@@ -10,7 +10,9 @@
 //   - Translate gives the key back unchanged (what a lookup without tables does);
 //   - the text-component, sound, reusables, start-up and advert calls do nothing;
 //   - ReadTextResource reads the text from engine::Resources line by line;
-//   - GetIconSprite finds nothing; StartTextureRequest fails at once.
+//   - GetIconSprite finds nothing;
+//   - StartTextureRequest downloads with the engine's HTTP client (certificates
+//     always verified) and decodes the picture.
 //
 // One set per engine: GuiDependencies::Of(engine) gives the installed set, or
 // the stand-ins when none is installed. Install replaces it (tests install
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
@@ -125,8 +128,10 @@ class GuiDependencies {
     virtual void BannerDisplay();
 
     // --- Web requests ------------------------------------------------------------------------
-    /// Starts downloading the picture at `url`.
+    /// Starts downloading the picture at `url` (http or https only).
     virtual std::shared_ptr<TextureRequest> StartTextureRequest(std::string_view url);
+    /// The HTTP client settings of picture downloads (the system's authorities, a 15 s limit).
+    virtual engine::net::HttpClientOptions TextureClientOptions();
 };
 
 }  // namespace Gui

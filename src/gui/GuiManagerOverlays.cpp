@@ -290,8 +290,10 @@ engine::Routine GuiManager::RemoteTextureRoutine(
     Action failureAction) {
     std::shared_ptr<TextureRequest> request =
         GuiDependencies::Current().StartTextureRequest(imgUrl);
-    if (request && !request->Done())
-        co_await engine::WaitUntil{[request] { return request->Done(); }};
+    // The wait holds a plain pointer: the routine's own `request` keeps the download alive
+    // (GCC 12 mishandles awaited temporaries that own resources).
+    if (TextureRequest* pending = request.get(); pending && !pending->Done())
+        co_await engine::WaitUntil{[pending] { return pending->Done(); }};
     const std::string error = request ? request->Error() : std::string("no request was made");
     if (!error.empty()) {
         engine::log::Error(error);

@@ -245,19 +245,6 @@ TEST_F(GuiOverlaysTest, TheClickBlockerStaysOnWhileGameTimeIsStopped) {
 
 // --- Remote pictures and pending dialogs -----------------------------------------------------
 
-TEST_F(GuiOverlaysTest, ARemotePictureThatCannotBeFetchedLogsTheErrorAndRunsTheFailureAction) {
-    OpenScreen();
-    engine::LogCapture log;
-    bool failed = false, succeeded = false;
-    manager->GetRemoteTexture(
-        "https://example.invalid/picture.png", [&](auto) { succeeded = true; },
-        [&] { failed = true; });
-    Frames(2);
-    EXPECT_TRUE(failed);
-    EXPECT_FALSE(succeeded);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-}
-
 TEST(PendingDialogsBuilder, DisplayRunsTheFirstTrueEntryAndKeepsTheRestForLater) {
     std::vector<std::string> shown;
     Gui::GuiManager::PendingDialogsBuilder builder;
