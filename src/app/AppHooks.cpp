@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/harness/GuiDump.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiQuery.h"
 
 namespace app {
 
@@ -27,6 +29,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     modules.input = std::make_unique<engine::InputSystem>(engine);
     modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
     engine.AddModule(*modules.physics);
+    modules.ui = std::make_unique<engine::UiEventSystem>(engine);
 }
 
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
@@ -60,9 +63,16 @@ AppHooks DefaultAppHooks() {
         return engine::SaveScreenshot(e, path);
     };
     hooks.runWindow = RunInWindow;
-    // Still to wire as the GUI lands:
-    //   locateElement -> the GUI manager's element lookup (centre of its rect in pixels)
-    //   dumpGui       -> the GUI manager's "gui" block
+    // `tap NAME` presses the centre of the first active UI object of that name.
+    hooks.locateElement = [](engine::Engine& e, std::string_view name) {
+        return engine::UiObjectScreenCentre(e, name);
+    };
+    hooks.dumpGui = [](engine::Engine& e) -> std::optional<nlohmann::ordered_json> {
+        // The GUI manager fills the current screen, popup and dialog (and element states)
+        // here once it exists; until then they are null.
+        harness::GuiDumpHeader header;
+        return harness::BuildGuiBlock(e, header);
+    };
     return hooks;
 }
 

@@ -66,6 +66,16 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(text_);
 }
 
+void InputField::SetTextComponent(UiText* text) {
+    textComponent_ = text;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(UiText* placeholder) {
+    placeholder_ = placeholder;
+    ShowText();
+}
+
 UiText* InputField::TextComponent() const {
     if (UiText* t = textComponent_.Get()) return t;
     for (UiText* t : Object().GetComponentsInChildren<UiText>(true))
