@@ -24,9 +24,9 @@ nlohmann::ordered_json BuildGuiBlock(engine::Engine& engine, const GuiDumpHeader
             if (auto state = header.stateOf(*e.object)) entry["state"] = *state;
         entry["visible"] = e.visible;
         entry["interactable"] = e.interactable;
-        entry["rect"] = ordered_json::array({StableNumber(e.rect.x), StableNumber(e.rect.y),
-                                             StableNumber(e.rect.width),
-                                             StableNumber(e.rect.height)});
+        entry["rect"] =
+            ordered_json::array({StableNumber(e.rect.x), StableNumber(e.rect.y),
+                                 StableNumber(e.rect.width), StableNumber(e.rect.height)});
         elements.push_back(std::move(entry));
     }
     block["elements"] = std::move(elements);

@@ -108,8 +108,7 @@ void InputField::OnFrame() {
 
 void InputField::ShowText() {
     const bool empty = text_.empty();
-    if (UiText* placeholder = placeholder_.Get())
-        placeholder->SetEnabled(empty && !focused_);
+    if (UiText* placeholder = placeholder_.Get()) placeholder->SetEnabled(empty && !focused_);
     UiText* shown = TextComponent();
     if (!shown) return;
     std::string text = text_;

@@ -161,8 +161,7 @@ void UiEventSystem::UiPointerEvents(Engine&) {
         selected_ = over;
         pressed_ = over;
         data.pressed = over;
-        if (before && before != over)
-            Send(before, &PointerHandler::OnDeselect, "OnDeselect", data);
+        if (before && before != over) Send(before, &PointerHandler::OnDeselect, "OnDeselect", data);
         Send(over, &PointerHandler::OnPointerDown, "OnPointerDown", data);
     } else if (pressing_ && !(data.delta == Vec2{})) {
         Send(pressed_.Get(), &PointerHandler::OnPointerDrag, "OnPointerDrag", data);

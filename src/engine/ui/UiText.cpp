@@ -73,6 +73,7 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
         request.wrap = key.wrap;
         request.align = ToDrawing(align_);
         uitext::Result result = uitext::LayOutUiText(GetEngine(), request, draw);
+        if (result.image) ++renderCount_;
         cache_.key = std::move(key);
         cache_.valid = true;
         cache_.sizeUsed = result.sizeUsed;
@@ -95,6 +96,7 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
         request.wrap = cache_.key.wrap;
         request.align = ToDrawing(align_);
         uitext::Result result = uitext::LayOutUiText(GetEngine(), request, true);
+        if (result.image) ++renderCount_;
         cache_.image = std::move(result.image);
         cache_.drawn = true;
         cache_.align = align_;

@@ -66,6 +66,8 @@ class UiText : public UiGraphic, public Colored {
     Vec2 PreferredSize() const;
     /// Lays the text out now if anything it depends on changed (the UI module calls it).
     void UpdateLayout() const;
+    /// How many times the text's image was drawn (for tests and statistics).
+    int RenderCount() const { return renderCount_; }
 
     void DrawUi(DrawContext& context) override;
 
@@ -101,6 +103,7 @@ class UiText : public UiGraphic, public Colored {
     bool wrap_ = true;
     std::string font_{DEFAULT_FONT};
     mutable Cache cache_;
+    mutable int renderCount_ = 0;
 };
 
 }  // namespace engine

@@ -35,8 +35,8 @@ class FontCache {
         if (failed_.contains(file)) return nullptr;
         if (!initialised_) {
             if (TTF_Init() != 0) {
-                log::Error(fmt::format("UiText: the font library did not start - {}",
-                                       SDL_GetError()));
+                log::Error(
+                    fmt::format("UiText: the font library did not start - {}", SDL_GetError()));
                 failed_.insert(file);
                 return nullptr;
             }
@@ -168,9 +168,9 @@ Result LayOutUiText(Engine& engine, const Request& request, bool draw) {
     const std::string file = (root / std::string(request.font)).string();
     FontCache& fonts = engine.Service<FontCache>();
     const float scale = request.rasterScale > 0 ? request.rasterScale : 1.0f;
-    const int wrapWidth =
-        request.wrap && request.boxWidth > 0 ? static_cast<int>(std::floor(request.boxWidth + 0.01f))
-                                             : 0;
+    const int wrapWidth = request.wrap && request.boxWidth > 0
+                              ? static_cast<int>(std::floor(request.boxWidth + 0.01f))
+                              : 0;
 
     const auto layOut = [&](int size, Lines& lines) -> TTF_Font* {
         TTF_Font* font = fonts.Get(file, PixelSize(size, scale));
