@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
     VANTLE_COMPONENT(CanvasScaler)
   public:
     Vec2 ReferenceResolution() const { return reference_; }

@@ -33,7 +33,7 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
     VANTLE_COMPONENT(RectTransform)
   public:
     Vec2 AnchorMin() const { return anchorMin_; }

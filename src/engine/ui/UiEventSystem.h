@@ -32,6 +32,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class UiEventSystem : public EngineModule {
   public:
     explicit UiEventSystem(Engine& engine);
@@ -53,6 +55,11 @@ class UiEventSystem : public EngineModule {
     GameObject* Hovered() const { return hovered_.Get(); }
     GameObject* Pressed() const { return pressed_.Get(); }
     GameObject* Selected() const { return selected_.Get(); }
+
+    struct Target {
+        GameObject* object;
+        const RectTransform* rect;
+    };
 
   private:
     struct Pointer {
@@ -77,7 +84,7 @@ class UiEventSystem : public EngineModule {
     Vec2 lastPosition_{};
     bool mouseSeen_ = false;
     Vec2 lastMouse_{};
-    mutable std::vector<GameObject*> targets_;  // scratch of HitTest, bottom first
+    mutable std::vector<Target> targets_;  // scratch of HitTest, bottom first
 };
 
 }  // namespace engine

@@ -52,14 +52,21 @@ UiText::UiText(const UiText& other)
       font_(other.font_) {}  // the cache is not copied: a copy lays itself out
 
 const UiText::Cache& UiText::Refresh(bool draw) const {
-    CacheKey key{text_, font_, fontSize_, minSize_, maxSize_, bestFit_, wrap_, 0, 0, 1};
+    float rasterScale = 1, boxWidth = 0, boxHeight = 0;
     if (const auto* rt = Object().GetComponent<RectTransform>()) {
         const RectTransform::Layout layout = rt->ComputeLayout();
-        key.rasterScale = RasterScale(layout);
-        key.boxWidth = Per(layout.rect.width, layout.scale.x) * key.rasterScale;
-        key.boxHeight = Per(layout.rect.height, layout.scale.y) * key.rasterScale;
+        rasterScale = RasterScale(layout);
+        boxWidth = Per(layout.rect.width, layout.scale.x) * rasterScale;
+        boxHeight = Per(layout.rect.height, layout.scale.y) * rasterScale;
     }
-    if (!cache_.valid || !(cache_.key == key)) {
+    const CacheKey& k = cache_.key;
+    const bool same = cache_.valid && k.text == text_ && k.font == font_ &&
+                      k.fontSize == fontSize_ && k.minSize == minSize_ && k.maxSize == maxSize_ &&
+                      k.bestFit == bestFit_ && k.wrap == wrap_ && k.boxWidth == boxWidth &&
+                      k.boxHeight == boxHeight && k.rasterScale == rasterScale;
+    if (!same) {
+        CacheKey key{text_,    font_, fontSize_, minSize_,  maxSize_,
+                     bestFit_, wrap_, boxWidth,  boxHeight, rasterScale};
         uitext::Request request;
         request.text = key.text;
         request.font = key.font;

@@ -78,7 +78,6 @@ class UiText : public UiGraphic, public Colored {
         int fontSize = 0, minSize = 0, maxSize = 0;
         bool bestFit = false, wrap = true;
         float boxWidth = 0, boxHeight = 0, rasterScale = 0;
-        bool operator==(const CacheKey&) const = default;
     };
     struct Cache {
         CacheKey key;
