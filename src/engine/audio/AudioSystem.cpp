@@ -1,0 +1,196 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kInitialVoices = 16;
+constexpr int kMaxVoices = 256;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+AudioSystem::AudioSystem() : loader_(&AudioSystem::LoadClipFromFile) {}
+
+AudioSystem::~AudioSystem() {
+    Close();
+}
+
+bool AudioSystem::Open(const AudioConfig& config) {
+    if (open_) return true;
+    auto fail = [&](std::string_view what) {
+        if (!reportedFailure_)
+            log::Warning(
+                fmt::format("No audio device ({}: {}); running silent", what, SDL_GetError()));
+        reportedFailure_ = true;
+        Close();
+        return false;
+    };
+    if (!config.driver.empty())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, config.driver.c_str(), SDL_HINT_OVERRIDE);
+    const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (!config.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (init != 0) return fail("audio start-up failed");
+    audioSubsystem_ = true;
+    Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is loaded on demand if this fails
+    if (Mix_OpenAudio(config.frequency, MIX_DEFAULT_FORMAT, config.outputChannels,
+                      config.bufferSamples) != 0)
+        return fail("the device cannot be opened");
+    open_ = true;
+    owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialVoices)), 0);
+    return true;
+}
+
+void AudioSystem::Close() {
+    cache_.clear();
+    failed_.clear();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        open_ = false;
+    }
+    owners_.clear();
+    if (audioSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioSubsystem_ = false;
+    }
+}
+
+void AudioSystem::SetClipLoader(ClipLoader loader) {
+    loader_ = loader ? std::move(loader) : ClipLoader(&AudioSystem::LoadClipFromFile);
+    cache_.clear();
+    failed_.clear();
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (failed_.contains(name)) return nullptr;  // reported already
+    std::shared_ptr<const AudioClip> clip = loader_(*this, name);
+    if (!clip) {
+        failed_.emplace(name, true);
+        return nullptr;
+    }
+    cache_.emplace(name, clip);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClipFromFile(AudioSystem& audio,
+                                                         const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        log::Error(fmt::format("Audio clip {} cannot be opened", name));
+        return nullptr;
+    }
+    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return audio.DecodeClip(name, std::as_bytes(std::span<const char>(data)));
+}
+
+std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
+                                                   std::span<const std::byte> bytes) {
+    if (bytes.empty()) {
+        log::Error(fmt::format("Audio clip {} is empty", name));
+        return nullptr;
+    }
+    if (!open_) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Closed here rather than by the mixer: on some refused inputs it does not free it.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!chunk) {
+        log::Error(fmt::format("Audio clip {} cannot be decoded: {}", name, Mix_GetError()));
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    const double length = frameBytes > 0 && frequency > 0
+                              ? static_cast<double>(chunk->alen) / frameBytes / frequency
+                              : 0.0;
+    return std::make_shared<AudioClip>(std::move(name), chunk, length);
+}
+
+AudioSystem::Voice AudioSystem::StartVoice(const AudioClip& clip, bool loop, float volume) {
+    const std::uint64_t play = nextPlay_++;
+    if (!open_ || !clip.HasSamples()) return {-1, play};
+    // Pick a free channel ourselves, so its volume is set before the first sample plays.
+    auto freeChannel = [&] {
+        for (int i = 0; i < VoiceCapacity(); ++i)
+            if (!Mix_Playing(i)) return i;
+        return -1;
+    };
+    int channel = freeChannel();
+    while (channel < 0 && VoiceCapacity() < kMaxVoices) {
+        // Every voice is busy: add more, so nothing waits and nothing is cut off.
+        const int wanted = std::min(kMaxVoices, VoiceCapacity() * 2);
+        owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(wanted)), 0);
+        channel = freeChannel();
+    }
+    if (channel < 0) {
+        if (!reportedFull_)
+            log::Warning(
+                fmt::format("All {} audio voices are busy; some sounds are skipped", kMaxVoices));
+        reportedFull_ = true;
+        return {-1, play};
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, clip.Samples(), loop ? -1 : 0) < 0) {
+        log::Warning(
+            fmt::format("Audio clip {} cannot be played: {}", clip.Name(), Mix_GetError()));
+        return {-1, play};
+    }
+    owners_[static_cast<std::size_t>(channel)] = play;
+    return {channel, play};
+}
+
+bool AudioSystem::Owns(const Voice& voice) const {
+    return open_ && voice.channel >= 0 &&
+           static_cast<std::size_t>(voice.channel) < owners_.size() &&
+           owners_[static_cast<std::size_t>(voice.channel)] == voice.play;
+}
+
+bool AudioSystem::Sounding(const Voice& voice) const {
+    return Owns(voice) && Mix_Playing(voice.channel);
+}
+
+void AudioSystem::StopVoice(const Voice& voice) {
+    if (!Owns(voice)) return;
+    Mix_HaltChannel(voice.channel);
+    owners_[static_cast<std::size_t>(voice.channel)] = 0;
+}
+
+void AudioSystem::PauseVoice(const Voice& voice) {
+    if (Owns(voice)) Mix_Pause(voice.channel);
+}
+
+void AudioSystem::ResumeVoice(const Voice& voice) {
+    if (Owns(voice)) Mix_Resume(voice.channel);
+}
+
+void AudioSystem::SetVoiceVolume(const Voice& voice, float volume) {
+    if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+float AudioSystem::VoiceVolume(const Voice& voice) const {
+    if (!Owns(voice)) return 0.0f;
+    return static_cast<float>(Mix_Volume(voice.channel, -1)) / MIX_MAX_VOLUME;
+}
+
+int AudioSystem::SoundingVoiceCount() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/prefs/PrefsFlusher.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PrefsStore;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("prefs.json.damaged-"))
+            out.push_back(e.path());
+    return out;
+}
+
+class PrefsStoreTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File() const { return dir / "prefs.json"; }
+    TempFolder dir;
+};
+
+TEST_F(PrefsStoreTest, ValuesSurviveASaveAndAReloadInANewStore) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    {
+        PrefsStore store;
+        store.Open(File());
+        store.SetInt("isFirstTime", 0);
+        store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+        store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        store.SetFloat("music", 0.1f);
+        store.SetFloat("tiny", 1e-38f);
+        store.SetFloat("nan", nan);
+        store.SetFloat("-inf", -inf);
+        store.SetString("highscores", "AQAAAAA=");
+        store.SetString("quoted \"key\"", "line\nbreak, \"quotes\", ünïcödé");
+        store.SetString("", "");
+        store.SetInt("gone", 5);
+        store.DeleteKey("gone");
+        EXPECT_TRUE(store.Dirty());
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.Dirty());
+    }
+    PrefsStore again;
+    again.Open(File());
+    EXPECT_EQ(again.Count(), 10u);
+    EXPECT_EQ(again.GetInt("isFirstTime", 1), 0);
+    EXPECT_EQ(again.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(again.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(again.GetFloat("music"), 0.1f) << "floats come back bit for bit";
+    EXPECT_EQ(again.GetFloat("tiny"), 1e-38f);
+    EXPECT_TRUE(std::isnan(again.GetFloat("nan")));
+    EXPECT_EQ(again.GetFloat("-inf"), -inf);
+    EXPECT_EQ(again.GetString("highscores"), "AQAAAAA=");
+    EXPECT_EQ(again.GetString("quoted \"key\""), "line\nbreak, \"quotes\", ünïcödé");
+    EXPECT_TRUE(again.HasKey(""));
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(again.TypeOf("music"), PrefsStore::ValueType::Float);
+    EXPECT_EQ(again.TypeOf("gone"), std::nullopt);
+    EXPECT_FALSE(again.Dirty());
+}
+
+TEST_F(PrefsStoreTest, AbsentKeysGiveTheDefaults) {
+    PrefsStore store;
+    store.Open(File());  // no file yet: empty, nothing logged
+    EXPECT_EQ(store.GetInt("sounds", 1), 1);
+    EXPECT_EQ(store.GetInt("sounds"), 0);
+    EXPECT_EQ(store.GetFloat("music", 1.0f), 1.0f);
+    EXPECT_EQ(store.GetString("name", "x"), "x");
+    EXPECT_FALSE(std::filesystem::exists(File())) << "opening writes nothing";
+}
+
+TEST_F(PrefsStoreTest, WrongTypeGivesTheDefaultAndIsReportedOncePerWrite) {
+    PrefsStore store;
+    store.SetFloat("music", 1.0f);
+    LogCapture log;
+    EXPECT_EQ(store.GetInt("music", 7), 7);
+    EXPECT_EQ(store.GetString("music", "d"), "d");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Entries()[0].message,
+              "Preference \"music\" holds a float value, not a int; the default is used");
+    store.GetInt("music");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "repeated reads do not flood the log";
+    store.SetString("music", "loud");  // a write may change the type
+    EXPECT_EQ(store.GetString("music"), "loud");
+    store.GetFloat("music");
+    EXPECT_EQ(log.Count(LogLevel::Error, "Preference \"music\" holds a string value, not a float"),
+              1);
+}
+
+TEST_F(PrefsStoreTest, FlushWritesOnlyWhenSomethingChanged) {
+    PrefsStore store;
+    store.Open(File());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(std::filesystem::exists(File()));
+    std::filesystem::remove(File());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing changed since the last save";
+    EXPECT_TRUE(store.Save()) << "an explicit save always writes";
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(PrefsStoreTest, UnsavedChangesAreWrittenWhenTheStoreEnds) {
+    {
+        PrefsStore store;
+        store.Open(File());
+        store.SetInt("highscore", 30);
+    }
+    PrefsStore again;
+    again.Open(File());
+    EXPECT_EQ(again.GetInt("highscore"), 30);
+}
+
+TEST_F(PrefsStoreTest, PauseAndFocusLossSaveThroughTheFlusher) {
+    struct Case {
+        const char* name;
+        void (*event)(engine::Engine&);
+    };
+    const Case cases[] = {
+        {"pause", [](engine::Engine& e) { e.ApplicationPause(true); }},
+        {"focus lost", [](engine::Engine& e) { e.ApplicationFocus(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        engine::Engine eng;
+        eng.GetScene().CreateObject("main").AddComponent<engine::PrefsFlusher>();
+        eng.GetScene().Load();
+        eng.RunFrame(1.0 / 60);
+        auto& store = eng.Service<PrefsStore>();
+        store.Open(File());
+        store.SetInt("sounds", 0);
+        eng.ApplicationPause(false);
+        eng.ApplicationFocus(true);
+        EXPECT_FALSE(std::filesystem::exists(File())) << "resuming and gaining focus save nothing";
+        c.event(eng);
+        EXPECT_FALSE(store.Dirty());
+        PrefsStore reread;
+        reread.Open(File());
+        EXPECT_EQ(reread.GetInt("sounds", 1), 0);
+    }
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string contents;
+    const char* reason;
+};
+
+class PrefsStoreDamagedTest : public PrefsStoreTest,
+                              public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(PrefsStoreDamagedTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    const DamagedCase& c = GetParam();
+    WriteFile(File(), c.contents);
+    LogCapture log;
+    PrefsStore store;
+    store.Open(File());
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    const auto copies = DamagedCopies(dir.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), c.contents) << "the damaged file is kept as it was";
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(c.reason)) << log.Entries()[0].message;
+    EXPECT_TRUE(log.Contains(copies[0].string()));
+
+    store.SetInt("sounds", 1);
+    ASSERT_TRUE(store.Save());
+    PrefsStore again;
+    again.Open(File());
+    EXPECT_EQ(again.GetInt("sounds"), 1);
+    EXPECT_EQ(DamagedCopies(dir.Path()).size(), 1u);
+}
+
+const std::string kHead = R"({"format":"vantle-prefs","version":1,"values":)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsStoreDamagedTest,
+    ::testing::Values(
+        DamagedCase{"Empty", "", "not valid JSON"},
+        DamagedCase{"Garbage", "\x01\x02garbage\xff", "not valid JSON"},
+        DamagedCase{"Truncated", kHead + R"({"a":{"int":1})", "not valid JSON"},
+        DamagedCase{"OtherJson", R"([1,2,3])", "not a preferences file"},
+        DamagedCase{"NewerVersion", R"({"format":"vantle-prefs","version":2,"values":{}})",
+                    "version is not supported"},
+        DamagedCase{"NoValues", R"({"format":"vantle-prefs","version":1})", "has no values"},
+        DamagedCase{"UnknownType", kHead + R"({"a":{"double":1}}})", "\"a\" is malformed"},
+        DamagedCase{"IntOutOfRange", kHead + R"({"a":{"int":4294967296}}})",
+                    "\"a\" is out of range"},
+        DamagedCase{"StringAsInt", kHead + R"({"a":{"int":"1"}}})", "\"a\" is malformed"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct FaultCase {
+    const char* name;
+    engine::AtomicWriteStep step;
+    bool crash;
+};
+
+class PrefsStoreFaultTest : public PrefsStoreTest,
+                            public ::testing::WithParamInterface<FaultCase> {};
+
+// Whatever step of the write fails, the previous file is still whole and readable,
+// the changes are kept, and the next save succeeds.
+TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
+    const FaultCase& c = GetParam();
+    PrefsStore store;
+    store.Open(File());
+    store.SetString("value", "old");
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadFile(File());
+
+    store.SetString("value", "new");
+    {
+        engine::ScopedAtomicWriteFault fault(c.step, c.crash);
+        LogCapture log;
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.Count(LogLevel::Error, "Preferences not saved: "), 1);
+    }
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(std::filesystem::exists(engine::AtomicTempPath(File())), c.crash)
+        << "a failed write cleans up; a crash leaves its temporary file";
+    {
+        LogCapture log;
+        PrefsStore reread;
+        reread.Open(File());
+        EXPECT_EQ(reread.GetString("value"), "old");
+        EXPECT_EQ(log.Entries().size(), 0u) << "a stale temporary file is not a damaged store";
+    }
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicTempPath(File())));
+    PrefsStore reread;
+    reread.Open(File());
+    EXPECT_EQ(reread.GetString("value"), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PrefsStoreFaultTest,
+    ::testing::Values(FaultCase{"CreateTemp", engine::AtomicWriteStep::CreateTemp, false},
+                      FaultCase{"WriteTemp", engine::AtomicWriteStep::WriteTemp, false},
+                      FaultCase{"SyncTemp", engine::AtomicWriteStep::SyncTemp, false},
+                      FaultCase{"Rename", engine::AtomicWriteStep::Rename, false},
+                      FaultCase{"CrashWhileWriting", engine::AtomicWriteStep::WriteTemp, true},
+                      FaultCase{"CrashBeforeRename", engine::AtomicWriteStep::Rename, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PrefsStoreTest, FailedFolderSyncIsReportedButTheFileIsReplaced) {
+    PrefsStore store;
+    store.Open(File());
+    store.SetInt("a", 2);
+    engine::ScopedAtomicWriteFault fault(engine::AtomicWriteStep::SyncFolder);
+    LogCapture log;
+    EXPECT_FALSE(store.Save()) << "not known to be durable";
+    EXPECT_TRUE(store.Dirty());
+    PrefsStore reread;
+    reread.Open(File());
+    EXPECT_EQ(reread.GetInt("a"), 2);
+}
+
+TEST_F(PrefsStoreTest, StoreWithoutAFileSavesNothing) {
+    PrefsStore store;
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+}  // namespace
