@@ -245,3 +245,56 @@ TEST(SoundTable, BadRowsAreSkippedWithAnErrorNamingTheSource) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioChannel.h"
+#include "services/EngineSoundChannel.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// A valid mono 16-bit WAV of `samples` zero samples.
+void WriteSilentWav(const std::filesystem::path& file, std::uint32_t samples) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1);
+    u32(22050), u32(44100), u16(2), u16(16), out.write("data", 4), u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+TEST(EngineSoundChannel, AmbientOnEngineChannelsRunsOnAndEffectsReachTheChannel) {
+    testsupport::TempFolder folder;
+    WriteSilentWav(folder.Path() / "Sounds/amb.wav", 2205);
+    WriteSilentWav(folder.Path() / "Sounds/hit.wav", 220);
+    engine::Engine engine;
+    auto& object = engine.GetScene().CreateObject("SoundManager");
+    auto& musicChannel = object.AddComponent<engine::AudioChannel>();
+    auto& guiChannel = object.AddComponent<engine::AudioChannel>();
+    auto& sound = object.AddComponent<SoundManager>();
+    sound.audioSources = {
+        {AudioSourceNames::ambientMusic, std::make_shared<ZUM::Sounds::EngineSoundChannel>(musicChannel, folder.Path())},
+        {AudioSourceNames::guiFeedback, std::make_shared<ZUM::Sounds::EngineSoundChannel>(guiChannel, folder.Path())}};
+    sound.audioClips = {{AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"), false},
+                        {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/hit"), false}};
+    engine.GetScene().Load();
+
+    sound.ToggleAmbient(true, nullptr, -1);
+    ASSERT_TRUE(musicChannel.IsPlaying());
+    ASSERT_NE(musicChannel.Clip(), nullptr);
+    const auto voices = musicChannel.Voices();
+    sound.ToggleAmbient(true, Clip("Sounds/amb"), -1);  // the next screen shares the clip
+    EXPECT_EQ(musicChannel.Voices().size(), voices.size());
+    EXPECT_TRUE(musicChannel.Loop());
+    sound.TryPauseAllAudioSources();
+    EXPECT_TRUE(musicChannel.IsPaused());
+    EXPECT_FALSE(guiChannel.IsPaused());  // idle: not paused, so not resumed either
+    sound.TryResumeAllAudioSources();
+    EXPECT_TRUE(musicChannel.IsPlaying());
+    sound.ToggleAmbient(false, nullptr, -1);
+    EXPECT_FALSE(musicChannel.IsPlaying());
+    EXPECT_EQ(ZUM::Sounds::EngineSoundChannel::ClipFile(folder.Path(), "Sounds/hit"), folder.Path() / "Sounds/hit.wav");
+    EXPECT_TRUE(ZUM::Sounds::EngineSoundChannel::ClipFile(folder.Path(), "../x").empty());
+}
+
+}  // namespace
