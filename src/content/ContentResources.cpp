@@ -51,6 +51,16 @@ std::optional<std::string> ContentResources::ReadFile(std::string_view path) con
     return std::nullopt;
 }
 
+bool ContentResources::Exists(std::string_view path, std::initializer_list<const char*> extensions) const {
+    if (reader_) return true;
+    if (!SafeRelative(path) || root_.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(root_ / std::string(path), ec)) return true;
+    for (const char* extension : extensions)
+        if (std::filesystem::is_regular_file(root_ / (std::string(path) + extension), ec)) return true;
+    return false;
+}
+
 std::optional<std::string> ContentResources::ReadText(std::string_view path) const {
     std::optional<std::string> text = reader_ ? reader_(path) : ReadFile(path);
     if (!text) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ public:
 
     /// The resource's text (a leading UTF-8 byte-order mark removed), or nothing.
     std::optional<std::string> ReadText(std::string_view path) const;
+
+    /// Whether a file exists for `path` as it is or with one of `extensions` (never with a reader
+    /// set: then every path counts as present, as the reader decides what exists).
+    bool Exists(std::string_view path, std::initializer_list<const char*> extensions) const;
 
 private:
     std::optional<std::string> ReadFile(std::string_view path) const;

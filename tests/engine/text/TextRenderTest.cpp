@@ -12,7 +12,7 @@ using namespace engine::text;
 namespace {
 
 // The game's background, on which every text must read.
-constexpr engine::Color BACKGROUND = engine::Color::FromBytes(38, 50, 84);
+constexpr engine::Color BACKGROUND = engine::Color::FromBytes(49, 77, 121);
 
 class TextRenderTest : public ::testing::Test {
 protected:
