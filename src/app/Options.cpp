@@ -1,27 +1,170 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+
+#include "app/ToolCommands.h"
 
 namespace app {
 
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view s) {
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::string Join(const std::vector<std::string>& words, std::string_view separator) {
+    std::string out;
+    for (const auto& w : words) {
+        if (!out.empty()) out += separator;
+        out += w;
+    }
+    return out;
+}
+
+CLI::Validator WholeNumber(std::string what) {
+    return CLI::Validator(
+        [what](std::string& s) {
+            return ParseWhole<std::uint64_t>(s)
+                       ? std::string{}
+                       : "expected " + what + " (a whole number of 0 or more), not '" + s + "'";
+        },
+        "", "whole number");
+}
+
+}  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseWhole<int>(text.substr(0, x));
+    const auto h = ParseWhole<int>(text.substr(x + 1));
+    constexpr int kMaxSide = 16384;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    return ScreenSize{*w, *h};
+}
+
+std::optional<harness::ScreenshotRequest> ParseScreenshotRequest(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto frame = ParseWhole<std::uint64_t>(text.substr(0, colon));
+    const std::string_view file = text.substr(colon + 1);
+    if (!frame || file.empty()) return std::nullopt;
+    return harness::ScreenshotRequest{*frame, std::string(file)};
+}
+
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
-    CLI::App cli{"Vantle: a one-touch arcade game", "vantle"};
+    return ParseCommandLine(argc, argv, ToolCommands(), std::cout, std::cerr);
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv,
+                             const std::vector<ToolCommand>& tools, std::ostream& out,
+                             std::ostream& err) {
+    CLI::App cli{
+        "Vantle: a one-touch arcade game.\n"
+        "Without --headless it opens a window; with it, it runs fixed 1/60 s frames\n"
+        "as fast as the CPU allows, the same for the same seed and script.",
+        "vantle"};
+    cli.set_version_flag("--version", VANTLE_VERSION, "Print the version and exit");
     Options o;
+    std::optional<std::string> seed, frames, size, dataDir, script, dumpState, record;
+    std::vector<std::string> screenshots;
+
     cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
-    cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::PositiveNumber);
-    cli.add_option("--seed", o.seed, "Seed of the random source (same seed and input: same run)");
+    // Numbers are read as text and checked here: CLI11 would wrap "-5" into a huge unsigned value.
+    cli.add_option("--seed", seed, "Seed of the random source (same seed and input: same run)")
+        ->type_name("N")
+        ->check(WholeNumber("a seed"));
+    cli.add_option("--frames", frames, "Run this many frames, then exit")
+        ->type_name("N")
+        ->check(WholeNumber("a number of frames"));
+    cli.add_option("--size", size, "Screen size in pixels (default 1080x1920)")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return ParseScreenSize(s) ? std::string{}
+                                          : "expected WxH in pixels from 1 to 16384, e.g. "
+                                            "1080x1920, not '" +
+                                                s + "'";
+            },
+            "", "size"));
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for saves, preferences and caches instead of the user's folders")
+        ->type_name("DIR");
+    cli.add_option("--script", script, "Input script to play (lines 'at FRAME COMMAND')")
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(s, ec) ? std::string{}
+                                                               : "no script file '" + s + "'";
+            },
+            "", "script"));
+    cli.add_option("--dump-state", dumpState, "Write the state as JSON to FILE at exit")
+        ->type_name("FILE");
+    cli.add_option("--screenshot", screenshots, "Write a PNG of frame FRAME to FILE (repeatable)")
+        ->type_name("FRAME:FILE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return ParseScreenshotRequest(s)
+                           ? std::string{}
+                           : "expected FRAME:FILE with a whole FRAME, e.g. 120:shot.png, not '" +
+                                 s + "'";
+            },
+            "", "screenshot"));
+    cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
+        ->type_name("FILE");
     cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too");
+
+    std::vector<std::vector<std::string>> toolArguments(tools.size());
+    std::vector<CLI::Option*> toolOptions;
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const ToolCommand& tool = tools[i];
+        CLI::Option* option = tool.arguments.empty()
+                                  ? cli.add_flag(tool.flag, tool.help)
+                                  : cli.add_option(tool.flag, toolArguments[i], tool.help)
+                                        ->expected(static_cast<int>(tool.arguments.size()))
+                                        ->type_name(Join(tool.arguments, " "));
+        for (CLI::Option* other : toolOptions) option->excludes(other);
+        toolOptions.push_back(option);
+    }
+
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        std::cout << cli.help();
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForAllHelp&) {
+        out << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
         return {std::nullopt, 0};
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vantle: " << e.what() << "\nRun 'vantle --help' for the options.\n";
+        err << "vantle: " << e.what() << "\nRun 'vantle --help' for the options.\n";
         return {std::nullopt, 2};
     }
-    return {o, 0};
+
+    if (seed) o.seed = *ParseWhole<std::uint64_t>(*seed);
+    if (frames) o.frames = *ParseWhole<std::uint64_t>(*frames);
+    if (size) o.size = ParseScreenSize(*size);
+    if (dataDir) o.dataDir = *dataDir;
+    if (script) o.script = *script;
+    if (dumpState) o.dumpState = *dumpState;
+    if (record) o.record = *record;
+    for (const std::string& s : screenshots) o.screenshots.push_back(*ParseScreenshotRequest(s));
+    for (std::size_t i = 0; i < tools.size(); ++i)
+        if (toolOptions[i]->count() > 0) o.tool = ToolInvocation{tools[i], toolArguments[i]};
+    for (int i = 1; i < argc; ++i) o.arguments.emplace_back(argv[i]);
+    return {std::move(o), 0};
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// Entry point: parses the command line and runs the game.
+// Entry point: parses the command line and runs the game (or a tool command).
 #include "app/Options.h"
 #include "app/Run.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 class Wrapper : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(Wrapper)
-public:
+  public:
     int afterEnable = 0;
     void AfterEnable() override { ++afterEnable; }
 };
@@ -20,7 +20,7 @@ engine::Routine WaitFrames(int frames, int& ran) {
 }
 
 class BehaviourWrapperTest : public EngineTest {
-protected:
+  protected:
     Wrapper* w = nullptr;
     void SetUp() override {
         w = &scene.CreateObject("w").AddComponent<Wrapper>();
@@ -135,11 +135,13 @@ TEST_F(BehaviourWrapperTest, ClipLengthDelayUsesTheFirstClipOfThatName) {
     auto& animator = w->Object().AddComponent<engine::Animator>();
     animator.clips = {{"open", 0.5f}, {"open", 2.0f}};
     int fired = 0;
-    w->InvokeActionDelayedByAnimationClipLength(animator, "open", [&] { ++fired; }, false);
+    w->InvokeActionDelayedByAnimationClipLength(
+        animator, "open", [&] { ++fired; }, false);
     Run(30);
     EXPECT_EQ(fired, 1);
     engine::LogCapture log;
-    w->InvokeActionDelayedByAnimationClipLength(animator, "missing", [&] { ++fired; }, false);
+    w->InvokeActionDelayedByAnimationClipLength(
+        animator, "missing", [&] { ++fired; }, false);
     Run(300);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);

@@ -10,16 +10,16 @@ namespace {
 
 class CountingManager : public ZUM::Managers::Manager<CountingManager> {
     VANTLE_COMPONENT(CountingManager)
-public:
+  public:
     int prepared = 0;
 
-protected:
+  protected:
     void Prepare() override { ++prepared; }
 };
 
 class ReadsOtherManager : public engine::Component {
     VANTLE_COMPONENT(ReadsOtherManager)
-public:
+  public:
     CountingManager* seen = nullptr;
     void OnCreated() override { seen = CountingManager::Instance(); }
 };
@@ -53,7 +53,9 @@ TEST_F(ManagerTest, ADuplicateDestroysItsWholeObjectAndLeavesTheFirst) {
     auto& dupObject = scene.CreateObject("second");
     engine::Ref<engine::GameObject> dup(dupObject);
     dupObject.AddComponent<CountingManager>();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Duplicate manager CountingManager - Destroy action"), 1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "Duplicate manager CountingManager - Destroy action"),
+        1);
     EXPECT_FALSE(dup);
     EXPECT_EQ(CountingManager::Instance(), &first);
     EXPECT_EQ(first.prepared, 1);

@@ -9,7 +9,7 @@ namespace {
 
 // Records the module phases into the same journal as the components.
 class RecordingModule : public engine::EngineModule {
-public:
+  public:
     explicit RecordingModule(Journal& j) : journal(j) {}
     Journal& journal;
     void SampleInput(engine::Engine&) override { journal.push_back("input"); }
@@ -20,7 +20,7 @@ public:
 
 class Steps : public engine::Component {
     VANTLE_COMPONENT(Steps)
-public:
+  public:
     Journal* journal = nullptr;
     engine::Routine Loop(engine::RoutineWait::Kind kind) {
         for (;;) {

@@ -11,7 +11,7 @@ class Host : public engine::Component {
 };
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     Host* host = nullptr;
     void SetUp() override {
         host = &scene.CreateObject("host").AddComponent<Host>();
@@ -23,12 +23,18 @@ engine::Routine Count(int& counter, engine::RoutineWait::Kind kind, float second
     for (;;) {
         ++counter;
         switch (kind) {
-            case engine::RoutineWait::Kind::ScaledSeconds: co_await engine::WaitSeconds{seconds}; break;
+            case engine::RoutineWait::Kind::ScaledSeconds:
+                co_await engine::WaitSeconds{seconds};
+                break;
             case engine::RoutineWait::Kind::UnscaledSeconds:
                 co_await engine::WaitUnscaledSeconds{seconds};
                 break;
-            case engine::RoutineWait::Kind::EndOfFrame: co_await engine::EndOfFrame{}; break;
-            default: co_await engine::NextFrame{}; break;
+            case engine::RoutineWait::Kind::EndOfFrame:
+                co_await engine::EndOfFrame{};
+                break;
+            default:
+                co_await engine::NextFrame{};
+                break;
         }
     }
 }
@@ -58,7 +64,9 @@ struct WaitCase {
     bool runsAtScale0;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -77,8 +85,10 @@ TEST_P(RoutineWaitTest, WaitsTheRightTimeAndOnlyUnscaledOnesRunAtTimeScaleZero) 
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, RoutineWaitTest,
-    ::testing::Values(WaitCase{"scaled_half_second", engine::RoutineWait::Kind::ScaledSeconds, 0.5f, 30, false},
-                      WaitCase{"unscaled_half_second", engine::RoutineWait::Kind::UnscaledSeconds, 0.5f, 30, true},
+    ::testing::Values(WaitCase{"scaled_half_second", engine::RoutineWait::Kind::ScaledSeconds, 0.5f,
+                               30, false},
+                      WaitCase{"unscaled_half_second", engine::RoutineWait::Kind::UnscaledSeconds,
+                               0.5f, 30, true},
                       WaitCase{"next_frame", engine::RoutineWait::Kind::NextFrame, 0, 1, true},
                       WaitCase{"end_of_frame", engine::RoutineWait::Kind::EndOfFrame, 0, 1, true}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -116,7 +126,8 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndThenTheParentGoesOnAtOnce) {
     host->StartRoutine(Outer(log, Inner(log)));
     EXPECT_EQ(log, (std::vector<std::string>{"outer-1", "inner-1"}));
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer-1", "inner-1", "inner-2", "outer-2", "outer-3"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer-1", "inner-1", "inner-2", "outer-2", "outer-3"}));
 }
 
 struct Probe {
@@ -191,7 +202,9 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     Frames(3);
     EXPECT_FALSE(h.Running());
     EXPECT_EQ(other, 4);
-    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Routine on Host ended by an exception: bad step"), 1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Exception, "Routine on Host ended by an exception: bad step"),
+        1);
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefusedWithAnError) {

@@ -10,7 +10,7 @@ namespace {
 // A component that refers to another object, to check that copies are remapped.
 class Pointer : public engine::Component {
     VANTLE_COMPONENT(Pointer)
-public:
+  public:
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::GameObject> outside;
     int value = 0;

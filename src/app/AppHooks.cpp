@@ -1,0 +1,69 @@
+#include "app/AppHooks.h"
+
+#include <cstdlib>
+
+#include "app/AppModules.h"
+#include "app/scene/BuildScene.h"
+#include "backend/sdl/Window.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/render/Screenshot.h"
+#include "engine/resources/Resources.h"
+
+namespace app {
+
+namespace {
+
+void SetUpEngine(engine::Engine& engine, const Options& o) {
+    if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
+    engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
+    engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
+    // Headless runs never touch a real sound device, so they sound (and time) the same
+    // on every machine.
+    if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine.Service<engine::AudioSystem>().Open();
+    auto& modules = engine.Service<AppModules>();
+    modules.input = std::make_unique<engine::InputSystem>(engine);
+    modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
+    engine.AddModule(*modules.physics);
+}
+
+int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
+    backend::sdl::WindowOptions window;
+    // The session decides when the run ends (--frames, a script's quit); the window
+    // closes on its own too.
+    session.BeginFrame();
+    window.afterFrame = [&session](engine::Engine& e) {
+        session.EndFrame();
+        if (session.Finished()) e.RequestQuit();
+        else session.BeginFrame();
+    };
+    backend::sdl::WindowReport report;
+    const int code = backend::sdl::RunWindow(
+        engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); },
+        &report);
+    return code == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+AppHooks DefaultAppHooks() {
+    AppHooks hooks;
+    hooks.setUpEngine = SetUpEngine;
+    hooks.buildScene = BuildScene;
+    hooks.inputSink = [](engine::Engine& e) -> harness::InputSink {
+        engine::InputSystem* input = e.Service<AppModules>().input.get();
+        return [input](const engine::InputEvent& ev) { input->Push(ev); };
+    };
+    hooks.screenshot = [](engine::Engine& e, const std::string& path) {
+        return engine::SaveScreenshot(e, path);
+    };
+    hooks.runWindow = RunInWindow;
+    // Still to wire as the GUI lands:
+    //   locateElement -> the GUI manager's element lookup (centre of its rect in pixels)
+    //   dumpGui       -> the GUI manager's "gui" block
+    return hooks;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The seams where the application's parts meet: the window loop, the input
+// state, the renderer's screenshots and the GUI's element lookup and dump.
+// DefaultAppHooks() is the one place that wires them; tests build their own.
+//
+// Order in a run: setUpEngine (engine made, scene empty) -> buildScene ->
+// scene load -> inputSink (once) -> frames -> dumps and screenshots as due.
+// Anything setUpEngine installs must live in the engine (engine.Service<T>()),
+// since the engine does not own modules.
+#pragma once
+
+#include <functional>
+
+#include "app/Options.h"
+#include "app/harness/RunSession.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+/// Runs frames in a window until the session is finished or the window closes:
+/// each frame, hand every platform input event to session.Deliver, then
+/// session.BeginFrame(), engine.RunFrame(real seconds), present, session.EndFrame().
+/// Sets the engine's Screen from the window (unless --size fixed it). Returns 0,
+/// or an exit code when the window could not be opened.
+using WindowLoop = std::function<int(engine::Engine&, const Options&, harness::RunSession&)>;
+using SceneBuilder = std::function<void(engine::Engine&)>;
+
+struct AppHooks {
+    /// Installs engine modules and services (input, physics, renderer, audio, folders).
+    std::function<void(engine::Engine&, const Options&)> setUpEngine;
+    /// The sink that feeds the engine's input state, made once per run.
+    std::function<harness::InputSink(engine::Engine&)> inputSink;
+    harness::ScreenshotHook screenshot;
+    harness::GuiElementLocator locateElement;
+    harness::GuiDumpHook dumpGui;
+    /// Empty: this build has no window, and runs without --headless are refused.
+    WindowLoop runWindow;
+    SceneBuilder buildScene;
+};
+
+/// The hooks of the real game.
+AppHooks DefaultAppHooks();
+
+}  // namespace app

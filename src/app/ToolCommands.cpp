@@ -1,0 +1,34 @@
+#include "app/ToolCommands.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "app/PhysicsBenchScene.h"
+
+namespace app {
+
+const std::vector<ToolCommand>& ToolCommands() {
+    // An entry is the flag, its argument names, a help line and the function to run,
+    // for example:
+    //   {"--save-decode", {"FILE"}, "Print a save file as JSON",
+    //    [](const std::vector<std::string>& args, const Options&) { return DecodeSave(args[0]); }},
+    // A tool that runs the game with another scene calls RunGame with its own builder.
+    static const std::vector<ToolCommand> tools = {
+        {"--bench-physics",
+         {"N"},
+         "Time N arrows against the spinning beam, engine vs raw Box2D (use with --frames)",
+         [](const std::vector<std::string>& args, const Options& o) {
+             int bodies = 0;
+             const std::string& a = args[0];
+             auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), bodies);
+             if (ec != std::errc{} || end != a.data() + a.size()) {
+                 std::cerr << "vantle: --bench-physics: '" << a << "' is not a whole number\n";
+                 return 2;
+             }
+             return RunPhysicsBench(bodies, o.frames.value_or(600), o.seed);
+         }},
+    };
+    return tools;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The state dump: a JSON picture of the running game for tests and replays.
+//
+//   { "frame", "time", "unscaledTime", "timeScale",
+//     "screen": [w, h],
+//     "objects": [ { "path", "name", "tag", "active", "position": [x, y], "rotation" } ... ],
+//     "gui": { ... }   (only when a GUI dump hook is given) }
+//
+// Objects are every live scene object (inactive ones too, templates not),
+// depth-first in child order. Keys keep this order. Every float is rounded to
+// DUMP_DECIMALS decimals (and -0 written as 0) before it is printed, so the
+// same seed and script give the same bytes on every platform and build.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app::harness {
+
+inline constexpr int DUMP_DECIMALS = 4;
+
+/// Gives the "gui" block (screen, popup, dialog, elements) once the GUI exists;
+/// nothing leaves the block out.
+using GuiDumpHook = std::function<std::optional<nlohmann::ordered_json>(engine::Engine&)>;
+
+/// `value` rounded to DUMP_DECIMALS decimals, with -0 turned into 0 and
+/// non-finite values into 0 (JSON has no NaN).
+double StableNumber(double value);
+
+nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui = {});
+
+/// The dump as text: two-space indented, '\n' line ends, ending with a newline.
+std::string FormatStateDump(const nlohmann::ordered_json& dump);
+
+/// Writes the dump through a temporary file and a rename, so a reader never
+/// sees half a file. Returns false (and logs why) when it cannot be written.
+bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
+                    const GuiDumpHook& gui = {});
+
+}  // namespace app::harness

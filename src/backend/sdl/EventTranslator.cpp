@@ -1,0 +1,131 @@
+#include "backend/sdl/EventTranslator.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace backend::sdl {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+void EventTranslator::SetLayout(int windowWidth, int windowHeight, int outputWidth,
+                                int outputHeight, engine::PixelRect screenArea) {
+    outputWidth_ = outputWidth > 0 ? outputWidth : 1;
+    outputHeight_ = outputHeight > 0 ? outputHeight : 1;
+    pointScaleX_ =
+        windowWidth > 0 ? static_cast<float>(outputWidth_) / static_cast<float>(windowWidth) : 1;
+    pointScaleY_ =
+        windowHeight > 0 ? static_cast<float>(outputHeight_) / static_cast<float>(windowHeight) : 1;
+    area_ = screenArea;
+}
+
+Vec2 EventTranslator::WindowPointToScreen(float x, float y) const {
+    const float px = x * pointScaleX_, py = y * pointScaleY_;
+    return {px - area_.x, area_.y + area_.height - py};
+}
+
+Vec2 EventTranslator::TouchToScreen(float x, float y) const {
+    const float px = x * static_cast<float>(outputWidth_),
+                py = y * static_cast<float>(outputHeight_);
+    return {px - area_.x, area_.y + area_.height - py};
+}
+
+bool EventTranslator::OnScreen(Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < area_.width && p.y < area_.height;
+}
+
+namespace {
+InputEvent Pointer(InputEvent::Type type, Vec2 at, int finger = 0) {
+    InputEvent e;
+    e.type = type;
+    e.position = at;
+    e.finger = finger;
+    return e;
+}
+
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return "Escape";  // the device back key is the back key
+    return SDL_GetKeyName(key);
+}
+}  // namespace
+
+void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return;
+            const Vec2 at = WindowPointToScreen(static_cast<float>(event.button.x),
+                                                static_cast<float>(event.button.y));
+            lastMouse_ = at;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (mouseHeld_ || !OnScreen(at)) return;
+                mouseHeld_ = true;
+                out.push_back(Pointer(InputEvent::Type::MouseDown, at));
+            } else {
+                if (!mouseHeld_) return;
+                mouseHeld_ = false;
+                out.push_back(Pointer(InputEvent::Type::MouseUp, at));
+            }
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            const Vec2 at = WindowPointToScreen(static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y));
+            lastMouse_ = at;
+            out.push_back(Pointer(InputEvent::Type::MouseMove, at));
+            return;
+        }
+        case SDL_FINGERDOWN: {
+            const Vec2 at = TouchToScreen(event.tfinger.x, event.tfinger.y);
+            if (!OnScreen(at) || fingers_.contains(event.tfinger.fingerId)) return;
+            int number = 0;
+            for (bool taken = true; taken; ++number) {
+                taken = false;
+                for (const auto& [id, f] : fingers_)
+                    if (f.number == number) taken = true;
+                if (!taken) break;
+            }
+            fingers_[event.tfinger.fingerId] = {number, at};
+            out.push_back(Pointer(InputEvent::Type::TouchDown, at, number));
+            return;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(event.tfinger.fingerId);
+            if (it == fingers_.end()) return;
+            const Vec2 at = TouchToScreen(event.tfinger.x, event.tfinger.y);
+            const bool up = event.type == SDL_FINGERUP;
+            it->second.last = at;
+            out.push_back(Pointer(up ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove, at,
+                                  it->second.number));
+            if (up) fingers_.erase(it);
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) return;
+            InputEvent e;
+            e.type =
+                event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            e.key = KeyName(event.key.keysym.sym);
+            if (e.key.empty()) return;
+            out.push_back(std::move(e));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void EventTranslator::ReleaseAll(std::vector<InputEvent>& out) {
+    for (const auto& [id, f] : fingers_)
+        out.push_back(Pointer(InputEvent::Type::TouchCancel, f.last, f.number));
+    fingers_.clear();
+    if (mouseHeld_) out.push_back(Pointer(InputEvent::Type::MouseUp, lastMouse_));
+    mouseHeld_ = false;
+}
+
+}  // namespace backend::sdl

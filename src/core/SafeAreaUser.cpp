@@ -1,0 +1,23 @@
+#include "core/SafeAreaUser.h"
+
+#include <fmt/format.h>
+
+#include "core/SafeAreaHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ZUM::Managers {
+
+void SafeAreaUser::OnBeforeFirstFrame() {
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (!rect) {
+        engine::log::Error(
+            fmt::format("SafeAreaUser on {}: the object has no RectTransform", Object().Path()));
+        return;
+    }
+    Gui::SafeAreaHandler::Register(*rect);
+    Gui::SafeAreaHandler::Fit(*rect);
+}
+
+}  // namespace ZUM::Managers

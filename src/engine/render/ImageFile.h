@@ -1,0 +1,23 @@
+// Reading image files and writing PNGs (through SDL_image).
+//
+// Loading gives an RGBA32 image whatever the file's own format. Saving writes
+// the image's own format: an RGB24 image becomes a 24-bit RGB PNG without
+// alpha (the screenshot and score-picture format), an RGBA32 image a 32-bit
+// PNG. The file is written beside its final name and then renamed over it, so
+// a reader never sees half a file and an earlier file is replaced whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// The image in `path`, or none (with the reason in `error` when given).
+std::optional<Image> LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+/// Writes `image` as PNG to `path`. Returns false (and logs why) on failure.
+bool SavePng(const Image& image, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,359 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+struct SceneRenderer::Scratch {
+    std::vector<SDL_Vertex> vertices;
+};
+
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+SDL_Rect ToSdlRect(const PixelRect& r) {
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+            static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+// Fully transparent pixels take the colour of an opaque neighbour, so linear
+// filtering does not pull dark fringes into the edges of sprites drawn with
+// straight alpha.
+void BleedTransparentEdges(std::vector<std::uint8_t>& rgba, int w, int h) {
+    const std::vector<std::uint8_t> src = rgba;
+    auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * w + x) * 4; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = at(x, y);
+            if (src[i + 3] != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t j = at(nx, ny);
+                    if (src[j + 3] == 0) continue;
+                    r += src[j];
+                    g += src[j + 1];
+                    b += src[j + 2];
+                    ++n;
+                }
+            if (n == 0) continue;
+            rgba[i] = static_cast<std::uint8_t>(r / n);
+            rgba[i + 1] = static_cast<std::uint8_t>(g / n);
+            rgba[i + 2] = static_cast<std::uint8_t>(b / n);
+        }
+}
+
+}  // namespace
+
+// --- DrawContext -------------------------------------------------------------------------
+
+void DrawContext::Clear(Color color) {
+    SDL_Renderer* r = owner_.renderer_;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_RenderFillRect(r, &all);
+    owner_.stats_.drawCalls++;
+}
+
+void DrawContext::FillRect(const PixelRect& rect, Color color) {
+    if (color.a <= 0) return;
+    SDL_Renderer* r = owner_.renderer_;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    const SDL_FRect f{rect.x, static_cast<float>(height_) - rect.y - rect.height, rect.width,
+                      rect.height};
+    SDL_RenderFillRectF(r, &f);
+    owner_.stats_.drawCalls++;
+}
+
+void DrawContext::DrawTriangles(const Image* image, std::span<const DrawVertex> vertices,
+                                std::span<const int> indices) {
+    SDL_Texture* tex = image ? owner_.TextureFor(*image) : nullptr;
+    if (image && !tex) return;
+    owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
+                           height_);
+}
+
+void DrawContext::DrawTriangles(const RenderTarget& target, std::span<const DrawVertex> vertices,
+                                std::span<const int> indices) {
+    SDL_Texture* tex = owner_.TextureFor(target);
+    if (!tex) return;
+    owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
+                           height_);
+}
+
+namespace {
+void QuadVertices(const Vec2 (&corners)[4], const PixelRect& uv, Color color, DrawVertex (&v)[4]) {
+    const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    v[0] = {corners[0], color, {u0, v1}};
+    v[1] = {corners[1], color, {u1, v1}};
+    v[2] = {corners[2], color, {u1, v0}};
+    v[3] = {corners[3], color, {u0, v0}};
+}
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+void DrawContext::DrawQuad(const Image* image, const Vec2 (&corners)[4], const PixelRect& uv,
+                           Color color) {
+    DrawVertex v[4];
+    QuadVertices(corners, uv, color, v);
+    DrawTriangles(image, v, kQuadIndices);
+}
+
+void DrawContext::DrawQuad(const RenderTarget& target, const Vec2 (&corners)[4],
+                           const PixelRect& uv, Color color) {
+    DrawVertex v[4];
+    QuadVertices(corners, uv, color, v);
+    DrawTriangles(target, v, kQuadIndices);
+}
+
+// --- SceneRenderer -----------------------------------------------------------------------
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(std::make_unique<Scratch>()) {
+    VANTLE_CHECK(renderer_ != nullptr, "SceneRenderer: give it a live SDL renderer");
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [id, t] : images_) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
+}
+
+void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices,
+                                    std::size_t count, const int* indices, std::size_t indexCount,
+                                    int surfaceHeight) {
+    if (count == 0) return;
+    auto& out = scratch_->vertices;
+    out.resize(count);
+    const float h = static_cast<float>(surfaceHeight);
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawVertex& v = vertices[i];
+        out[i].position = {v.position.x, h - v.position.y};
+        out[i].color = ToSdl(v.color);
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    // Untextured triangles blend with the draw blend mode, which clears leave at "none".
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(count), indices,
+                           static_cast<int>(indexCount)) != 0) {
+        log::Warning(fmt::format("SceneRenderer: drawing failed - {}", SDL_GetError()));
+    }
+    stats_.drawCalls++;
+}
+
+SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
+    if (image.Empty()) return nullptr;
+    CachedTexture& entry = images_[image.Identity().Id()];
+    if (entry.texture && entry.revision == image.Revision()) return entry.texture;
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+        if (!entry.texture) {
+            log::Error(fmt::format("SceneRenderer: cannot make a {}x{} texture - {}", image.Width(),
+                                   image.Height(), SDL_GetError()));
+            images_.erase(image.Identity().Id());
+            return nullptr;
+        }
+        entry.owner = image.Identity().Token();
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, image.Filter() == TextureFilter::Nearest
+                                                   ? SDL_ScaleModeNearest
+                                                   : SDL_ScaleModeLinear);
+    }
+    std::vector<std::uint8_t> rgba = image.Format() == PixelFormat::RGBA32
+                                         ? image.Bytes()
+                                         : image.Converted(PixelFormat::RGBA32).Bytes();
+    if (image.Filter() == TextureFilter::Linear)
+        BleedTransparentEdges(rgba, image.Width(), image.Height());
+    SDL_UpdateTexture(entry.texture, nullptr, rgba.data(), image.Width() * 4);
+    entry.revision = image.Revision();
+    return entry.texture;
+}
+
+SDL_Texture* SceneRenderer::TextureFor(const RenderTarget& target) {
+    if (target.Released()) return nullptr;
+    CachedTexture& entry = targets_[target.Identity().Id()];
+    if (entry.texture) return entry.texture;
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      target.Width(), target.Height());
+    if (!entry.texture) {
+        log::Error(fmt::format("SceneRenderer: cannot make a {}x{} render target - {}",
+                               target.Width(), target.Height(), SDL_GetError()));
+        targets_.erase(target.Identity().Id());
+        return nullptr;
+    }
+    entry.owner = target.Identity().Token();
+    entry.target = &target;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    // A new target starts black and opaque, like a camera that has not drawn yet.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, entry.texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return entry.texture;
+}
+
+void SceneRenderer::PruneTextures() {
+    std::erase_if(images_, [](auto& kv) {
+        if (!kv.second.owner.expired()) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    // Released targets are freed here too; a released target never draws again.
+    std::erase_if(targets_, [](auto& kv) {
+        if (!kv.second.owner.expired() && !kv.second.target->Released()) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+void SceneRenderer::CollectScene(Engine& engine) {
+    renderers_.clear();
+    cameras_.clear();
+    ui_.clear();
+    engine.GetScene().ForEachObject(false, [&](GameObject& o) {
+        for (const auto& c : o.Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            Component* comp = c.get();
+            if (auto* r = dynamic_cast<Renderer*>(comp))
+                renderers_.push_back(r);
+            else if (auto* cam = dynamic_cast<Camera*>(comp))
+                cameras_.push_back(cam);
+            else if (auto* g = dynamic_cast<UiGraphic*>(comp))
+                ui_.push_back(g);
+        }
+    });
+    std::stable_sort(
+        renderers_.begin(), renderers_.end(),
+        [](const Renderer* a, const Renderer* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
+    DrawContext context(*this, width, height);
+    if (camera.Clear() == Camera::ClearMode::SolidColor) context.Clear(camera.BackgroundColor());
+    CameraView view = camera.View();
+    view.width = width;
+    view.height = height;
+    const std::uint32_t mask = camera.CullingMask();
+    for (Renderer* r : renderers_) {
+        if (!(mask & (1u << r->Layer()))) continue;
+        CallSafely(fmt::format("{}.Draw", r->TypeName()), [&] { r->Draw(context, view); });
+        stats_.renderers++;
+    }
+    stats_.cameras++;
+}
+
+void SceneRenderer::RenderCamera(Camera& camera) {
+    const auto& target = camera.TargetTexture();
+    if (!target) return;
+    SDL_Texture* tex = TextureFor(*target);
+    if (!tex) return;
+    CollectScene(camera.GetEngine());
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    DrawCamera(camera, target->Width(), target->Height());
+    SDL_SetRenderTarget(renderer_, previous);
+}
+
+void SceneRenderer::DrawFrame(Engine& engine) {
+    stats_ = {};
+    PruneTextures();
+    CollectScene(engine);
+
+    // 1. Cameras that draw into render targets.
+    for (Camera* camera : cameras_) {
+        const auto& target = camera->TargetTexture();
+        if (!target) continue;
+        SDL_Texture* tex = TextureFor(*target);
+        if (!tex) continue;
+        SDL_SetRenderTarget(renderer_, tex);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        DrawCamera(*camera, target->Width(), target->Height());
+    }
+
+    // 2. The output: black bars, then the screen area.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect area{0, 0, outW, outH};
+    if (screenArea_) area = ToSdlRect(*screenArea_);
+    SDL_RenderSetViewport(renderer_, &area);
+
+    // 3. Cameras that draw on the screen.
+    for (Camera* camera : cameras_)
+        if (!camera->TargetTexture()) DrawCamera(*camera, area.w, area.h);
+
+    // 4. The UI over everything.
+    DrawContext ui(*this, area.w, area.h);
+    for (UiGraphic* g : ui_) {
+        CallSafely(fmt::format("{}.DrawUi", g->TypeName()), [&] { g->DrawUi(ui); });
+        stats_.uiGraphics++;
+    }
+}
+
+Image SceneRenderer::ReadPixels(const RenderTarget& target) {
+    Image image(target.Width(), target.Height(), PixelFormat::RGB24);
+    SDL_Texture* tex = TextureFor(target);
+    if (!tex) return image;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.Bytes().data(),
+                             image.Pitch()) != 0)
+        log::Error(
+            fmt::format("SceneRenderer: reading a render target failed - {}", SDL_GetError()));
+    SDL_SetRenderTarget(renderer_, previous);
+    return image;
+}
+
+Image SceneRenderer::ReadScreen() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect area{0, 0, outW, outH};
+    if (screenArea_) area = ToSdlRect(*screenArea_);
+    Image image(area.w, area.h, PixelFormat::RGB24);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, image.Bytes().data(),
+                             image.Pitch()) != 0)
+        log::Error(fmt::format("SceneRenderer: reading the screen failed - {}", SDL_GetError()));
+    SDL_SetRenderTarget(renderer_, previous);
+    return image;
+}
+
+}  // namespace engine

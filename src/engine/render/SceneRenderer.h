@@ -1,0 +1,99 @@
+// The render module: draws the scene with an SDL renderer.
+//
+// A frame (DrawFrame, also the module's Render phase) is drawn in this order:
+//   1. every active camera that has a render target draws into it (by depth);
+//   2. the output is cleared to black (the letterbox bars), the screen area
+//      is selected (SetScreenArea);
+//   3. every active camera without a render target draws on the screen (by depth);
+//   4. the UI graphics draw over everything, in hierarchy order.
+// A camera clears its area with its background colour (unless its clear mode
+// is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
+//
+// The SDL renderer belongs to the caller (the window, or Graphics' offscreen
+// one) and must outlive this object. Device textures for images and render
+// targets are made on first use and freed once their owners are gone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Camera;
+class RenderTarget;
+class DrawContext;
+class Renderer;
+class UiGraphic;
+struct DrawVertex;
+
+class SceneRenderer : public EngineModule {
+  public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    SDL_Renderer* Native() const { return renderer_; }
+
+    /// Where the screen lies in the output, in output pixels from the TOP left (the SDL
+    /// convention); the rest is letterbox. None: the whole output.
+    void SetScreenArea(std::optional<PixelRect> area) { screenArea_ = area; }
+
+    void Render(Engine& engine) override { DrawFrame(engine); }
+    void DrawFrame(Engine& engine);
+    /// Draws one camera into its render target now (nothing without a target).
+    void RenderCamera(Camera& camera);
+    /// The target's current pixels as an RGB24 image of its size.
+    Image ReadPixels(const RenderTarget& target);
+    /// The screen area of the output as an RGB24 image (call after DrawFrame).
+    Image ReadScreen();
+
+    struct Stats {
+        int cameras = 0;
+        int renderers = 0;
+        int uiGraphics = 0;
+        int drawCalls = 0;
+    };
+    const Stats& LastFrameStats() const { return stats_; }
+
+  private:
+    friend class DrawContext;
+
+    struct CachedTexture {
+        std::weak_ptr<const char> owner;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        const RenderTarget* target = nullptr;  // for render targets; valid while `owner` lives
+    };
+
+    SDL_Texture* TextureFor(const Image& image);
+    SDL_Texture* TextureFor(const RenderTarget& target);
+    void PruneTextures();
+    void DrawCamera(Camera& camera, int width, int height);
+    void CollectScene(Engine& engine);
+    void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
+                         const int* indices, std::size_t indexCount, int surfaceHeight);
+
+    SDL_Renderer* renderer_;
+    std::optional<PixelRect> screenArea_;
+    std::unordered_map<std::uint64_t, CachedTexture> images_;
+    std::unordered_map<std::uint64_t, CachedTexture> targets_;
+    std::vector<Renderer*> renderers_;  // this frame's, sorted
+    std::vector<Camera*> cameras_;
+    std::vector<UiGraphic*> ui_;
+    struct Scratch;  // SDL vertex buffer, reused between draws
+    std::unique_ptr<Scratch> scratch_;
+    Stats stats_;
+};
+
+}  // namespace engine
