@@ -7,7 +7,7 @@
 namespace ZUM::Content {
 
 void ContentDataBase::Load(const nlohmann::json& data, std::string_view source,
-                           const std::function<bool(const std::string&)>& spriteExists) {
+                           const std::function<ContentSpritePtr(const std::string&)>& spriteLoader) {
     if (!data.is_object()) throw ContentError(fmt::format("{0}: expected a JSON object", source));
     auto type = data.find("type");
     if (type == data.end() || !type->is_string() || type->get<std::string>() != AssetTypeName())
@@ -32,7 +32,7 @@ void ContentDataBase::Load(const nlohmann::json& data, std::string_view source,
             const std::string where = fmt::format("{0}.{1}[{2}]", source, info.name, i);
             if (!record.is_object()) throw ContentError(where + ": expected a record object");
             FieldReader reader(record, where);
-            reader.spriteExists = spriteExists;
+            reader.spriteLoader = spriteLoader;
             list->Append(reader);
         }
     }

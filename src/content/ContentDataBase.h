@@ -81,7 +81,7 @@ public:
     /// Replaces every list with the records in `data`. Throws ContentError (naming `source`,
     /// the list, the record and the field) for data of the wrong shape or type.
     void Load(const nlohmann::json& data, std::string_view source,
-              const std::function<bool(const std::string&)>& spriteExists = {});
+              const std::function<ContentSpritePtr(const std::string&)>& spriteLoader = {});
 
     /// The asset's name (its type name unless set otherwise).
     std::string name;

@@ -84,10 +84,10 @@ void FieldReader::Read(const char* field, ContentSpritePtr& out) {
     const auto* v = Field(field);
     if (!v || v->is_null()) return;
     if (!v->is_string() || v->get<std::string>().empty()) Fail(field, "a sprite path");
-    std::string path = v->get<std::string>();
-    if (spriteExists && !spriteExists(path))
-        throw ContentError(fmt::format("{0}.{1}: sprite \"{2}\" not found in Resources", where_, field, path));
-    out = std::make_shared<const ContentSprite>(ContentSprite{std::move(path)});
+    const std::string path = v->get<std::string>();
+    if (!spriteLoader) return;
+    out = spriteLoader(path);
+    if (!out) throw ContentError(fmt::format("{0}.{1}: sprite \"{2}\" not found in Resources", where_, field, path));
 }
 
 void FieldReader::Read(const char* field, engine::text::TextMaterialPtr& out) {

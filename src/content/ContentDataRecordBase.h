@@ -46,7 +46,7 @@ public:
     void Read(const char* field, float& out);
     /// "#RRGGBB", "#RRGGBBAA", a colour name, or [r, g, b(, a)] with 0..1 channels.
     void Read(const char* field, engine::Color& out);
-    /// A resource path; the sprite must exist (checked through `spriteExists`).
+    /// A sprite by resource path, loaded through `spriteLoader`; a path it cannot load is an error.
     void Read(const char* field, ContentSpritePtr& out);
     /// An object of material values, or null / absent for none.
     void Read(const char* field, engine::text::TextMaterialPtr& out);
@@ -54,8 +54,8 @@ public:
     /// Fields the record read; the rest are reported as unknown by Finish.
     void Finish();
 
-    /// How sprite references are checked (set by the loader; none: every path is accepted).
-    std::function<bool(const std::string& path)> spriteExists;
+    /// How sprite paths become sprites (set by the asset loader; none: sprites stay empty).
+    std::function<ContentSpritePtr(const std::string& path)> spriteLoader;
 
 private:
     const nlohmann::json* Field(const char* field);

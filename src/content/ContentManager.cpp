@@ -6,6 +6,7 @@
 #include "content/GuiContentData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace ZUM::Managers {
 
@@ -41,8 +42,10 @@ std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
             asset = make();
             asset->name = std::string(typeName);
             try {
-                asset->Load(data, path, [resources](const std::string& sprite) {
-                    return resources->Exists(sprite, {".png"});
+                auto& sprites = engine::Engine::Current()->Service<engine::Resources>();
+                asset->Load(data, path, [&sprites](const std::string& sprite) -> Content::ContentSpritePtr {
+                    if (sprites.Locate(sprite, engine::Resources::Kind::Image).empty()) return nullptr;
+                    return sprites.LoadSprite(sprite);
                 });
             } catch (const Content::ContentError& e) {
                 engine::log::Error(fmt::format("{0} (the asset counts as missing)", e.what()));

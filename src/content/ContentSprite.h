@@ -1,20 +1,15 @@
-// The sprite that content records refer to (icons, stains): named by its
-// resource path ("Sprites/Icons/icon_error") and checked when the content is
-// loaded. Drawing code turns the path into the engine's sprite through the
-// resource cache; records keep only the reference, so content loads without a
-// renderer (headless runs, tests, the fuzzer).
+// The sprite type content records refer to (icons, stains): the engine's
+// sprite, loaded through the resource cache when the content is loaded, so
+// a shipped icon is one shared sprite for every user.
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "engine/render/Sprite.h"
 
 namespace ZUM::Content {
 
-struct ContentSprite {
-    std::string path;
-    bool operator==(const ContentSprite&) const = default;
-};
-using ContentSpritePtr = std::shared_ptr<const ContentSprite>;
+using ContentSpritePtr = std::shared_ptr<const engine::Sprite>;
 
 /// The type name content listings show for sprite fields (the content editor's preview type).
 inline constexpr const char* SPRITE_TYPE_NAME = "engine::Sprite";

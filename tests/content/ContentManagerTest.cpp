@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <array>
 #include <set>
 
 #include "content/ContentManager.h"
@@ -12,6 +13,8 @@
 #include "content/InventoryContentData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/BitmapPng.h"
 #include "engine/text/TextRenderer.h"
 #include "support/TempFolder.h"
 
@@ -31,9 +34,10 @@ protected:
     engine::Scene& scene = engine.GetScene();
 
     void SetUp() override {
-        ContentResources::Of(engine).SetRoot(folder.Path());
-        Write("Sprites/a.png", "png");
-        Write("Sprites/b.png", "png");
+        engine.Service<engine::Resources>().SetRoot(folder.Path());
+        engine::text::Bitmap pixel(2, 2);
+        ASSERT_TRUE(engine::text::WritePng(pixel, folder.Path() / "Sprites/a.png"));
+        ASSERT_TRUE(engine::text::WritePng(pixel, folder.Path() / "Sprites/b.png"));
     }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((folder.Path() / path).parent_path());
@@ -54,7 +58,7 @@ TEST_F(ContentTest, IconMapLaterDuplicateWinsMissingGivesNoneSilently) {
     EXPECT_EQ(ContentManager::GetIconSprite("icon_error"), nullptr);  // not prepared yet
     auto& m = AddManager();
     ASSERT_NE(ContentManager::GetIconSprite("icon_error"), nullptr);
-    EXPECT_EQ(ContentManager::GetIconSprite("icon_error")->path, "Sprites/b");
+    EXPECT_EQ(ContentManager::GetIconSprite("icon_error")->name, "Sprites/b");
     engine::LogCapture log;
     EXPECT_EQ(ContentManager::GetIconSprite("missing"), nullptr);
     EXPECT_EQ(ContentManager::GetIconSprite(""), nullptr);
@@ -177,7 +181,7 @@ TEST(ContentRecords, SettingsSelectionClampsAndIndexesByName) {
 class ShippedContentTest : public ::testing::Test {
 protected:
     engine::Engine engine;
-    void SetUp() override { ContentResources::Of(engine).SetRoot(VANTLE_SOURCE_DIR "/assets"); }
+    void SetUp() override { engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets"); }
 };
 
 TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
@@ -186,7 +190,7 @@ TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
     engine.GetScene().Load();
     EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
     for (const char* icon : {"icon_error", "splash_0", "splash_1", "splash_2", "splash_3", "splash_4", "icon_coin",
-                             "icon_padlock", "icon_ad"})
+                             "icon_padlock", "icon_advert", "coin"})
         EXPECT_NE(ContentManager::GetIconSprite(icon), nullptr) << icon;
     EXPECT_EQ(m.GuiEventsNames(),
               (std::vector<std::string>{"ScoreUpdate", "GlobalCoinsUpdate", "LocalCoinsUpdate", "UnlockableModified",
@@ -196,26 +200,42 @@ TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
     EXPECT_GE(gui->fontStyles.records.size(), 3u);
 }
 
-// WCAG relative luminance, for "reads well on the background".
-double Luminance(engine::Color c) {
+// CIE L*a*b* of an sRGB colour, for perceptual colour distances.
+std::array<double, 3> Lab(engine::Color c) {
     auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    const double r = lin(c.r), g = lin(c.g), b = lin(c.b);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                 z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
-TEST_F(ShippedContentTest, SplashesAreManyDistinctAndReadOnTheBackground) {
+double DeltaE(engine::Color a, engine::Color b) {
+    const auto p = Lab(a), q = Lab(b);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+TEST_F(ShippedContentTest, SplashesAreManyDistinctAndStandOutFromTheBackground) {
     auto inv = ContentManager::OpenContentData<InventoryContentData>();
     ASSERT_NE(inv, nullptr);
     const auto& splashes = inv->splashes.records;
     EXPECT_GE(splashes.size(), 12u);
-    const engine::Color background = engine::Color::FromBytes(49, 77, 121);
+    // The two ends of the playfield background's gradient (sprites/background.png).
+    const engine::Color backgrounds[] = {engine::Color::FromBytes(0x3A, 0x86, 0xB4),
+                                         engine::Color::FromBytes(0x54, 0x70, 0xBE)};
     int autounlocked = 0;
     std::set<std::string> ids;
     for (const auto& s : splashes) {
         autounlocked += s.autounlock;
         EXPECT_TRUE(ids.insert(s.id).second) << "duplicate id " << s.id;
         EXPECT_GE(s.parts, 1);
-        const double l1 = Luminance(s.color), l2 = Luminance(background);
-        EXPECT_GE((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05), 3.0) << s.id << " is hard to see";
+        for (engine::Color bg : backgrounds) {
+            EXPECT_GE(DeltaE(s.color, bg), 40) << s.id << " sinks into the background";
+        }
+        for (const auto& other : splashes) {
+            if (&other == &s) continue;
+            EXPECT_GE(DeltaE(s.color, other.color), 10) << s.id << " looks like " << other.id;
+        }
     }
     EXPECT_GE(autounlocked, 1);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/ContentResources.h"
+#include "engine/resources/Resources.h"
 #include "content/L10n.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,7 @@ class L10nTest : public ::testing::Test {
 protected:
     engine::Engine engine;
     void SetUp() override {
-        ZUM::Content::ContentResources::Of(engine).SetRoot(VANTLE_SOURCE_DIR "/assets");
+        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
     }
 };
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "content/ContentResources.h"
+#include "engine/resources/Resources.h"
 #include "content/FontStyles.h"
 #include "content/L10n.h"
 #include "content/LocalizedImage.h"
@@ -22,7 +23,7 @@ class TextComponentsTest : public testing_support::EngineTest {
 protected:
     testsupport::TempFolder folder;
     void SetUp() override {
-        ZUM::Content::ContentResources::Of(engine).SetRoot(VANTLE_SOURCE_DIR "/assets");
+        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
     }
     // A label object with the given layer children, each with a text renderer.
     TextApplier& MakeLabel(std::initializer_list<const char*> layers, std::string text = "", int size = 0) {
@@ -142,11 +143,11 @@ TEST_F(TextComponentsTest, SizeGroupSetsTheSmallestUsedSizeOnceAtTheEndOfTheFram
 
 TEST_F(TextComponentsTest, LocalizedImagePicksTheCurrentLocalesSprite) {
     auto& image = scene.CreateObject("img").AddComponent<Gui::LocalizedImage>();
-    auto de = std::make_shared<const ZUM::Content::ContentSprite>(ZUM::Content::ContentSprite{"de"});
-    auto en = std::make_shared<const ZUM::Content::ContentSprite>(ZUM::Content::ContentSprite{"en"});
+    auto de = engine::Sprite::Placeholder("de");
+    auto en = engine::Sprite::Placeholder("en");
     image.images = {{de, "de-DE"}, {en, "en-US"}};
     std::vector<std::string> shown;
-    image.applySprite = [&](const ZUM::Content::ContentSpritePtr& s) { shown.push_back(s->path); };
+    image.applySprite = [&](const ZUM::Content::ContentSpritePtr& s) { shown.push_back(s->name); };
     scene.Load();
     image.images = {{de, "de-DE"}};
     image.Refresh();  // nothing matches: the sprite stays
@@ -159,7 +160,7 @@ class TextUtilsTest : public ::testing::Test {
 protected:
     testsupport::TempFolder folder;
     engine::Engine engine;
-    void SetUp() override { ZUM::Content::ContentResources::Of(engine).SetRoot(folder.Path()); }
+    void SetUp() override { engine.Service<engine::Resources>().SetRoot(folder.Path()); }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((folder.Path() / path).parent_path());
         std::ofstream(folder.Path() / path, std::ios::binary) << text;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "services/EngineSoundChannel.h"
 #include "services/SoundManager.h"
 #include "support/HookRecorder.h"
 
@@ -208,10 +209,10 @@ TEST_F(SoundManagerTest, CurrentScreenDecidesTheMusic) {
 TEST(SoundTable, ShippedTableRoutesEveryClipIdToARealSoundFile) {
     engine::Engine engine;
     auto& sound = engine.GetScene().CreateObject("s").AddComponent<SoundManager>();
-    std::ifstream in(VANTLE_SOURCE_DIR "/assets/Sounds/SoundTable.json");
+    std::ifstream in(VANTLE_SOURCE_DIR "/assets/sounds/SoundTable.json");
     ASSERT_TRUE(in);
     engine::LogCapture log;
-    ASSERT_TRUE(sound.LoadTables(nlohmann::json::parse(in), "Sounds/SoundTable", [](AudioSourceNames) {
+    ASSERT_TRUE(sound.LoadTables(nlohmann::json::parse(in), "sounds/SoundTable", [](AudioSourceNames) {
         return std::make_shared<FakeChannel>();
     }));
     EXPECT_TRUE(log.Entries().empty());
@@ -223,7 +224,7 @@ TEST(SoundTable, ShippedTableRoutesEveryClipIdToARealSoundFile) {
         ASSERT_NE(sound.FindSource(row->audioSource), nullptr);
         EXPECT_EQ(row->audioSource, id == AudioClipNames::ambientDefault ? AudioSourceNames::ambientMusic
                                                                          : AudioSourceNames::guiFeedback);
-        EXPECT_TRUE(std::filesystem::exists(VANTLE_SOURCE_DIR "/assets/" + row->audioClip->path + ".wav"))
+        EXPECT_FALSE(ZUM::Sounds::EngineSoundChannel::ClipFile(VANTLE_SOURCE_DIR "/assets", row->audioClip->path).empty())
             << row->audioClip->path;
     }
     EXPECT_EQ(sound.FindClip(AudioClipNames::invalid), nullptr);
@@ -247,7 +248,6 @@ TEST(SoundTable, BadRowsAreSkippedWithAnErrorNamingTheSource) {
 }  // namespace
 
 #include "engine/audio/AudioChannel.h"
-#include "services/EngineSoundChannel.h"
 #include "support/TempFolder.h"
 
 namespace {

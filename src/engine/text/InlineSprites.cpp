@@ -2,21 +2,30 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/text/BitmapPng.h"
+#include "engine/resources/Resources.h"
 
 namespace engine::text {
 
-InlineSprites& InlineSprites::Of(Engine& engine) { return engine.Service<InlineSprites>(); }
+namespace {
+struct InlineSpritesSlot {
+    std::unique_ptr<InlineSprites> instance;
+};
+}  // namespace
 
-void InlineSprites::SetFolder(std::filesystem::path folder) {
-    folder_ = std::move(folder);
-    sheets_.clear();
+InlineSprites& InlineSprites::Of(Engine& engine) {
+    auto& slot = engine.Service<InlineSpritesSlot>();
+    if (!slot.instance) slot.instance = std::make_unique<InlineSprites>(&engine);
+    return *slot.instance;
+}
+
+void InlineSprites::MapSheet(std::string name, std::string resourcePath) {
+    sheets_.erase(name);
     reported_.clear();
+    paths_[std::move(name)] = std::move(resourcePath);
 }
 
 void InlineSprites::SetLoader(Loader loader) {
@@ -45,30 +54,37 @@ std::shared_ptr<SpriteSheetCells> InlineSprites::Cut(const Bitmap& image, int co
     return sheet;
 }
 
-std::shared_ptr<const SpriteSheetCells> InlineSprites::LoadFromFolder(std::string_view name) const {
-    if (folder_.empty() || name.find('/') != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos || name.find("..") != std::string_view::npos)
-        return nullptr;
-    const std::filesystem::path file = folder_ / (std::string(name) + ".png");
-    Bitmap image = ReadPng(file);
-    if (image.Empty()) return nullptr;
-    int columns = 1, rows = 1;
-    std::ifstream meta(file.string() + ".meta");
-    if (meta) {
-        auto json = nlohmann::json::parse(meta, nullptr, false);
-        if (json.is_object() && json.contains("grid") && json["grid"].is_array() && json["grid"].size() == 2 &&
-            json["grid"][0].is_number_integer() && json["grid"][1].is_number_integer()) {
-            columns = json["grid"][0].get<int>();
-            rows = json["grid"][1].get<int>();
-        }
+std::shared_ptr<const SpriteSheetCells> InlineSprites::LoadFromResources(std::string_view name) const {
+    if (!engine_) return nullptr;
+    auto mapped = paths_.find(name);
+    const std::string path = mapped != paths_.end() ? mapped->second : std::string(name);
+    Resources& resources = engine_->Service<Resources>();
+    if (resources.Locate(path, Resources::Kind::Image).empty()) return nullptr;
+    auto sheet = resources.LoadSpriteSheet(path);
+    if (!sheet) return nullptr;
+    auto cells = std::make_shared<SpriteSheetCells>();
+    for (const auto& sprite : *sheet) {
+        if (!sprite || !sprite->image) continue;
+        const Image rgba = sprite->image->Format() == PixelFormat::RGBA32 ? *sprite->image
+                                                                          : sprite->image->Converted(PixelFormat::RGBA32);
+        const int x0 = static_cast<int>(sprite->rect.x), y0 = static_cast<int>(sprite->rect.y);
+        const int w = static_cast<int>(sprite->rect.width), h = static_cast<int>(sprite->rect.height);
+        Bitmap cell(std::max(0, w), std::max(0, h));
+        for (int y = 0; y < cell.height; ++y)
+            for (int x = 0; x < cell.width; ++x) {
+                const Image::Rgba p = rgba.GetPixel(x0 + x, y0 + y);
+                std::uint8_t* d = cell.At(x, y);
+                d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = p.a;
+            }
+        cells->cells.push_back(std::move(cell));
     }
-    return Cut(image, columns, rows);
+    return cells;
 }
 
 const Bitmap* InlineSprites::Cell(std::string_view sheet, int index) {
     auto it = sheets_.find(sheet);
     if (it == sheets_.end()) {
-        auto loaded = loader_ ? loader_(sheet) : LoadFromFolder(sheet);
+        auto loaded = loader_ ? loader_(sheet) : LoadFromResources(sheet);
         it = sheets_.emplace(std::string(sheet), std::move(loaded)).first;
     }
     const auto& cells = it->second;

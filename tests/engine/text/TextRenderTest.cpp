@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/InlineSprites.h"
 #include "engine/text/TextRenderer.h"
@@ -12,7 +13,7 @@ using namespace engine::text;
 namespace {
 
 // The game's background, on which every text must read.
-constexpr engine::Color BACKGROUND = engine::Color::FromBytes(49, 77, 121);
+constexpr engine::Color BACKGROUND = engine::Color::FromBytes(0x47, 0x7B, 0xB9);  // mid playfield
 
 class TextRenderTest : public ::testing::Test {
 protected:
@@ -20,8 +21,9 @@ protected:
     engine::Scene& scene = engine.GetScene();
 
     void SetUp() override {
+        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
         FontLibrary::Of(engine).AddSearchFolder(VANTLE_SOURCE_DIR "/assets/fonts");
-        InlineSprites::Of(engine).SetFolder(VANTLE_SOURCE_DIR "/assets/Sprites/Inline");
+        InlineSprites::Of(engine).MapSheet("gc_gui", "sprites/coin");
         scene.Load();
     }
 
