@@ -3,6 +3,7 @@
 #include "content/FontStyles.h"
 #include "content/L10n.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Gui {
 
@@ -17,14 +18,19 @@ void TextApplier::ResetPositions() {
     for (auto& ref : Texts)
         if (engine::text::TextRenderer* layer = ref.Get()) {
             const bool underlay = layer->Object().Name().find("Underlay") != std::string::npos;
-            layer->Object().SetLocalPosition(
-                {0, underlay ? static_cast<float>(fontSize) / UNDERLAY_CONST : 0.0f, 0});
+            const float y = underlay ? static_cast<float>(fontSize) / UNDERLAY_CONST : 0.0f;
+            // UI layers are placed by their rectangle (in canvas pixels); world layers by their
+            // transform, whose units hold PixelsPerUnit text pixels.
+            if (auto* rt = layer->Object().GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition({0, y});
+            else
+                layer->Object().SetLocalPosition({0, y / layer->PixelsPerUnit(), 0});
         }
 }
 
 void TextApplier::FitWidth() {
     if (Texts.empty()) return;
-    SetRectSize({Width(), rectSize_.y});
+    SetRectSize({Width(), RectSize().y});
 }
 
 void TextApplier::ApplyToLayers(bool textChanged, bool sizeChanged) {
@@ -90,10 +96,25 @@ float TextApplier::Width() {
     return 0;
 }
 
+engine::Vec2 TextApplier::RectSize() const {
+    if (const auto* rt = Object().GetComponent<engine::RectTransform>()) {
+        const engine::PixelRect r = rt->Rect();
+        return {r.width, r.height};
+    }
+    return rectSize_;
+}
+
 void TextApplier::SetRectSize(engine::Vec2 size) {
     rectSize_ = size;
+    if (auto* rt = Object().GetComponent<engine::RectTransform>()) {
+        // Keep the anchors: change the size through the size delta.
+        const engine::PixelRect r = rt->Rect();
+        const engine::Vec2 delta = rt->SizeDelta();
+        rt->SetSizeDelta({delta.x + size.x - r.width, delta.y + size.y - r.height});
+    }
     for (auto& ref : Texts)
-        if (engine::text::TextRenderer* layer = ref.Get()) layer->SetBoxSize(size);
+        if (engine::text::TextRenderer* layer = ref.Get())
+            if (!layer->Object().GetComponent<engine::RectTransform>()) layer->SetBoxSize(size);
 }
 
 void TextApplier::SetColor(engine::Color color) {

@@ -62,7 +62,7 @@ public:
     bool AutosizeRectWidth() const { return autosizeRectWidth; }
 
     /// The rectangle the layers fill (pixels; 0: unbounded on that axis).
-    engine::Vec2 RectSize() const { return rectSize_; }
+    engine::Vec2 RectSize() const;
     void SetRectSize(engine::Vec2 size);
 
     engine::Color GetColor() const override { return color_; }

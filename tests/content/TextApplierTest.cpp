@@ -11,6 +11,7 @@
 #include "content/TextSizeGroup.h"
 #include "content/TextUtils.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "support/HookRecorder.h"
 #include "support/TempFolder.h"
 
@@ -26,9 +27,15 @@ protected:
         engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
     }
     // A label object with the given layer children, each with a text renderer.
-    TextApplier& MakeLabel(std::initializer_list<const char*> layers, std::string text = "", int size = 0) {
+    TextApplier& MakeLabel(std::initializer_list<const char*> layers, std::string text = "", int size = 0,
+                           bool ui = false) {
         auto& label = scene.CreateObject("TextApplier.Label");
-        for (const char* layer : layers) scene.CreateObject(layer, &label).AddComponent<TextRenderer>();
+        if (ui) label.AddComponent<engine::RectTransform>();
+        for (const char* layer : layers) {
+            auto& o = scene.CreateObject(layer, &label);
+            if (ui) o.AddComponent<engine::RectTransform>().Stretch();
+            o.AddComponent<TextRenderer>().SetPixelsPerUnit(10);
+        }
         scene.CreateObject("NotALayer", &label);
         auto& applier = label.AddComponent<TextApplier>();
         applier.text = std::move(text);
@@ -41,17 +48,40 @@ protected:
 };
 
 TEST_F(TextComponentsTest, LayersGetTextAndSizeAndTheUnderlaySitsATwentiethLower) {
-    auto& a = MakeLabel({"Text.White", "Text.OutlineUnderlay"}, "Hello", 40);
+    auto& a = MakeLabel({"Text.White", "Text.OutlineUnderlay"}, "Hello", 40, true);
     scene.Load();
     ASSERT_EQ(a.Texts.size(), 2u);
     EXPECT_EQ(Layer(a, "Text.White")->Text(), "Hello");
     EXPECT_EQ(Layer(a, "Text.OutlineUnderlay")->FontSize(), 40);
-    EXPECT_EQ(a.Object().FindChild("Text.OutlineUnderlay")->LocalPosition(), (engine::Vec3{0, -2, 0}));
-    EXPECT_EQ(a.Object().FindChild("Text.White")->LocalPosition(), (engine::Vec3{0, 0, 0}));
+    auto anchored = [&](const char* n) {
+        return a.Object().FindChild(n)->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    };
+    EXPECT_EQ(anchored("Text.OutlineUnderlay"), (engine::Vec2{0, -2}));
+    EXPECT_EQ(anchored("Text.White"), (engine::Vec2{0, 0}));
     a.SetFontsize(60);
-    EXPECT_EQ(a.Object().FindChild("Text.OutlineUnderlay")->LocalPosition(), (engine::Vec3{0, -3, 0}));
+    EXPECT_EQ(anchored("Text.OutlineUnderlay"), (engine::Vec2{0, -3}));
     a.SetText("Bye");
     EXPECT_EQ(Layer(a, "Text.OutlineUnderlay")->Text(), "Bye");
+}
+
+TEST_F(TextComponentsTest, WorldLayersMoveByTextPixelsOverTheirPixelsPerUnit) {
+    auto& a = MakeLabel({"Text.White", "Text.OutlineUnderlay"}, "Hello", 40);
+    scene.Load();
+    EXPECT_EQ(a.Object().FindChild("Text.OutlineUnderlay")->LocalPosition(), (engine::Vec3{0, -0.2f, 0}));
+    EXPECT_EQ(a.Object().FindChild("Text.White")->LocalPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(TextComponentsTest, WidthFittingResizesTheRectangleKeepingItsAnchors) {
+    auto& a = MakeLabel({"Text.White"}, "Hi", 30, true);
+    a.autosizeRectWidth = true;
+    auto* rt = a.Object().GetComponent<engine::RectTransform>();
+    rt->SetSizeDelta({10, 44});
+    scene.Load();
+    a.SetText("Much longer text");
+    EXPECT_NEAR(rt->Rect().width, a.Width(), 0.01);
+    EXPECT_EQ(rt->Rect().height, 44);
+    EXPECT_EQ(Layer(a, "Text.White")->Layout().lineCount, 1);
+    EXPECT_NEAR(Layer(a, "Text.White")->BoxSize().x, a.Width(), 0.01);  // the layer stretches over it
 }
 
 TEST_F(TextComponentsTest, WidthFittingFollowsThePreferredWidth) {

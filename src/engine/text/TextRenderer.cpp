@@ -1,6 +1,10 @@
 #include "engine/text/TextRenderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/InlineSprites.h"
 
@@ -9,7 +13,7 @@ namespace engine::text {
 TextRenderer::TextRenderer() : material_(std::make_shared<TextMaterial>()) {}
 
 TextRenderer::TextRenderer(const TextRenderer& other)
-    : Component(other),
+    : UiGraphic(other),
       text_(other.text_),
       settings_(other.settings_),
       boxPivot_(other.boxPivot_),
@@ -100,7 +104,16 @@ void TextRenderer::SetColor(Color color) { color_ = color; }
 
 Engine* TextRenderer::EngineOrNull() const { return Engine::Current(); }
 
+void TextRenderer::SyncBox() {
+    const RectTransform* rt = Object().GetComponent<RectTransform>();
+    if (!rt) return;
+    const PixelRect r = rt->Rect();
+    SetBoxSize({r.width, r.height});
+    boxPivot_ = rt->Pivot();
+}
+
 const TextLayoutResult& TextRenderer::Layout() {
+    SyncBox();
     if (!runsValid_) {
         runs_ = ParseRichText(text_);
         runsValid_ = true;
@@ -146,6 +159,46 @@ TextRenderer::Placed TextRenderer::Rendered() {
     const float boxH = settings_.boxHeight > 0 ? settings_.boxHeight : layout.height;
     const Vec2 boxTopLeft{-boxPivot_.x * boxW, (1 - boxPivot_.y) * boxH};
     return {&rendered_, {boxTopLeft.x + rendered_.offset.x, boxTopLeft.y - rendered_.offset.y}};
+}
+
+}  // namespace engine::text
+
+namespace engine::text {
+
+void TextRenderer::DrawUi(DrawContext& context) {
+    if (color_.a <= 0) return;
+    const Placed placed = Rendered();
+    const Bitmap& bitmap = placed.rendered->image;
+    if (bitmap.Empty()) return;
+    if (!texture_ || textureOf_ != renderCount_) {
+        texture_ = std::make_shared<Image>(bitmap.width, bitmap.height, PixelFormat::RGBA32);
+        std::copy(bitmap.pixels.begin(), bitmap.pixels.end(), texture_->Bytes().begin());
+        textureOf_ = renderCount_;
+    }
+    // Where the box's pivot lands on the screen, and how many screen pixels a text pixel is.
+    Vec2 origin;
+    Vec2 scale{1, 1};
+    if (const RectTransform* rt = Object().GetComponent<RectTransform>()) {
+        const PixelRect local = rt->Rect();
+        const PixelRect world = rt->WorldRect();
+        origin = rt->WorldPivot();
+        if (local.width > 0) scale.x = world.width / local.width;
+        if (local.height > 0) scale.y = world.height / local.height;
+    } else {
+        const Camera* camera = Camera::Main(GetScene());
+        if (!camera) return;
+        const CameraView view = camera->View();
+        origin = view.WorldToPixel(Object().Position().xy());
+        const Vec3 lossy = Object().LossyScale();
+        const float k = view.PixelsPerUnit() / pixelsPerUnit_;
+        scale = {k * lossy.x, k * lossy.y};
+    }
+    const float x0 = origin.x + placed.topLeft.x * scale.x;
+    const float y1 = origin.y + placed.topLeft.y * scale.y;
+    const float w = static_cast<float>(bitmap.width) * scale.x;
+    const float h = static_cast<float>(bitmap.height) * scale.y;
+    const Vec2 corners[4] = {{x0, y1 - h}, {x0 + w, y1 - h}, {x0 + w, y1}, {x0, y1}};
+    context.DrawQuad(texture_.get(), corners, PixelRect{0, 0, 1, 1}, Color{1, 1, 1, 1});
 }
 
 }  // namespace engine::text

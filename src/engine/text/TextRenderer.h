@@ -10,24 +10,28 @@
 // size (FontSizeUsed) is final as soon as it is read, so it is ready by the
 // end of any frame.
 //
-// Drawing: Rendered() gives the RGBA image and where its top-left corner lies
-// in the object's local pixels (x right, y up, relative to the object's
-// position); the render module draws it (pixelsPerUnit pixels per world unit
-// for world objects, screen pixels for UI objects).
+// Drawing (the UI pass, after the cameras, in hierarchy order): on an object
+// with a RectTransform the box is that rectangle (its size and pivot) and the
+// text is drawn in it in screen pixels, scaled with the rectangle. On a world
+// object the text stands at the object's position as the main camera sees it,
+// pixelsPerUnit text pixels to a world unit, scaled by the object's scale (not
+// turned). Rendered() gives the RGBA image and where its top-left corner lies
+// in the box's local pixels (x right, y up, relative to the pivot).
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Colored.h"
-#include "engine/core/Component.h"
+#include "engine/render/Image.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMaterial.h"
 #include "engine/text/TextRasterizer.h"
 
 namespace engine::text {
 
-class TextRenderer : public Component, public Colored {
+class TextRenderer : public UiGraphic, public Colored {
     VANTLE_COMPONENT(TextRenderer)
 public:
     TextRenderer();
@@ -94,7 +98,11 @@ public:
     /// How many times the image was made (for tests and statistics).
     int RenderCount() const { return renderCount_; }
 
+    void DrawUi(DrawContext& context) override;
+
 private:
+    /// Takes the box from the object's RectTransform, when it has one.
+    void SyncBox();
     void Invalidate() { layoutValid_ = false; }
     Engine* EngineOrNull() const;
 
@@ -115,6 +123,8 @@ private:
     TextMaterial renderedMaterial_;
     Color renderedColor_;
     int renderCount_ = 0;
+    std::shared_ptr<Image> texture_;  // the rendered image as the renderer uploads it
+    int textureOf_ = -1;              // the RenderCount it was made from
 };
 
 }  // namespace engine::text
