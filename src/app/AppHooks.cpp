@@ -5,6 +5,7 @@
 #include "app/AppModules.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
+#include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
@@ -18,6 +19,7 @@ namespace {
 void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
     engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
+    ZUM::Content::SetUpText(engine);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.

@@ -298,3 +298,24 @@ TEST(EngineSoundChannel, AmbientOnEngineChannelsRunsOnAndEffectsReachTheChannel)
 }
 
 }  // namespace
+
+#include "engine/resources/Resources.h"
+#include "services/SoundSetup.h"
+
+namespace {
+
+TEST(SoundSetup, ShippedManagerPlaysEveryClipOnEngineChannelsWithoutErrors) {
+    engine::Engine engine;
+    engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
+    auto& object = engine.GetScene().CreateObject("SoundManager");
+    auto& sound = ZUM::Managers::AddShippedSoundManager(object);
+    engine.GetScene().Load();
+    engine::LogCapture log;
+    EXPECT_EQ(object.GetComponents<engine::AudioChannel>().size(), 2u);
+    for (AudioClipNames id : ZUM::Sounds::ALL_AUDIO_CLIP_NAMES) sound.PlayClip(id);
+    sound.ToggleAmbientCurrentScreen(true);
+    EXPECT_TRUE(sound.FindSource(AudioSourceNames::ambientMusic)->audioSource->IsPlaying());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
+}
+
+}  // namespace
