@@ -6,8 +6,9 @@
 
 namespace ZUM::Content {
 
-void ContentDataBase::Load(const nlohmann::json& data, std::string_view source,
-                           const std::function<ContentSpritePtr(const std::string&)>& spriteLoader) {
+void ContentDataBase::Load(
+    const nlohmann::json& data, std::string_view source,
+    const std::function<ContentSpritePtr(const std::string&)>& spriteLoader) {
     if (!data.is_object()) throw ContentError(fmt::format("{0}: expected a JSON object", source));
     auto type = data.find("type");
     if (type == data.end() || !type->is_string() || type->get<std::string>() != AssetTypeName())
@@ -17,7 +18,8 @@ void ContentDataBase::Load(const nlohmann::json& data, std::string_view source,
         if (key == "type" || key.starts_with("_")) continue;
         bool declared = false;
         for (const auto& info : lists) declared = declared || info.name == key;
-        if (!declared) engine::log::Warning(fmt::format("{0}: unknown list \"{1}\" skipped", source, key));
+        if (!declared)
+            engine::log::Warning(fmt::format("{0}: unknown list \"{1}\" skipped", source, key));
     }
     for (const auto& info : lists) {
         RecordListBase* list = FindListMutable(info.name);
@@ -26,7 +28,8 @@ void ContentDataBase::Load(const nlohmann::json& data, std::string_view source,
         auto it = data.find(info.name);
         if (it == data.end()) continue;
         if (!it->is_array())
-            throw ContentError(fmt::format("{0}.{1}: expected a list of {2} records", source, info.name, info.typeName));
+            throw ContentError(fmt::format("{0}.{1}: expected a list of {2} records", source,
+                                           info.name, info.typeName));
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto& record = (*it)[i];
             const std::string where = fmt::format("{0}.{1}[{2}]", source, info.name, i);

@@ -26,7 +26,7 @@ namespace ZUM::Content {
 
 /// A list of records of one type, reachable without knowing the type.
 class RecordListBase {
-public:
+  public:
     virtual ~RecordListBase() = default;
     virtual std::size_t Count() const = 0;
     virtual void Clear() = 0;
@@ -36,7 +36,7 @@ public:
 
 template <class T>
 class RecordList : public RecordListBase {
-public:
+  public:
     std::vector<T> records;
     std::size_t Count() const override { return records.size(); }
     void Clear() override { records.clear(); }
@@ -49,11 +49,11 @@ public:
 };
 
 class ContentDataBase {
-public:
+  public:
     struct ContentDataListInfo {
-        std::string name;       // the member holding the list
-        std::type_index type;   // record type
-        std::string typeName;   // the record type's full name (its serialised form)
+        std::string name;      // the member holding the list
+        std::type_index type;  // record type
+        std::string typeName;  // the record type's full name (its serialised form)
     };
 
     virtual ~ContentDataBase() = default;
@@ -86,7 +86,7 @@ public:
     /// The asset's name (its type name unless set otherwise).
     std::string name;
 
-protected:
+  protected:
     virtual const RecordListBase* FindList(std::string_view listName) const = 0;
     RecordListBase* FindListMutable(std::string_view listName) {
         return const_cast<RecordListBase*>(FindList(listName));

@@ -1,8 +1,8 @@
 #include "content/ContentDataRecordBase.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/text/RichTextParser.h"
@@ -23,7 +23,8 @@ void FieldReader::Fail(const char* field, std::string_view expected) const {
     const auto it = object_.find(field);
     std::string got = it == object_.end() ? "nothing" : it->dump();
     if (got.size() > 60) got = got.substr(0, 57) + "...";
-    throw ContentError(fmt::format("{0}.{1}: expected {2}, found {3}", where_, field, expected, got));
+    throw ContentError(
+        fmt::format("{0}.{1}: expected {2}, found {3}", where_, field, expected, got));
 }
 
 void FieldReader::Read(const char* field, std::string& out) {
@@ -71,7 +72,8 @@ void FieldReader::Read(const char* field, engine::Color& out) {
         float ch[4] = {0, 0, 0, 1};
         for (std::size_t i = 0; i < v->size(); ++i) {
             const auto& e = (*v)[i];
-            if (!e.is_number() || !std::isfinite(e.get<double>())) Fail(field, "a colour [r, g, b, a] of numbers");
+            if (!e.is_number() || !std::isfinite(e.get<double>()))
+                Fail(field, "a colour [r, g, b, a] of numbers");
             ch[i] = std::clamp(static_cast<float>(e.get<double>()), 0.0f, 1.0f);
         }
         out = {ch[0], ch[1], ch[2], ch[3]};
@@ -87,7 +89,9 @@ void FieldReader::Read(const char* field, ContentSpritePtr& out) {
     const std::string path = v->get<std::string>();
     if (!spriteLoader) return;
     out = spriteLoader(path);
-    if (!out) throw ContentError(fmt::format("{0}.{1}: sprite \"{2}\" not found in Resources", where_, field, path));
+    if (!out)
+        throw ContentError(
+            fmt::format("{0}.{1}: sprite \"{2}\" not found in Resources", where_, field, path));
 }
 
 void FieldReader::Read(const char* field, engine::text::TextMaterialPtr& out) {
@@ -107,7 +111,8 @@ void FieldReader::Read(const char* field, engine::text::TextMaterialPtr& out) {
     inner.Read("underlayDilate", material->underlayDilate);
     inner.Read("hideFace", material->hideFace);
     if (const auto* offset = inner.Field("underlayOffset")) {
-        if (!offset->is_array() || offset->size() != 2 || !(*offset)[0].is_number() || !(*offset)[1].is_number())
+        if (!offset->is_array() || offset->size() != 2 || !(*offset)[0].is_number() ||
+            !(*offset)[1].is_number())
             inner.Fail("underlayOffset", "[x, y] numbers");
         material->underlayOffset = {std::clamp((*offset)[0].get<float>(), -10.0f, 10.0f),
                                     std::clamp((*offset)[1].get<float>(), -10.0f, 10.0f)};
@@ -130,7 +135,8 @@ std::vector<std::string> ContentDataRecordBase::GetFieldNames() const {
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> ContentDataRecordBase::GetFieldNamesAndTypes() const {
+std::vector<std::pair<std::string, std::string>> ContentDataRecordBase::GetFieldNamesAndTypes()
+    const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& f : Fields())
         if (!(f.name == "id" && hideId())) out.emplace_back(f.name, f.typeName);
@@ -144,11 +150,13 @@ bool ContentDataRecordBase::IsPreviewType(const std::string& typeName) const {
 std::vector<std::pair<std::string, std::string>> ContentDataRecordBase::GetFieldNamesBasic() const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [name, type] : GetFieldNamesAndTypes())
-        if (!IsPreviewType(type) || !hidePreviewFields()) out.emplace_back(name, name == "id" ? idName() : name);
+        if (!IsPreviewType(type) || !hidePreviewFields())
+            out.emplace_back(name, name == "id" ? idName() : name);
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> ContentDataRecordBase::GetFieldNamesWithPreview() const {
+std::vector<std::pair<std::string, std::string>> ContentDataRecordBase::GetFieldNamesWithPreview()
+    const {
     std::vector<std::pair<std::string, std::string>> out;
     if (hidePreviewRects()) return out;
     for (const auto& [name, type] : GetFieldNamesAndTypes())

@@ -24,7 +24,7 @@ namespace ZUM::Content {
 
 /// Bad content data; the message names the file and the field.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,7 @@ struct FieldInfo {
 
 /// Reads the fields of one record's JSON object.
 class FieldReader {
-public:
+  public:
     /// `where` names the record for messages, e.g. "Content/GuiContentData - guiIcons[2]".
     FieldReader(const nlohmann::json& object, std::string where);
     const std::string& Where() const { return where_; }
@@ -57,7 +57,7 @@ public:
     /// How sprite paths become sprites (set by the asset loader; none: sprites stay empty).
     std::function<ContentSpritePtr(const std::string& path)> spriteLoader;
 
-private:
+  private:
     const nlohmann::json* Field(const char* field);
     [[noreturn]] void Fail(const char* field, std::string_view expected) const;
 
@@ -67,7 +67,7 @@ private:
 };
 
 class ContentDataRecordBase {
-public:
+  public:
     virtual ~ContentDataRecordBase() = default;
 
     std::string id;
@@ -93,7 +93,7 @@ public:
     /// (field, type) of the preview fields; empty when hidePreviewRects().
     std::vector<std::pair<std::string, std::string>> GetFieldNamesWithPreview() const;
 
-private:
+  private:
     bool IsPreviewType(const std::string& typeName) const;
 };
 

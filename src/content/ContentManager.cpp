@@ -26,7 +26,8 @@ ContentState* State() {
 }  // namespace
 
 std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
-    std::string_view typeName, const std::function<std::shared_ptr<Content::ContentDataBase>()>& make) {
+    std::string_view typeName,
+    const std::function<std::shared_ptr<Content::ContentDataBase>()>& make) {
     ContentState* state = State();
     auto* resources = Content::ContentResources::Current();
     if (!state || !resources) return nullptr;
@@ -43,10 +44,12 @@ std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
             asset->name = std::string(typeName);
             try {
                 auto& sprites = engine::Engine::Current()->Service<engine::Resources>();
-                asset->Load(data, path, [&sprites](const std::string& sprite) -> Content::ContentSpritePtr {
-                    if (sprites.Locate(sprite, engine::Resources::Kind::Image).empty()) return nullptr;
-                    return sprites.LoadSprite(sprite);
-                });
+                asset->Load(data, path,
+                            [&sprites](const std::string& sprite) -> Content::ContentSpritePtr {
+                                if (sprites.Locate(sprite, engine::Resources::Kind::Image).empty())
+                                    return nullptr;
+                                return sprites.LoadSprite(sprite);
+                            });
             } catch (const Content::ContentError& e) {
                 engine::log::Error(fmt::format("{0} (the asset counts as missing)", e.what()));
                 asset.reset();

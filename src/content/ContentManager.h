@@ -27,7 +27,7 @@ namespace ZUM::Managers {
 
 class ContentManager : public Manager<ContentManager> {
     VANTLE_COMPONENT(ContentManager)
-public:
+  public:
     ContentManager() = default;
     ContentManager(const ContentManager& other) : Manager<ContentManager>(other) {}
 
@@ -42,20 +42,22 @@ public:
     /// The asset of type T (shared instance), or nullptr when it is missing or broken.
     template <class T>
     static std::shared_ptr<T> OpenContentData() {
-        return std::dynamic_pointer_cast<T>(OpenContentData(T::kTypeName, [] { return std::make_shared<T>(); }));
+        return std::dynamic_pointer_cast<T>(
+            OpenContentData(T::kTypeName, [] { return std::make_shared<T>(); }));
     }
     static std::shared_ptr<Content::ContentDataBase> OpenContentData(
-        std::string_view typeName, const std::function<std::shared_ptr<Content::ContentDataBase>()>& make);
+        std::string_view typeName,
+        const std::function<std::shared_ptr<Content::ContentDataBase>()>& make);
     /// Forgets every opened asset (the next open reads the files again).
     static void ForgetOpenedContent();
 
     /// The sprite stored under `name`, or nullptr (nothing is logged).
     static Content::ContentSpritePtr GetIconSprite(std::string_view name);
 
-protected:
+  protected:
     void Prepare() override { SyncAssets(); }
 
-private:
+  private:
     std::vector<std::string> guiEventsNames;
 };
 

@@ -1,7 +1,7 @@
 #include "content/ContentManagerSettings.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 
@@ -14,7 +14,8 @@ void ContentManagerSettings::RebuildIndex() {
         if (!asset) continue;
         if (!contentDataDict.emplace(asset->name, asset).second)
             engine::log::Error(fmt::format(
-                "ContentManagerSettings - two content assets are named \"{0}\": rename one", asset->name));
+                "ContentManagerSettings - two content assets are named \"{0}\": rename one",
+                asset->name));
     }
 }
 

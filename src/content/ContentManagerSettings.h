@@ -13,19 +13,20 @@
 namespace ZUM::Content {
 
 class ContentManagerSettings {
-public:
+  public:
     std::vector<std::shared_ptr<ContentDataBase>> contentDataLists;
     std::map<std::string, std::shared_ptr<ContentDataBase>> contentDataDict;
     int SelectedId = -1;
 
-    /// Rebuilds the index when its size differs from the list's, then the asset names in list order.
+    /// Rebuilds the index when its size differs from the list's, then the asset names in list
+    /// order.
     std::vector<std::string> GetListNames();
     /// SelectedId = index clamped to 0..count (count itself selects nothing).
     void SelectList(int index);
     /// The asset at SelectedId, or nullptr when it is outside 0..count-1.
     std::shared_ptr<ContentDataBase> SelectedList() const;
 
-private:
+  private:
     void RebuildIndex();
 };
 

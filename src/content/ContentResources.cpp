@@ -31,7 +31,8 @@ std::optional<std::string> ContentResources::ReadText(std::string_view path) con
     if (reader_) {
         text = reader_(path);
     } else if (engine_) {
-        const auto file = engine_->Service<engine::Resources>().Locate(path, engine::Resources::Kind::Text);
+        const auto file =
+            engine_->Service<engine::Resources>().Locate(path, engine::Resources::Kind::Text);
         if (file.empty()) return std::nullopt;
         std::ifstream in(file, std::ios::binary);
         if (!in) return std::nullopt;

@@ -23,7 +23,7 @@ class Engine;
 namespace ZUM::Content {
 
 class ContentResources {
-public:
+  public:
     /// Reads the whole text of a resource, or nothing when it does not exist.
     using Reader = std::function<std::optional<std::string>(std::string_view path)>;
 
@@ -39,7 +39,7 @@ public:
     /// The resource's text (a leading UTF-8 byte-order mark removed), or nothing.
     std::optional<std::string> ReadText(std::string_view path) const;
 
-private:
+  private:
     engine::Engine* engine_;
     Reader reader_;
 };

@@ -23,7 +23,10 @@ void FontStyle::ReadFields(ZUM::Content::FieldReader& reader) {
 
 void FontStyle::ApplyStyle(engine::GameObject& textObject) const {
     const std::pair<const char*, const engine::text::TextMaterialPtr*> layers[] = {
-        {WHITE_LAYER, &white}, {BLACK_LAYER, &black}, {UNDERLAY_LAYER, &underlay}, {OUTLINE_LAYER, &outline}};
+        {WHITE_LAYER, &white},
+        {BLACK_LAYER, &black},
+        {UNDERLAY_LAYER, &underlay},
+        {OUTLINE_LAYER, &outline}};
     for (const auto& [layerName, material] : layers) {
         // Collect first: activating a layer runs hooks that may change the tree.
         std::vector<engine::Ref<engine::text::TextRenderer>> matches;

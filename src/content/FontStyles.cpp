@@ -16,8 +16,10 @@ void FontStyles::Sync() {
     fontStylesDict.clear();
     for (const FontStyle& style : list) {
         if (!fontStylesDict.emplace(style.id, style).second) {
-            engine::log::Error(fmt::format(
-                "FontStyles - two font styles are named \"{0}\" in the content: no style can be used", style.id));
+            engine::log::Error(
+                fmt::format("FontStyles - two font styles are named \"{0}\" in the content: no "
+                            "style can be used",
+                            style.id));
             fontStylesDict.clear();
             return;
         }

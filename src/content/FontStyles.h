@@ -18,7 +18,7 @@ namespace Gui {
 
 class FontStyles : public ZUM::Managers::Manager<FontStyles> {
     VANTLE_COMPONENT(FontStyles)
-public:
+  public:
     FontStyles() = default;
     FontStyles(const FontStyles& other) : ZUM::Managers::Manager<FontStyles>(other) {}
 
@@ -28,7 +28,7 @@ public:
     const FontStyle* GetFontStyle(const std::string& name);
     std::vector<std::string> GetFontNames();
 
-private:
+  private:
     void Sync();
 };
 

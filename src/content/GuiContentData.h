@@ -14,7 +14,9 @@ struct Icon : ContentDataRecordBase {
     bool hidePreviewFields() const override { return false; }
     std::string idName() const override { return "key"; }
     std::string RecordTypeName() const override { return "ZUM::Content::Icon"; }
-    std::vector<FieldInfo> Fields() const override { return {{"id", "std::string"}, {"asset", SPRITE_TYPE_NAME}}; }
+    std::vector<FieldInfo> Fields() const override {
+        return {{"id", "std::string"}, {"asset", SPRITE_TYPE_NAME}};
+    }
     void ReadFields(FieldReader& reader) override {
         ContentDataRecordBase::ReadFields(reader);
         reader.Read("asset", asset);
@@ -28,7 +30,7 @@ struct GuiEvent : ContentDataRecordBase {
 };
 
 class GuiContentData : public ContentDataBase {
-public:
+  public:
     static constexpr std::string_view kTypeName = "GuiContentData";
 
     RecordList<Icon> guiIcons;
@@ -42,7 +44,7 @@ public:
                 {"fontStyles", typeid(Gui::FontStyle), Gui::FontStyle{}.RecordTypeName()}};
     }
 
-protected:
+  protected:
     const RecordListBase* FindList(std::string_view listName) const override {
         if (listName == "guiIcons") return &guiIcons;
         if (listName == "guiEvents") return &guiEvents;

@@ -10,7 +10,8 @@ void UnlockableItemDataRecord::ReadFields(Content::FieldReader& reader) {
     reader.Read("autounlock", autounlock);
     // An item that needs no part could never count as locked or be unlocked part by part.
     if (parts < 1)
-        throw Content::ContentError(fmt::format("{0}.parts: expected 1 or more, found {1}", reader.Where(), parts));
+        throw Content::ContentError(
+            fmt::format("{0}.parts: expected 1 or more, found {1}", reader.Where(), parts));
 }
 
 }  // namespace ZUM::Inventory

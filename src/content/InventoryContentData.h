@@ -16,7 +16,9 @@ struct UnlockableItemDataRecord : Content::ContentDataRecordBase {
     /// Unlocked for free when the inventory is synchronised.
     bool autounlock = false;
 
-    std::string RecordTypeName() const override { return "ZUM::Inventory::UnlockableItemDataRecord"; }
+    std::string RecordTypeName() const override {
+        return "ZUM::Inventory::UnlockableItemDataRecord";
+    }
     std::vector<Content::FieldInfo> Fields() const override {
         return {{"id", "std::string"}, {"parts", "int32"}, {"autounlock", "bool"}};
     }
@@ -41,7 +43,7 @@ struct SplashDataRecord : UnlockableItemDataRecord {
 };
 
 class InventoryContentData : public Content::ContentDataBase {
-public:
+  public:
     static constexpr std::string_view kTypeName = "InventoryContentData";
 
     Content::RecordList<SplashDataRecord> splashes;
@@ -51,7 +53,7 @@ public:
         return {{"splashes", typeid(SplashDataRecord), SplashDataRecord{}.RecordTypeName()}};
     }
 
-protected:
+  protected:
     const Content::RecordListBase* FindList(std::string_view listName) const override {
         return listName == "splashes" ? &splashes : nullptr;
     }

@@ -117,6 +117,8 @@ bool L10n::IsTranslationText(std::string_view text) {
     return !text.empty() && (text.starts_with("{") || text.starts_with("${"));
 }
 
-bool L10n::HasInnerValue(std::string_view text) { return text.find("{0}") != std::string_view::npos; }
+bool L10n::HasInnerValue(std::string_view text) {
+    return text.find("{0}") != std::string_view::npos;
+}
 
 }  // namespace Language

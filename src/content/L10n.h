@@ -26,7 +26,7 @@ class Localization;
 namespace Language {
 
 class L10n {
-public:
+  public:
     /// The locales the game declares; the first is the one used.
     static inline const std::vector<std::string> DECLARED_LOCALES{"en-US"};
 
@@ -57,7 +57,7 @@ public:
 
     explicit L10n(engine::Engine& engine);
 
-private:
+  private:
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>)

@@ -23,7 +23,7 @@ struct LocalizedImageData {
 
 class LocalizedImage : public engine::Component {
     VANTLE_COMPONENT(LocalizedImage)
-public:
+  public:
     static constexpr const char* LOCALIZATION_CHANGED_EVENT = "LocalizationChanged";
 
     std::vector<LocalizedImageData> images;

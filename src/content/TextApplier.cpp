@@ -10,7 +10,8 @@ namespace Gui {
 void TextApplier::OnCreated() {
     Texts.clear();
     for (engine::GameObject* child : Object().Children())
-        if (auto* layer = child->GetComponent<engine::text::TextRenderer>()) Texts.emplace_back(layer);
+        if (auto* layer = child->GetComponent<engine::text::TextRenderer>())
+            Texts.emplace_back(layer);
     SetTextWithSize(text, fontSize);
 }
 
@@ -75,7 +76,8 @@ void TextApplier::UpdateLocalizedText(const std::string& innerText) {
     const std::string key = translationKey.empty() ? text : translationKey;
     if (!Language::L10n::HasInnerValue(key)) return;
     Language::L10n& l10n = Language::L10n::Instance();
-    const std::string argument = Language::L10n::IsTranslationText(innerText) ? l10n.__(innerText) : innerText;
+    const std::string argument =
+        Language::L10n::IsTranslationText(innerText) ? l10n.__(innerText) : innerText;
     SetText(l10n.Format(key, {argument}));
 }
 

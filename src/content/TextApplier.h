@@ -27,7 +27,7 @@ namespace Gui {
 
 class TextApplier : public engine::Component, public engine::Colored {
     VANTLE_COMPONENT(TextApplier)
-public:
+  public:
     static constexpr int MIN_VALUE = 10;
     static constexpr int MAX_VALUE = 300;
     static constexpr float UNDERLAY_CONST = -20.0f;
@@ -68,7 +68,7 @@ public:
     engine::Color GetColor() const override { return color_; }
     void SetColor(engine::Color color) override;
 
-private:
+  private:
     void ApplyToLayers(bool textChanged, bool sizeChanged);
     void ResetPositions();
     void FitWidth();

@@ -18,8 +18,10 @@ engine::Routine TextSizeGroup::SizeRoutine(int smallestSize) {
         engine::text::TextRenderer* label = ref.Get();
         if (!label) continue;
         auto it = baseTextMaxSizes.find(label);
-        if (it != baseTextMaxSizes.end()) label->SetFontSizeMax(it->second);
-        else baseTextMaxSizes[label] = label->FontSizeMax();
+        if (it != baseTextMaxSizes.end())
+            label->SetFontSizeMax(it->second);
+        else
+            baseTextMaxSizes[label] = label->FontSizeMax();
     }
     co_await engine::EndOfFrame{};
     for (auto& ref : textComponents) {

@@ -21,7 +21,7 @@ namespace Gui {
 
 class TextSizeGroup : public engine::Component {
     VANTLE_COMPONENT(TextSizeGroup)
-public:
+  public:
     static constexpr int DEFAULT_SIZE_MAX = 1000;
 
     std::vector<engine::Ref<engine::text::TextRenderer>> textComponents;
@@ -34,7 +34,7 @@ public:
     void SetSizeMinimal(int smallestSize);
     bool Running() const { return routine_.Running(); }
 
-private:
+  private:
     engine::Routine SizeRoutine(int smallestSize);
     engine::RoutineHandle routine_;
 };

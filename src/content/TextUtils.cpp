@@ -13,7 +13,8 @@ struct DecipherSlot {
 }  // namespace
 
 void TextUtils::SetDecipher(Decipher decipher) {
-    if (engine::Engine* e = engine::Engine::Current()) e->Service<DecipherSlot>().decipher = std::move(decipher);
+    if (engine::Engine* e = engine::Engine::Current())
+        e->Service<DecipherSlot>().decipher = std::move(decipher);
 }
 
 std::string TextUtils::JoinLines(std::string_view text, const std::string& ending) {
@@ -24,7 +25,9 @@ std::string TextUtils::JoinLines(std::string_view text, const std::string& endin
         if (end == std::string_view::npos) end = text.size();
         out.append(text.substr(i, end - i));
         out += ending;
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
+            ++end;
         i = end + 1;
     }
     out += ending;
@@ -48,11 +51,12 @@ std::string TextUtils::GetFileContentsFromResources(const std::string& resources
     return result;
 }
 
-std::string TextUtils::GetFileContentsFromSerializedResourceWithLocale(const std::string& resourcesPath,
-                                                                       const std::string& additionalLineEnding,
-                                                                       bool deserializeAsset) {
+std::string TextUtils::GetFileContentsFromSerializedResourceWithLocale(
+    const std::string& resourcesPath, const std::string& additionalLineEnding,
+    bool deserializeAsset) {
     const std::string locale = Language::L10n::Instance().CurrentLocale();
-    return GetFileContentsFromResources(resourcesPath + "_" + locale, additionalLineEnding, deserializeAsset);
+    return GetFileContentsFromResources(resourcesPath + "_" + locale, additionalLineEnding,
+                                        deserializeAsset);
 }
 
 }  // namespace ZUM::Utils

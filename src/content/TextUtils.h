@@ -21,17 +21,17 @@ class Engine;
 namespace ZUM::Utils {
 
 class ResourceNotFoundError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class InvalidDataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TextUtils {
-public:
+  public:
     /// Turns an enciphered resource's text into plain text; throws when it is damaged.
     using Decipher = std::function<std::string(std::string_view cipherText)>;
     /// Sets the current engine's decipher step (the save-file reader).
@@ -41,9 +41,9 @@ public:
                                                     const std::string& additionalLineEnding,
                                                     bool deserializeAsset);
     /// The same for resourcesPath + "_" + the current locale.
-    static std::string GetFileContentsFromSerializedResourceWithLocale(const std::string& resourcesPath,
-                                                                       const std::string& additionalLineEnding,
-                                                                       bool deserializeAsset);
+    static std::string GetFileContentsFromSerializedResourceWithLocale(
+        const std::string& resourcesPath, const std::string& additionalLineEnding,
+        bool deserializeAsset);
     /// Each line of `text` followed by `ending`, then one more `ending`.
     static std::string JoinLines(std::string_view text, const std::string& ending);
 };

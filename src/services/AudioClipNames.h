@@ -30,12 +30,18 @@ enum class AudioClipNames {
 
 /// Every clip id in declaration order (invalid first).
 inline constexpr AudioClipNames ALL_AUDIO_CLIP_NAMES[] = {
-    AudioClipNames::invalid,          AudioClipNames::ambientDefault,
-    AudioClipNames::guiPopupOpened,   AudioClipNames::guiDialogOpened,
-    AudioClipNames::guiSinglescreenOpened, AudioClipNames::guiButtonOnClick,
-    AudioClipNames::guiButtonOnPressed, AudioClipNames::guiRandomizationSound,
-    AudioClipNames::guiHitArrow,      AudioClipNames::guiHitArrowBonus,
-    AudioClipNames::guiSwipeWorld,    AudioClipNames::guiDeath,
+    AudioClipNames::invalid,
+    AudioClipNames::ambientDefault,
+    AudioClipNames::guiPopupOpened,
+    AudioClipNames::guiDialogOpened,
+    AudioClipNames::guiSinglescreenOpened,
+    AudioClipNames::guiButtonOnClick,
+    AudioClipNames::guiButtonOnPressed,
+    AudioClipNames::guiRandomizationSound,
+    AudioClipNames::guiHitArrow,
+    AudioClipNames::guiHitArrowBonus,
+    AudioClipNames::guiSwipeWorld,
+    AudioClipNames::guiDeath,
 };
 
 std::string_view NameOf(AudioClipNames id);

@@ -5,7 +5,8 @@
 
 namespace ZUM::Sounds {
 
-EngineSoundChannel::EngineSoundChannel(engine::AudioChannel& channel, std::filesystem::path assetFolder)
+EngineSoundChannel::EngineSoundChannel(engine::AudioChannel& channel,
+                                       std::filesystem::path assetFolder)
     : channel_(channel), assetFolder_(std::move(assetFolder)) {}
 
 std::filesystem::path EngineSoundChannel::ClipFile(const std::filesystem::path& assetFolder,
@@ -33,7 +34,9 @@ std::shared_ptr<const engine::AudioClip> EngineSoundChannel::Load(const SoundCli
     return channel->GetEngine().Service<engine::AudioSystem>().LoadClip(file.string());
 }
 
-bool EngineSoundChannel::IsPlaying() const { return channel_ && channel_->IsPlaying(); }
+bool EngineSoundChannel::IsPlaying() const {
+    return channel_ && channel_->IsPlaying();
+}
 void EngineSoundChannel::Pause() {
     if (channel_) channel_->Pause();
 }
@@ -58,7 +61,9 @@ void EngineSoundChannel::SetClip(SoundClipPtr clip) {
     if (channel_) channel_->SetClip(clip_ ? Load(*clip_) : nullptr);
 }
 
-float EngineSoundChannel::Volume() const { return channel_ ? channel_->Volume() : 0.0f; }
+float EngineSoundChannel::Volume() const {
+    return channel_ ? channel_->Volume() : 0.0f;
+}
 void EngineSoundChannel::SetVolume(float volume) {
     if (channel_) channel_->SetVolume(volume);
 }

@@ -16,11 +16,12 @@
 namespace ZUM::Sounds {
 
 class EngineSoundChannel : public SoundChannel {
-public:
+  public:
     EngineSoundChannel(engine::AudioChannel& channel, std::filesystem::path assetFolder);
 
     /// The file a clip path names (empty when no file exists for it).
-    static std::filesystem::path ClipFile(const std::filesystem::path& assetFolder, const std::string& path);
+    static std::filesystem::path ClipFile(const std::filesystem::path& assetFolder,
+                                          const std::string& path);
 
     bool IsPlaying() const override;
     void Pause() override;
@@ -34,7 +35,7 @@ public:
     void SetVolume(float volume) override;
     void SetLoop(bool loop) override;
 
-private:
+  private:
     std::shared_ptr<const engine::AudioClip> Load(const SoundClip& clip) const;
 
     engine::Ref<engine::AudioChannel> channel_;

@@ -19,7 +19,7 @@ struct SoundClip {
 using SoundClipPtr = std::shared_ptr<const SoundClip>;
 
 class SoundChannel {
-public:
+  public:
     virtual ~SoundChannel() = default;
     /// The own voice or a one-shot is sounding, and the channel is not paused.
     virtual bool IsPlaying() const = 0;

@@ -25,12 +25,14 @@ AudioSourceData* SoundManager::FindSource(AudioSourceNames id) {
 AudioSourceData* SoundManager::SourceOrError(AudioSourceNames id) {
     AudioSourceData* source = FindSource(id);
     if (!source)
-        engine::log::Error(
-            fmt::format("SoundManager - missing audioSourceData with id: \"{0}\"", Sounds::NameOf(id)));
+        engine::log::Error(fmt::format("SoundManager - missing audioSourceData with id: \"{0}\"",
+                                       Sounds::NameOf(id)));
     return source;
 }
 
-void SoundManager::PlayClip(std::string_view name) { PlayClip(Sounds::ParseAudioClipName(name)); }
+void SoundManager::PlayClip(std::string_view name) {
+    PlayClip(Sounds::ParseAudioClipName(name));
+}
 
 void SoundManager::PlayClip(AudioClipNames audioClip) {
     if (SettingsPrepared() && !settingsSource->Sounds()) return;
@@ -87,8 +89,9 @@ void SoundManager::TryResumeAudioSource(AudioSourceNames audioSourceName) {
 }
 
 void SoundManager::ToggleAmbientCurrentScreen(bool play) {
-    std::optional<ScreenAmbient> screen =
-        currentScreenAmbient ? currentScreenAmbient() : std::optional<ScreenAmbient>(ScreenAmbient{});
+    std::optional<ScreenAmbient> screen = currentScreenAmbient
+                                              ? currentScreenAmbient()
+                                              : std::optional<ScreenAmbient>(ScreenAmbient{});
     if (!screen) {
         ToggleAmbient(false, nullptr, -1);
         return;
@@ -96,7 +99,8 @@ void SoundManager::ToggleAmbientCurrentScreen(bool play) {
     ToggleAmbient(play && screen->ambientAllowed, screen->ambientClip, screen->ambientVolume);
 }
 
-void SoundManager::ToggleAmbient(bool play, Sounds::SoundClipPtr ambientSound, float ambientVolume) {
+void SoundManager::ToggleAmbient(bool play, Sounds::SoundClipPtr ambientSound,
+                                 float ambientVolume) {
     AudioSourceData* source = SourceOrError(AudioSourceNames::ambientMusic);
     if (!source || !source->audioSource) return;
     Sounds::SoundChannel& channel = *source->audioSource;
@@ -132,22 +136,24 @@ bool SoundManager::LoadTables(
     const std::function<std::shared_ptr<Sounds::SoundChannel>(AudioSourceNames)>& channelFor) {
     if (!table.is_object() || !table.contains("channels") || !table["channels"].is_array() ||
         !table.contains("clips") || !table["clips"].is_array()) {
-        engine::log::Error(fmt::format(
-            "{0} - a sound table needs the arrays \"channels\" and \"clips\"", source));
+        engine::log::Error(
+            fmt::format("{0} - a sound table needs the arrays \"channels\" and \"clips\"", source));
         return false;
     }
     for (const auto& name : table["channels"]) {
-        auto id = name.is_string() ? Sounds::ParseAudioSourceName(name.get<std::string>())
-                                   : std::nullopt;
+        auto id =
+            name.is_string() ? Sounds::ParseAudioSourceName(name.get<std::string>()) : std::nullopt;
         if (!id || *id == AudioSourceNames::invalid) {
-            engine::log::Error(fmt::format("{0} - channels: {1} is not a channel name", source, name.dump()));
+            engine::log::Error(
+                fmt::format("{0} - channels: {1} is not a channel name", source, name.dump()));
             continue;
         }
         audioSources.push_back({*id, channelFor ? channelFor(*id) : nullptr, -1, false});
     }
     for (const auto& row : table["clips"]) {
         auto text = [&](const char* key) -> std::optional<std::string> {
-            if (!row.is_object() || !row.contains(key) || !row[key].is_string()) return std::nullopt;
+            if (!row.is_object() || !row.contains(key) || !row[key].is_string())
+                return std::nullopt;
             return row[key].get<std::string>();
         };
         auto idName = text("id");
@@ -155,7 +161,8 @@ bool SoundManager::LoadTables(
         auto clipPath = text("audioClip");
         AudioClipNames id = idName ? Sounds::ParseAudioClipName(*idName) : AudioClipNames::invalid;
         auto channel = sourceName ? Sounds::ParseAudioSourceName(*sourceName) : std::nullopt;
-        if (!idName || (id == AudioClipNames::invalid && *idName != "invalid") || !channel || !clipPath) {
+        if (!idName || (id == AudioClipNames::invalid && *idName != "invalid") || !channel ||
+            !clipPath) {
             engine::log::Error(fmt::format(
                 "{0} - clips: row {1} needs a clip \"id\", a channel \"audioSource\" and an "
                 "\"audioClip\" path",
@@ -165,7 +172,8 @@ bool SoundManager::LoadTables(
         bool mute = row.contains("muteOtherSounds") && row["muteOtherSounds"].is_boolean() &&
                     row["muteOtherSounds"].get<bool>();
         audioClips.push_back(
-            {id, *channel, std::make_shared<const Sounds::SoundClip>(Sounds::SoundClip{*clipPath}), mute});
+            {id, *channel, std::make_shared<const Sounds::SoundClip>(Sounds::SoundClip{*clipPath}),
+             mute});
     }
     return true;
 }

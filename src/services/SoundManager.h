@@ -60,7 +60,7 @@ struct ScreenAmbient {
 
 class SoundManager : public Manager<SoundManager> {
     VANTLE_COMPONENT(SoundManager)
-public:
+  public:
     static constexpr float MUTE_OTHER_SOUNDS_SECONDS = 0.2f;
 
     std::vector<AudioSourceData> audioSources;
@@ -86,21 +86,23 @@ public:
     void ToggleAmbientCurrentScreen(bool play);
     void ToggleAmbient(bool play, Sounds::SoundClipPtr ambientSound, float ambientVolume);
 
-    /// Fills the clip table and the channels from sound-table JSON (see assets/Sounds/SoundTable.json):
+    /// Fills the clip table and the channels from sound-table JSON (see
+    /// assets/Sounds/SoundTable.json):
     /// {"channels": ["guiFeedback", ...], "clips": [{"id", "audioSource", "audioClip",
     /// "muteOtherSounds"}]}. `channelFor` gives the output of each channel name. Rows with
     /// unknown names are skipped with an error naming `source` and the row. False when the
     /// JSON does not have that shape.
-    bool LoadTables(const nlohmann::json& table, std::string_view source,
-                    const std::function<std::shared_ptr<Sounds::SoundChannel>(
-                        Sounds::AudioSourceNames)>& channelFor);
+    bool LoadTables(
+        const nlohmann::json& table, std::string_view source,
+        const std::function<std::shared_ptr<Sounds::SoundChannel>(Sounds::AudioSourceNames)>&
+            channelFor);
 
     const AudioClipData* FindClip(Sounds::AudioClipNames id) const;
     AudioSourceData* FindSource(Sounds::AudioSourceNames id);
 
     void OnDeactivated() override;
 
-private:
+  private:
     bool SettingsPrepared() const { return settingsSource && settingsSource->Prepared(); }
     AudioSourceData* SourceOrError(Sounds::AudioSourceNames id);
     static void Pause(AudioSourceData& source);

@@ -9,7 +9,7 @@
 namespace ZUM::Sounds {
 
 class SoundSettingsSource {
-public:
+  public:
     virtual ~SoundSettingsSource() = default;
     virtual bool Prepared() const = 0;
     virtual bool Sounds() const = 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
-#include <array>
 #include <set>
 
 #include "content/ContentManager.h"
@@ -28,7 +28,7 @@ namespace {
 
 // A fresh engine whose content comes from a temporary asset folder.
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     testsupport::TempFolder folder;
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();
@@ -63,7 +63,8 @@ TEST_F(ContentTest, IconMapLaterDuplicateWinsMissingGivesNoneSilently) {
     EXPECT_EQ(ContentManager::GetIconSprite("missing"), nullptr);
     EXPECT_EQ(ContentManager::GetIconSprite(""), nullptr);
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_EQ(m.GuiEventsNames(), (std::vector<std::string>{"ScoreUpdate", "LocalCoinsUpdate", "ScoreUpdate"}));
+    EXPECT_EQ(m.GuiEventsNames(),
+              (std::vector<std::string>{"ScoreUpdate", "LocalCoinsUpdate", "ScoreUpdate"}));
 }
 
 TEST_F(ContentTest, OpeningAgainGivesTheSameSharedInstance) {
@@ -87,7 +88,8 @@ TEST_F(ContentTest, MissingAssetLeavesAnEmptyMapAndEventList) {
     auto& m = AddManager();
     EXPECT_TRUE(m.GuiEventsNames().empty());
     EXPECT_EQ(ContentManager::GetIconSprite("icon_error"), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Content/GuiContentData - not found in Resources"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Content/GuiContentData - not found in Resources"),
+              1);
     m.SyncAssets();  // opening again does not log again
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
@@ -115,29 +117,38 @@ TEST_P(BadContentTest, IsLoggedWithFileAndFieldAndCountsAsMissing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadContentTest,
     testing::Values(
-        BadCase{"NotJson", R"({"type": "GuiContentData", "guiIcons": [)", "Content/GuiContentData - is empty or invalid"},
-        BadCase{"WrongAssetType", R"({"type": "InventoryContentData"})", "Content/GuiContentData.type: expected \"GuiContentData\""},
-        BadCase{"ListNotAList", R"({"type": "GuiContentData", "guiEvents": {"id": "x"}})",
-                "Content/GuiContentData.guiEvents: expected a list of ZUM::Content::GuiEvent records"},
+        BadCase{"NotJson", R"({"type": "GuiContentData", "guiIcons": [)",
+                "Content/GuiContentData - is empty or invalid"},
+        BadCase{"WrongAssetType", R"({"type": "InventoryContentData"})",
+                "Content/GuiContentData.type: expected \"GuiContentData\""},
+        BadCase{
+            "ListNotAList", R"({"type": "GuiContentData", "guiEvents": {"id": "x"}})",
+            "Content/GuiContentData.guiEvents: expected a list of ZUM::Content::GuiEvent records"},
         BadCase{"RecordNotAnObject", R"({"type": "GuiContentData", "guiEvents": ["ScoreUpdate"]})",
                 "Content/GuiContentData.guiEvents[0]: expected a record object"},
-        BadCase{"FieldOfWrongType", R"({"type": "GuiContentData", "guiEvents": [{"id": "a"}, {"id": 7}]})",
+        BadCase{"FieldOfWrongType",
+                R"({"type": "GuiContentData", "guiEvents": [{"id": "a"}, {"id": 7}]})",
                 "Content/GuiContentData.guiEvents[1].id: expected a string, found 7"},
-        BadCase{"MissingSprite", R"({"type": "GuiContentData", "guiIcons": [{"id": "x", "asset": "Sprites/none"}]})",
-                "Content/GuiContentData.guiIcons[0].asset: sprite \"Sprites/none\" not found in Resources"},
-        BadCase{"BadMaterialColour",
-                R"({"type": "GuiContentData", "fontStyles": [{"id": "s", "white": {"faceColor": "#12"}}]})",
-                "Content/GuiContentData.fontStyles[0].white.faceColor: expected a colour"}),
+        BadCase{"MissingSprite",
+                R"({"type": "GuiContentData", "guiIcons": [{"id": "x", "asset": "Sprites/none"}]})",
+                "Content/GuiContentData.guiIcons[0].asset: sprite \"Sprites/none\" not found in "
+                "Resources"},
+        BadCase{
+            "BadMaterialColour",
+            R"({"type": "GuiContentData", "fontStyles": [{"id": "s", "white": {"faceColor": "#12"}}]})",
+            "Content/GuiContentData.fontStyles[0].white.faceColor: expected a colour"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ContentTest, UnknownFieldsAndListsAreWarnedAndSkipped) {
-    Write("Content/InventoryContentData.json", R"({"type": "InventoryContentData", "_note": "comment",
+    Write("Content/InventoryContentData.json",
+          R"({"type": "InventoryContentData", "_note": "comment",
         "hats": [], "splashes": [{"id": "a", "autounlok": true}]})");
     engine::LogCapture log;
     auto asset = ContentManager::OpenContentData<InventoryContentData>();
     ASSERT_NE(asset, nullptr);
     EXPECT_TRUE(log.Contains("Content/InventoryContentData: unknown list \"hats\" skipped"));
-    EXPECT_TRUE(log.Contains("Content/InventoryContentData.splashes[0]: unknown field \"autounlok\" skipped"));
+    EXPECT_TRUE(log.Contains(
+        "Content/InventoryContentData.splashes[0]: unknown field \"autounlok\" skipped"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
@@ -149,8 +160,10 @@ TEST(ContentRecords, FieldListingsFollowTheRecordsEditorFlags) {
     ZUM::Content::GuiEvent event;
     EXPECT_EQ(event.GetFieldNamesBasic(), (Pairs{{"id", "guiEventName"}}));
     ZUM::Inventory::SplashDataRecord splash;
-    EXPECT_EQ(splash.GetFieldNames(), (std::vector<std::string>{"id", "parts", "autounlock", "color"}));
-    EXPECT_EQ(splash.GetFieldNamesBasic().front(), (std::pair<std::string, std::string>{"id", "splashId"}));
+    EXPECT_EQ(splash.GetFieldNames(),
+              (std::vector<std::string>{"id", "parts", "autounlock", "color"}));
+    EXPECT_EQ(splash.GetFieldNamesBasic().front(),
+              (std::pair<std::string, std::string>{"id", "splashId"}));
     EXPECT_EQ(splash.parts, 1);
     Gui::FontStyle style;
     EXPECT_EQ(style.GetFieldNamesBasic().front().second, "name");
@@ -164,7 +177,8 @@ TEST(ContentRecords, SettingsSelectionClampsAndIndexesByName) {
     auto inv = std::make_shared<InventoryContentData>();
     inv->name = "InventoryContentData";
     settings.contentDataLists = {gui, inv};
-    EXPECT_EQ(settings.GetListNames(), (std::vector<std::string>{"GuiContentData", "InventoryContentData"}));
+    EXPECT_EQ(settings.GetListNames(),
+              (std::vector<std::string>{"GuiContentData", "InventoryContentData"}));
     EXPECT_EQ(settings.contentDataDict.at("InventoryContentData"), inv);
     EXPECT_EQ(settings.SelectedList(), nullptr);  // -1 at first
     settings.SelectList(1);
@@ -179,9 +193,11 @@ TEST(ContentRecords, SettingsSelectionClampsAndIndexesByName) {
 // --- the shipped content ---------------------------------------------------------------------
 
 class ShippedContentTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
-    void SetUp() override { engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets"); }
+    void SetUp() override {
+        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
+    }
 };
 
 TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
@@ -189,12 +205,13 @@ TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
     auto& m = engine.GetScene().CreateObject("c").AddComponent<ContentManager>();
     engine.GetScene().Load();
     EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
-    for (const char* icon : {"icon_error", "splash_0", "splash_1", "splash_2", "splash_3", "splash_4", "icon_coin",
-                             "icon_padlock", "icon_advert", "coin"})
+    for (const char* icon : {"icon_error", "splash_0", "splash_1", "splash_2", "splash_3",
+                             "splash_4", "icon_coin", "icon_padlock", "icon_advert", "coin"})
         EXPECT_NE(ContentManager::GetIconSprite(icon), nullptr) << icon;
     EXPECT_EQ(m.GuiEventsNames(),
-              (std::vector<std::string>{"ScoreUpdate", "GlobalCoinsUpdate", "LocalCoinsUpdate", "UnlockableModified",
-                                        "UnlockableHighlighted", "UnlockablesRepaint", "RewardedButtonUpdate"}));
+              (std::vector<std::string>{"ScoreUpdate", "GlobalCoinsUpdate", "LocalCoinsUpdate",
+                                        "UnlockableModified", "UnlockableHighlighted",
+                                        "UnlockablesRepaint", "RewardedButtonUpdate"}));
     auto gui = ContentManager::OpenContentData<GuiContentData>();
     ASSERT_NE(gui, nullptr);
     EXPECT_GE(gui->fontStyles.records.size(), 3u);
@@ -202,9 +219,12 @@ TEST_F(ShippedContentTest, GuiContentHasTheIconsEventsAndStylesTheGameUses) {
 
 // CIE L*a*b* of an sRGB colour, for perceptual colour distances.
 std::array<double, 3> Lab(engine::Color c) {
-    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto lin = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     const double r = lin(c.r), g = lin(c.g), b = lin(c.b);
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
+                 y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
                  z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
     auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
@@ -212,7 +232,8 @@ std::array<double, 3> Lab(engine::Color c) {
 
 double DeltaE(engine::Color a, engine::Color b) {
     const auto p = Lab(a), q = Lab(b);
-    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 TEST_F(ShippedContentTest, SplashesAreManyDistinctAndStandOutFromTheBackground) {
@@ -243,11 +264,12 @@ TEST_F(ShippedContentTest, SplashesAreManyDistinctAndStandOutFromTheBackground) 
 // --- font styles -------------------------------------------------------------------------------
 
 class FontStylesTest : public ContentTest {
-protected:
+  protected:
     engine::GameObject* label = nullptr;
     void MakeLabel() {
         label = &scene.CreateObject("TextApplier.Label");
-        for (const char* layer : {"Text.OutlineUnderlay", "Text.Outline", "Text.White", "Text.Black"})
+        for (const char* layer :
+             {"Text.OutlineUnderlay", "Text.Outline", "Text.White", "Text.Black"})
             scene.CreateObject(layer, label).AddComponent<engine::text::TextRenderer>();
     }
 };
@@ -267,7 +289,9 @@ TEST_F(FontStylesTest, ApplyingAStyleSetsPresentLayersAndSwitchesAbsentOnesOff) 
     title->ApplyStyle(*label);
     auto layer = [&](const char* n) { return label->FindChild(n); };
     EXPECT_TRUE(layer("Text.White")->ActiveSelf());
-    EXPECT_EQ(layer("Text.White")->GetComponent<engine::text::TextRenderer>()->SharedMaterial()->name, "w");
+    EXPECT_EQ(
+        layer("Text.White")->GetComponent<engine::text::TextRenderer>()->SharedMaterial()->name,
+        "w");
     EXPECT_TRUE(layer("Text.OutlineUnderlay")->ActiveSelf());
     EXPECT_FALSE(layer("Text.Outline")->ActiveSelf());
     EXPECT_FALSE(layer("Text.Black")->ActiveSelf());
@@ -275,7 +299,8 @@ TEST_F(FontStylesTest, ApplyingAStyleSetsPresentLayersAndSwitchesAbsentOnesOff) 
 }
 
 TEST_F(FontStylesTest, UnknownAndDuplicateStyleNamesFindNothing) {
-    Write("Content/GuiContentData.json", R"({"type": "GuiContentData", "fontStyles": [{"id": "A"}, {"id": "A"}]})");
+    Write("Content/GuiContentData.json",
+          R"({"type": "GuiContentData", "fontStyles": [{"id": "A"}, {"id": "A"}]})");
     auto& styles = scene.CreateObject("FontStyles").AddComponent<Gui::FontStyles>();
     scene.Load();
     engine::LogCapture log;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <fstream>
 #include <sstream>
 
 #include "content/ContentResources.h"
-#include "engine/resources/Resources.h"
 #include "content/L10n.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 using Language::L10n;
 
@@ -18,7 +18,8 @@ namespace {
 TEST(L10nPack, PackedFormsRoundTrip) {
     EXPECT_EQ(L10n::Pack("{Price{0}}", 5), "${{Price{0}}};{5}");
     EXPECT_EQ(L10n::Pack("{HighScore{0}}", 12), "${{HighScore{0}}};{12}");
-    EXPECT_EQ(L10n::Unpack("${{HighScore{0}}};{12}"), (std::vector<std::string>{"{HighScore{0}}", "12"}));
+    EXPECT_EQ(L10n::Unpack("${{HighScore{0}}};{12}"),
+              (std::vector<std::string>{"{HighScore{0}}", "12"}));
     EXPECT_EQ(L10n::Unpack("${{Ok}}"), (std::vector<std::string>{"{Ok}"}));
     // Keys and arguments of every shape come back as they went in.
     const std::vector<std::vector<std::string>> cases = {
@@ -42,7 +43,7 @@ TEST(L10nPack, TextFormTests) {
 }
 
 class L10nTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
     void SetUp() override {
         engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
@@ -77,7 +78,8 @@ TEST_F(L10nTest, ArgumentsThatDoNotFitTheTextLeaveItUnformatted) {
 }
 
 TEST_F(L10nTest, MissingTableLogsAndKeysReadAsThemselves) {
-    ZUM::Content::ContentResources::Of(engine).SetReader([](std::string_view) { return std::nullopt; });
+    ZUM::Content::ContentResources::Of(engine).SetReader(
+        [](std::string_view) { return std::nullopt; });
     engine::LogCapture log;
     EXPECT_EQ(L10n::Instance().__("{Ok}"), "{Ok}");
     EXPECT_TRUE(log.Contains("Localization/en-US - not found in Resources"));
@@ -87,9 +89,9 @@ TEST(L10nTable, HoldsEveryKeyTheCodeUsesAndEveryTextIsFormattable) {
     std::ifstream in(VANTLE_SOURCE_DIR "/assets/Localization/en-US.json");
     ASSERT_TRUE(in);
     const auto table = nlohmann::json::parse(in);
-    for (const char* key : {"{Ok}", "{Cancel}", "{Continue}", "{PrivacyPolicyForceing}", "{NoAdToDisplay}",
-                            "{YourRewardIsFiveFold}", "{HighScore{0}}", "{Price{0}}", "{On}", "{Off}",
-                            "{Loading}", "{Loaded}"})
+    for (const char* key : {"{Ok}", "{Cancel}", "{Continue}", "{PrivacyPolicyForceing}",
+                            "{NoAdToDisplay}", "{YourRewardIsFiveFold}", "{HighScore{0}}",
+                            "{Price{0}}", "{On}", "{Off}", "{Loading}", "{Loaded}"})
         EXPECT_TRUE(table.contains(key)) << key;
     for (const auto& [key, text] : table.items()) {
         ASSERT_TRUE(text.is_string()) << key;

@@ -3,32 +3,32 @@
 #include <fstream>
 
 #include "content/ContentResources.h"
-#include "engine/resources/Resources.h"
 #include "content/FontStyles.h"
 #include "content/L10n.h"
 #include "content/LocalizedImage.h"
 #include "content/TextApplier.h"
 #include "content/TextSizeGroup.h"
 #include "content/TextUtils.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "support/HookRecorder.h"
 #include "support/TempFolder.h"
 
-using Gui::TextApplier;
 using engine::text::TextRenderer;
+using Gui::TextApplier;
 
 namespace {
 
 class TextComponentsTest : public testing_support::EngineTest {
-protected:
+  protected:
     testsupport::TempFolder folder;
     void SetUp() override {
         engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
     }
     // A label object with the given layer children, each with a text renderer.
-    TextApplier& MakeLabel(std::initializer_list<const char*> layers, std::string text = "", int size = 0,
-                           bool ui = false) {
+    TextApplier& MakeLabel(std::initializer_list<const char*> layers, std::string text = "",
+                           int size = 0, bool ui = false) {
         auto& label = scene.CreateObject("TextApplier.Label");
         if (ui) label.AddComponent<engine::RectTransform>();
         for (const char* layer : layers) {
@@ -67,7 +67,8 @@ TEST_F(TextComponentsTest, LayersGetTextAndSizeAndTheUnderlaySitsATwentiethLower
 TEST_F(TextComponentsTest, WorldLayersMoveByTextPixelsOverTheirPixelsPerUnit) {
     auto& a = MakeLabel({"Text.White", "Text.OutlineUnderlay"}, "Hello", 40);
     scene.Load();
-    EXPECT_EQ(a.Object().FindChild("Text.OutlineUnderlay")->LocalPosition(), (engine::Vec3{0, -0.2f, 0}));
+    EXPECT_EQ(a.Object().FindChild("Text.OutlineUnderlay")->LocalPosition(),
+              (engine::Vec3{0, -0.2f, 0}));
     EXPECT_EQ(a.Object().FindChild("Text.White")->LocalPosition(), (engine::Vec3{0, 0, 0}));
 }
 
@@ -81,7 +82,8 @@ TEST_F(TextComponentsTest, WidthFittingResizesTheRectangleKeepingItsAnchors) {
     EXPECT_NEAR(rt->Rect().width, a.Width(), 0.01);
     EXPECT_EQ(rt->Rect().height, 44);
     EXPECT_EQ(Layer(a, "Text.White")->Layout().lineCount, 1);
-    EXPECT_NEAR(Layer(a, "Text.White")->BoxSize().x, a.Width(), 0.01);  // the layer stretches over it
+    EXPECT_NEAR(Layer(a, "Text.White")->BoxSize().x, a.Width(),
+                0.01);  // the layer stretches over it
 }
 
 TEST_F(TextComponentsTest, WidthFittingFollowsThePreferredWidth) {
@@ -114,7 +116,7 @@ TEST_F(TextComponentsTest, LocalizedTextsAndSlots) {
     a.UpdateLocalizedText("300");
     EXPECT_EQ(a.Text(), "300");
     a.translationKey = "{HighScore{0}}";  // the key the GUI manager remembers wins over the text
-    a.UpdateLocalizedText("{Ok}");         // a translation text is translated first
+    a.UpdateLocalizedText("{Ok}");        // a translation text is translated first
     EXPECT_EQ(a.Text(), "Best OK");
     a.translationKey = "{Ok}";
     a.UpdateLocalizedText("7");  // no slot: nothing happens
@@ -122,7 +124,8 @@ TEST_F(TextComponentsTest, LocalizedTextsAndSlots) {
 }
 
 TEST_F(TextComponentsTest, StylesByNameSwitchLayersAndColourReachesEveryLayer) {
-    auto& a = MakeLabel({"Text.OutlineUnderlay", "Text.Outline", "Text.White", "Text.Black"}, "x", 30);
+    auto& a =
+        MakeLabel({"Text.OutlineUnderlay", "Text.Outline", "Text.White", "Text.Black"}, "x", 30);
     scene.CreateObject("FontStyles").AddComponent<Gui::FontStyles>();
     scene.Load();
     a.SetStyle("Plain");  // shipped: white only
@@ -187,7 +190,7 @@ TEST_F(TextComponentsTest, LocalizedImagePicksTheCurrentLocalesSprite) {
 // --- TextUtils ---------------------------------------------------------------------------------
 
 class TextUtilsTest : public ::testing::Test {
-protected:
+  protected:
     testsupport::TempFolder folder;
     engine::Engine engine;
     void SetUp() override { engine.Service<engine::Resources>().SetRoot(folder.Path()); }
@@ -200,11 +203,14 @@ protected:
 TEST_F(TextUtilsTest, LinesAreJoinedWithTheGivenEndingPlusOneMore) {
     using ZUM::Utils::TextUtils;
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"a\nb", "\n", "a\nb\n\n"}, {"a\r\nb\n", "\n", "a\nb\n\n"}, {"a\rb", "<br>", "a<br>b<br><br>"},
-        {"", "\n", "\n"},          {"a\n\nb", "|", "a||b||"},      {"x", "", "x"}};
-    for (auto [text, ending, expected] : cases) EXPECT_EQ(TextUtils::JoinLines(text, ending), expected) << text;
+        {"a\nb", "\n", "a\nb\n\n"},         {"a\r\nb\n", "\n", "a\nb\n\n"},
+        {"a\rb", "<br>", "a<br>b<br><br>"}, {"", "\n", "\n"},
+        {"a\n\nb", "|", "a||b||"},          {"x", "", "x"}};
+    for (auto [text, ending, expected] : cases)
+        EXPECT_EQ(TextUtils::JoinLines(text, ending), expected) << text;
     Write("Text/Eula.txt", "line one\nline two");
-    EXPECT_EQ(TextUtils::GetFileContentsFromResources("Text/Eula", "\n", false), "line one\nline two\n\n");
+    EXPECT_EQ(TextUtils::GetFileContentsFromResources("Text/Eula", "\n", false),
+              "line one\nline two\n\n");
 }
 
 TEST_F(TextUtilsTest, MissingAndEmptyResourcesRaiseTheirErrors) {
@@ -228,14 +234,20 @@ TEST_F(TextUtilsTest, MissingAndEmptyResourcesRaiseTheirErrors) {
 TEST_F(TextUtilsTest, EncipheredResourcesGoThroughTheDecipherStepWithTheLocale) {
     using ZUM::Utils::TextUtils;
     Write("Achievements/achievements_en-US.txt", "CIPHER");
-    EXPECT_THROW(TextUtils::GetFileContentsFromSerializedResourceWithLocale("Achievements/achievements", "\n", true),
+    EXPECT_THROW(TextUtils::GetFileContentsFromSerializedResourceWithLocale(
+                     "Achievements/achievements", "\n", true),
                  ZUM::Utils::InvalidDataError);  // no decipher step set
-    TextUtils::SetDecipher([](std::string_view s) { return std::string(s == "CIPHER" ? "one\ntwo" : ""); });
-    EXPECT_EQ(TextUtils::GetFileContentsFromSerializedResourceWithLocale("Achievements/achievements", "\n", true),
+    TextUtils::SetDecipher(
+        [](std::string_view s) { return std::string(s == "CIPHER" ? "one\ntwo" : ""); });
+    EXPECT_EQ(TextUtils::GetFileContentsFromSerializedResourceWithLocale(
+                  "Achievements/achievements", "\n", true),
               "one\ntwo\n\n");
-    TextUtils::SetDecipher([](std::string_view) -> std::string { throw std::runtime_error("Text resource corrupted"); });
-    EXPECT_THROW(TextUtils::GetFileContentsFromResources("Achievements/achievements_en-US", "\n", true),
-                 std::runtime_error);
+    TextUtils::SetDecipher([](std::string_view) -> std::string {
+        throw std::runtime_error("Text resource corrupted");
+    });
+    EXPECT_THROW(
+        TextUtils::GetFileContentsFromResources("Achievements/achievements_en-US", "\n", true),
+        std::runtime_error);
 }
 
 }  // namespace

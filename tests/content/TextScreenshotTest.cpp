@@ -35,7 +35,8 @@ TEST(TextScreenshot, RichAndLayeredTextsOnScreen) {
     auto& scene = e.GetScene();
     auto& cam = scene.CreateObject("Main Camera");
     cam.SetTag(std::string(engine::Camera::kMainCameraTag));
-    cam.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::FromBytes(0x47, 0x7B, 0xB9));
+    cam.AddComponent<engine::Camera>().SetBackgroundColor(
+        engine::Color::FromBytes(0x47, 0x7B, 0xB9));
     scene.CreateObject("FontStyles").AddComponent<Gui::FontStyles>();
 
     // A UI label at the top: a rectangle 320 x 90, its centre 60 px below the screen's top centre.
@@ -46,7 +47,8 @@ TEST(TextScreenshot, RichAndLayeredTextsOnScreen) {
     rt.SetAnchoredPosition({0, -60});
     rt.SetSizeDelta({320, 90});
     auto& text = rich.AddComponent<engine::text::TextRenderer>();
-    text.SetText("+10 <sprite=\"gc_gui\" index=0>\n<color=yellow>combo</color> <color=#FF8FCF>x6</color>");
+    text.SetText(
+        "+10 <sprite=\"gc_gui\" index=0>\n<color=yellow>combo</color> <color=#FF8FCF>x6</color>");
     text.SetFontSize(34);
     text.Material().outlineWidth = 0.06f;
     text.Material().outlineColor = engine::Color::FromBytes(20, 26, 46);

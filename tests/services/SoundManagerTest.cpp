@@ -20,7 +20,7 @@ namespace {
 
 /// Records what the manager asks of a channel; "playing" follows Play/Stop/Pause/Resume.
 class FakeChannel : public ZUM::Sounds::SoundChannel {
-public:
+  public:
     std::vector<std::string> calls;
     bool playing = false;
     bool paused = false;
@@ -47,7 +47,7 @@ public:
 };
 
 class FakeSettings : public ZUM::Sounds::SoundSettingsSource {
-public:
+  public:
     bool prepared = true, sounds = true;
     float music = 1;
     bool Prepared() const override { return prepared; }
@@ -55,10 +55,12 @@ public:
     float MusicVolume() const override { return music; }
 };
 
-SoundClipPtr Clip(std::string path) { return std::make_shared<const SoundClip>(SoundClip{std::move(path)}); }
+SoundClipPtr Clip(std::string path) {
+    return std::make_shared<const SoundClip>(SoundClip{std::move(path)});
+}
 
 class SoundManagerTest : public testing_support::EngineTest {
-protected:
+  protected:
     std::shared_ptr<FakeChannel> music = std::make_shared<FakeChannel>();
     std::shared_ptr<FakeChannel> gui = std::make_shared<FakeChannel>();
     std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
@@ -66,13 +68,17 @@ protected:
 
     void SetUp() override {
         sound = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-        sound->audioSources = {{AudioSourceNames::ambientMusic, music}, {AudioSourceNames::guiFeedback, gui}};
+        sound->audioSources = {{AudioSourceNames::ambientMusic, music},
+                               {AudioSourceNames::guiFeedback, gui}};
         sound->audioClips = {
-            {AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"), false},
+            {AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"),
+             false},
             {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/hit"), false},
             {AudioClipNames::guiDeath, AudioSourceNames::guiFeedback, Clip("Sounds/death"), true},
-            {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/second-row"), false},
-            {AudioClipNames::guiSwipeWorld, AudioSourceNames::invalid, Clip("Sounds/nowhere"), false},
+            {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/second-row"),
+             false},
+            {AudioClipNames::guiSwipeWorld, AudioSourceNames::invalid, Clip("Sounds/nowhere"),
+             false},
             {AudioClipNames::guiButtonOnClick, AudioSourceNames::guiFeedback, nullptr, false},
         };
         sound->settingsSource = settings;
@@ -100,7 +106,9 @@ TEST_F(SoundManagerTest, NamesThatAreNotMembersAndRowsWithoutClipsPlayNothingSil
 TEST_F(SoundManagerTest, AClipRoutedToAMissingChannelLogsTheChannelName) {
     engine::LogCapture log;
     sound->PlayClip(AudioClipNames::guiSwipeWorld);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "SoundManager - missing audioSourceData with id: \"invalid\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "SoundManager - missing audioSourceData with id: \"invalid\""),
+              1);
     EXPECT_TRUE(gui->calls.empty());
 }
 
@@ -176,7 +184,8 @@ TEST_F(SoundManagerTest, ResumeLeavesAChannelSomethingElsePaused) {
 
 TEST_F(SoundManagerTest, SameAmbientClipRunsOnSeamlesslyAnotherRestarts) {
     sound->ToggleAmbient(true, Clip("Sounds/menu"), -1);
-    sound->ToggleAmbient(true, Clip("Sounds/menu"), 0.3f);  // same clip: not even the volume changes
+    sound->ToggleAmbient(true, Clip("Sounds/menu"),
+                         0.3f);  // same clip: not even the volume changes
     sound->ToggleAmbient(true, Clip("Sounds/game"), 0.5f);
     EXPECT_EQ(music->calls, (std::vector<std::string>{"play Sounds/menu 0.8 loop=true",
                                                       "play Sounds/game 0.5 loop=true"}));
@@ -202,8 +211,8 @@ TEST_F(SoundManagerTest, CurrentScreenDecidesTheMusic) {
     sound->ToggleAmbientCurrentScreen(true);  // music off: stays stopped
     settings->music = 1;
     sound->ToggleAmbientCurrentScreen(true);  // switched on again: the screen's clip
-    EXPECT_EQ(music->calls, (std::vector<std::string>{"play Sounds/menu 0.8 loop=true", "stop", "stop",
-                                                      "play Sounds/menu 0.8 loop=true"}));
+    EXPECT_EQ(music->calls, (std::vector<std::string>{"play Sounds/menu 0.8 loop=true", "stop",
+                                                      "stop", "play Sounds/menu 0.8 loop=true"}));
 }
 
 TEST(SoundTable, ShippedTableRoutesEveryClipIdToARealSoundFile) {
@@ -212,9 +221,8 @@ TEST(SoundTable, ShippedTableRoutesEveryClipIdToARealSoundFile) {
     std::ifstream in(VANTLE_SOURCE_DIR "/assets/sounds/SoundTable.json");
     ASSERT_TRUE(in);
     engine::LogCapture log;
-    ASSERT_TRUE(sound.LoadTables(nlohmann::json::parse(in), "sounds/SoundTable", [](AudioSourceNames) {
-        return std::make_shared<FakeChannel>();
-    }));
+    ASSERT_TRUE(sound.LoadTables(nlohmann::json::parse(in), "sounds/SoundTable",
+                                 [](AudioSourceNames) { return std::make_shared<FakeChannel>(); }));
     EXPECT_TRUE(log.Entries().empty());
     for (AudioClipNames id : ZUM::Sounds::ALL_AUDIO_CLIP_NAMES) {
         if (id == AudioClipNames::invalid) continue;
@@ -222,9 +230,12 @@ TEST(SoundTable, ShippedTableRoutesEveryClipIdToARealSoundFile) {
         const AudioClipData* row = sound.FindClip(id);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(sound.FindSource(row->audioSource), nullptr);
-        EXPECT_EQ(row->audioSource, id == AudioClipNames::ambientDefault ? AudioSourceNames::ambientMusic
-                                                                         : AudioSourceNames::guiFeedback);
-        EXPECT_FALSE(ZUM::Sounds::EngineSoundChannel::ClipFile(VANTLE_SOURCE_DIR "/assets", row->audioClip->path).empty())
+        EXPECT_EQ(row->audioSource, id == AudioClipNames::ambientDefault
+                                        ? AudioSourceNames::ambientMusic
+                                        : AudioSourceNames::guiFeedback);
+        EXPECT_FALSE(ZUM::Sounds::EngineSoundChannel::ClipFile(VANTLE_SOURCE_DIR "/assets",
+                                                               row->audioClip->path)
+                         .empty())
             << row->audioClip->path;
     }
     EXPECT_EQ(sound.FindClip(AudioClipNames::invalid), nullptr);
@@ -273,10 +284,13 @@ TEST(EngineSoundChannel, AmbientOnEngineChannelsRunsOnAndEffectsReachTheChannel)
     auto& guiChannel = object.AddComponent<engine::AudioChannel>();
     auto& sound = object.AddComponent<SoundManager>();
     sound.audioSources = {
-        {AudioSourceNames::ambientMusic, std::make_shared<ZUM::Sounds::EngineSoundChannel>(musicChannel, folder.Path())},
-        {AudioSourceNames::guiFeedback, std::make_shared<ZUM::Sounds::EngineSoundChannel>(guiChannel, folder.Path())}};
-    sound.audioClips = {{AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"), false},
-                        {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/hit"), false}};
+        {AudioSourceNames::ambientMusic,
+         std::make_shared<ZUM::Sounds::EngineSoundChannel>(musicChannel, folder.Path())},
+        {AudioSourceNames::guiFeedback,
+         std::make_shared<ZUM::Sounds::EngineSoundChannel>(guiChannel, folder.Path())}};
+    sound.audioClips = {
+        {AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"), false},
+        {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/hit"), false}};
     engine.GetScene().Load();
 
     sound.ToggleAmbient(true, nullptr, -1);
@@ -293,7 +307,8 @@ TEST(EngineSoundChannel, AmbientOnEngineChannelsRunsOnAndEffectsReachTheChannel)
     EXPECT_TRUE(musicChannel.IsPlaying());
     sound.ToggleAmbient(false, nullptr, -1);
     EXPECT_FALSE(musicChannel.IsPlaying());
-    EXPECT_EQ(ZUM::Sounds::EngineSoundChannel::ClipFile(folder.Path(), "Sounds/hit"), folder.Path() / "Sounds/hit.wav");
+    EXPECT_EQ(ZUM::Sounds::EngineSoundChannel::ClipFile(folder.Path(), "Sounds/hit"),
+              folder.Path() / "Sounds/hit.wav");
     EXPECT_TRUE(ZUM::Sounds::EngineSoundChannel::ClipFile(folder.Path(), "../x").empty());
 }
 

@@ -23,13 +23,15 @@ inline bool SavePng(const engine::text::Bitmap& image, const std::filesystem::pa
 inline void ExpectMatchesGolden(const engine::text::Bitmap& actual, const std::string& name) {
     const std::filesystem::path golden =
         std::filesystem::path(VANTLE_SOURCE_DIR) / "tests/engine/text/golden" / (name + ".png");
-    if (const char* update = std::getenv("VANTLE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    if (const char* update = std::getenv("VANTLE_UPDATE_GOLDEN");
+        update && std::string(update) == "1") {
         ASSERT_TRUE(SavePng(actual, golden));
         return;
     }
     engine::text::Bitmap expected = engine::text::ReadPng(golden);
     const auto actualFile = std::filesystem::current_path() / (name + ".actual.png");
-    ASSERT_FALSE(expected.Empty()) << "no golden " << golden << " (VANTLE_UPDATE_GOLDEN=1 makes it)";
+    ASSERT_FALSE(expected.Empty())
+        << "no golden " << golden << " (VANTLE_UPDATE_GOLDEN=1 makes it)";
     ASSERT_EQ(expected.width, actual.width) << (SavePng(actual, actualFile), actualFile);
     ASSERT_EQ(expected.height, actual.height) << (SavePng(actual, actualFile), actualFile);
     std::size_t off = 0;
@@ -40,8 +42,8 @@ inline void ExpectMatchesGolden(const engine::text::Bitmap& actual, const std::s
         if (d > 8) ++off;
     }
     const std::size_t allowed = actual.pixels.size() / 200;  // 0.5 % of channels
-    EXPECT_LE(off, allowed) << "worst channel difference " << worst << "; actual image: "
-                            << (SavePng(actual, actualFile), actualFile);
+    EXPECT_LE(off, allowed) << "worst channel difference " << worst
+                            << "; actual image: " << (SavePng(actual, actualFile), actualFile);
 }
 
 }  // namespace testing_support

@@ -23,7 +23,7 @@
 namespace engine {
 
 class Localization {
-public:
+  public:
     /// Replaces the table of `locale` with the string members of `table`. Members that
     /// are not strings are skipped with a warning naming the key. False when `table`
     /// is not an object.
@@ -39,7 +39,7 @@ public:
     /// The same with `args` formatted into the text's positional slots.
     std::string Get(std::string_view key, std::span<const std::string> args);
 
-private:
+  private:
     const std::string* Find(std::string_view key) const;
     void WarnMissing(std::string_view key);
 

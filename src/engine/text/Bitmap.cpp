@@ -39,9 +39,10 @@ void Bitmap::Draw(const Bitmap& src, int x, int y, Color tint) {
         for (int sx = x0; sx < x1; ++sx) {
             const std::uint8_t* s = src.At(sx, sy);
             if (s[3] == 0) continue;
-            BlendPixel(x + sx, y + sy,
-                       {s[0] / 255.0f * tint.r, s[1] / 255.0f * tint.g, s[2] / 255.0f * tint.b, tint.a},
-                       s[3] / 255.0f);
+            BlendPixel(
+                x + sx, y + sy,
+                {s[0] / 255.0f * tint.r, s[1] / 255.0f * tint.g, s[2] / 255.0f * tint.b, tint.a},
+                s[3] / 255.0f);
         }
 }
 

@@ -19,7 +19,9 @@ struct Bitmap {
     Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
     bool Empty() const { return width <= 0 || height <= 0; }
 
-    std::uint8_t* At(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    std::uint8_t* At(int x, int y) {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
     const std::uint8_t* At(int x, int y) const {
         return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     }
@@ -27,7 +29,8 @@ struct Bitmap {
     void BlendPixel(int x, int y, Color color, float alpha);
     /// Fills every pixel with `color` (no blending).
     void Fill(Color color);
-    /// Blends `src` over this bitmap with its top-left corner at (x, y), each pixel tinted by `tint`.
+    /// Blends `src` over this bitmap with its top-left corner at (x, y), each pixel tinted by
+    /// `tint`.
     void Draw(const Bitmap& src, int x, int y, Color tint = {1, 1, 1, 1});
 };
 

@@ -26,7 +26,8 @@ Bitmap ReadPng(const std::filesystem::path& file) {
 
 bool WritePng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.Empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     SDL_LockSurface(s);
     for (int y = 0; y < image.height; ++y)

@@ -24,7 +24,9 @@ struct FontLibrarySlot {
 };
 }  // namespace
 
-FontLibrary& FontLibrary::Of(Engine& engine) { return *engine.Service<FontLibrarySlot>().library; }
+FontLibrary& FontLibrary::Of(Engine& engine) {
+    return *engine.Service<FontLibrarySlot>().library;
+}
 
 FontLibrary::FontLibrary() {
     folders_.push_back("/usr/share/fonts/truetype/dejavu");
@@ -78,7 +80,9 @@ TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
     return f.font;
 }
 
-bool FontLibrary::Available(std::string_view face) { return Open(face, 16, 0) != nullptr; }
+bool FontLibrary::Available(std::string_view face) {
+    return Open(face, 16, 0) != nullptr;
+}
 
 std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size) {
     TTF_Font* font = Open(face, size, 0);
@@ -100,11 +104,13 @@ int FontLibrary::MeasureWidth(std::string_view face, int size, std::string_view 
     return w;
 }
 
-Bitmap FontLibrary::RenderCoverage(std::string_view face, int size, int outline, std::string_view text) {
+Bitmap FontLibrary::RenderCoverage(std::string_view face, int size, int outline,
+                                   std::string_view text) {
     if (text.empty()) return {};
     TTF_Font* font = Open(face, size, outline);
     if (!font) return {};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
     if (!rendered) return {};
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

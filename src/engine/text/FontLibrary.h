@@ -39,7 +39,7 @@ struct FontMetrics {
 };
 
 class FontLibrary {
-public:
+  public:
     static constexpr const char* DEFAULT_FACE = "DejaVuSans-Bold.ttf";
 
     FontLibrary();
@@ -61,7 +61,7 @@ public:
     /// outline pixels further up and left. Empty for empty text or a missing face.
     Bitmap RenderCoverage(std::string_view face, int size, int outline, std::string_view text);
 
-private:
+  private:
     struct Face;
     _TTF_Font* Open(std::string_view face, int size, int outline);
 

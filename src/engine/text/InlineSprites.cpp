@@ -54,7 +54,8 @@ std::shared_ptr<SpriteSheetCells> InlineSprites::Cut(const Bitmap& image, int co
     return sheet;
 }
 
-std::shared_ptr<const SpriteSheetCells> InlineSprites::LoadFromResources(std::string_view name) const {
+std::shared_ptr<const SpriteSheetCells> InlineSprites::LoadFromResources(
+    std::string_view name) const {
     if (!engine_) return nullptr;
     auto mapped = paths_.find(name);
     const std::string path = mapped != paths_.end() ? mapped->second : std::string(name);
@@ -65,10 +66,12 @@ std::shared_ptr<const SpriteSheetCells> InlineSprites::LoadFromResources(std::st
     auto cells = std::make_shared<SpriteSheetCells>();
     for (const auto& sprite : *sheet) {
         if (!sprite || !sprite->image) continue;
-        const Image rgba = sprite->image->Format() == PixelFormat::RGBA32 ? *sprite->image
-                                                                          : sprite->image->Converted(PixelFormat::RGBA32);
+        const Image rgba = sprite->image->Format() == PixelFormat::RGBA32
+                               ? *sprite->image
+                               : sprite->image->Converted(PixelFormat::RGBA32);
         const int x0 = static_cast<int>(sprite->rect.x), y0 = static_cast<int>(sprite->rect.y);
-        const int w = static_cast<int>(sprite->rect.width), h = static_cast<int>(sprite->rect.height);
+        const int w = static_cast<int>(sprite->rect.width),
+                  h = static_cast<int>(sprite->rect.height);
         Bitmap cell(std::max(0, w), std::max(0, h));
         for (int y = 0; y < cell.height; ++y)
             for (int x = 0; x < cell.width; ++x) {
@@ -92,8 +95,9 @@ const Bitmap* InlineSprites::Cell(std::string_view sheet, int index) {
         return &cells->cells[static_cast<std::size_t>(index)];
     std::string key = fmt::format("{0}#{1}", sheet, index);
     if (!reported_[key])
-        log::Warning(cells ? fmt::format("Text - sprite sheet \"{0}\" has no cell {1}", sheet, index)
-                           : fmt::format("Text - sprite sheet \"{0}\" not found", sheet));
+        log::Warning(cells
+                         ? fmt::format("Text - sprite sheet \"{0}\" has no cell {1}", sheet, index)
+                         : fmt::format("Text - sprite sheet \"{0}\" not found", sheet));
     reported_[key] = true;
     return nullptr;
 }

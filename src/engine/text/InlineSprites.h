@@ -31,7 +31,7 @@ struct SpriteSheetCells {
 };
 
 class InlineSprites {
-public:
+  public:
     using Loader = std::function<std::shared_ptr<const SpriteSheetCells>(std::string_view name)>;
 
     explicit InlineSprites(Engine* engine = nullptr) : engine_(engine) {}
@@ -49,7 +49,7 @@ public:
     /// Cuts `image` into columns x rows cells, row by row from the top left.
     static std::shared_ptr<SpriteSheetCells> Cut(const Bitmap& image, int columns, int rows);
 
-private:
+  private:
     std::shared_ptr<const SpriteSheetCells> LoadFromResources(std::string_view name) const;
 
     Engine* engine_;

@@ -46,7 +46,8 @@ struct Tag {
 std::optional<Tag> ParseTag(std::string_view body) {
     std::string_view b = Trim(body);
     std::string lower = Lower(b);
-    if (lower == "br" || lower == "br/" || lower == "br /") return Tag{Tag::Kind::LineBreak, {}, {}, 0};
+    if (lower == "br" || lower == "br/" || lower == "br /")
+        return Tag{Tag::Kind::LineBreak, {}, {}, 0};
     if (lower == "/color") return Tag{Tag::Kind::ColorClose, {}, {}, 0};
     if (lower.starts_with("color=")) {
         auto color = ParseColor(Unquote(b.substr(6)));
@@ -55,7 +56,8 @@ std::optional<Tag> ParseTag(std::string_view body) {
     }
     if (lower.starts_with("sprite")) {
         std::string_view rest = b.substr(6);
-        if (rest.empty() || (rest.front() != '=' && !std::isspace(static_cast<unsigned char>(rest.front()))))
+        if (rest.empty() ||
+            (rest.front() != '=' && !std::isspace(static_cast<unsigned char>(rest.front()))))
             return std::nullopt;
         Tag tag{Tag::Kind::Sprite, {}, {}, 0};
         rest = Trim(rest);
@@ -82,7 +84,8 @@ std::optional<Tag> ParseTag(std::string_view body) {
             rest = Unquote(rest.substr(1));
             int value = 0;
             auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-            if (ec != std::errc() || ptr != rest.data() + rest.size() || value < 0) return std::nullopt;
+            if (ec != std::errc() || ptr != rest.data() + rest.size() || value < 0)
+                return std::nullopt;
             tag.index = value;
         }
         return tag;
@@ -102,11 +105,16 @@ std::optional<Color> ParseColor(std::string_view value) {
         auto byteAt = [&](std::size_t i) { return HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1]); };
         auto nibbleAt = [&](std::size_t i) { return HexDigit(hex[i]) * 17; };
         switch (hex.size()) {
-            case 3: return Color::FromBytes(nibbleAt(0), nibbleAt(1), nibbleAt(2));
-            case 4: return Color::FromBytes(nibbleAt(0), nibbleAt(1), nibbleAt(2), nibbleAt(3));
-            case 6: return Color::FromBytes(byteAt(0), byteAt(2), byteAt(4));
-            case 8: return Color::FromBytes(byteAt(0), byteAt(2), byteAt(4), byteAt(6));
-            default: return std::nullopt;
+            case 3:
+                return Color::FromBytes(nibbleAt(0), nibbleAt(1), nibbleAt(2));
+            case 4:
+                return Color::FromBytes(nibbleAt(0), nibbleAt(1), nibbleAt(2), nibbleAt(3));
+            case 6:
+                return Color::FromBytes(byteAt(0), byteAt(2), byteAt(4));
+            case 8:
+                return Color::FromBytes(byteAt(0), byteAt(2), byteAt(4), byteAt(6));
+            default:
+                return std::nullopt;
         }
     }
     struct Named {
@@ -114,10 +122,10 @@ std::optional<Color> ParseColor(std::string_view value) {
         int r, g, b;
     };
     static constexpr Named NAMES[] = {
-        {"black", 0, 0, 0},        {"blue", 0, 0, 255},     {"cyan", 0, 255, 255},
-        {"green", 0, 128, 0},      {"grey", 128, 128, 128}, {"gray", 128, 128, 128},
-        {"lime", 0, 255, 0},       {"magenta", 255, 0, 255}, {"orange", 255, 128, 0},
-        {"purple", 160, 32, 240},  {"red", 255, 0, 0},      {"white", 255, 255, 255},
+        {"black", 0, 0, 0},       {"blue", 0, 0, 255},      {"cyan", 0, 255, 255},
+        {"green", 0, 128, 0},     {"grey", 128, 128, 128},  {"gray", 128, 128, 128},
+        {"lime", 0, 255, 0},      {"magenta", 255, 0, 255}, {"orange", 255, 128, 0},
+        {"purple", 160, 32, 240}, {"red", 255, 0, 0},       {"white", 255, 255, 255},
         {"yellow", 255, 255, 0},
     };
     std::string lower = Lower(v);
@@ -135,7 +143,8 @@ std::vector<RichRun> ParseRichText(std::string_view markup) {
     };
     auto addText = [&](std::string_view s) {
         if (s.empty()) return;
-        if (!runs.empty() && runs.back().kind == RichRun::Kind::Text && runs.back().color == current())
+        if (!runs.empty() && runs.back().kind == RichRun::Kind::Text &&
+            runs.back().color == current())
             runs.back().text += s;
         else
             runs.push_back({RichRun::Kind::Text, std::string(s), current(), {}, 0});
@@ -165,20 +174,28 @@ std::vector<RichRun> ParseRichText(std::string_view markup) {
                 noMoreClose = nextClose == std::string_view::npos;
             }
             std::size_t close = noMoreClose ? std::string_view::npos : nextClose;
-            std::size_t nextOpen = close == std::string_view::npos ? std::string_view::npos
-                                                                   : markup.find('<', i + 1);
-            if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
+            std::size_t nextOpen =
+                close == std::string_view::npos ? std::string_view::npos : markup.find('<', i + 1);
+            if (close != std::string_view::npos &&
+                (nextOpen == std::string_view::npos || close < nextOpen)) {
                 std::optional<Tag> tag = ParseTag(markup.substr(i + 1, close - i - 1));
                 bool used = true;
                 if (tag) switch (tag->kind) {
-                        case Tag::Kind::LineBreak: addBreak(); break;
-                        case Tag::Kind::ColorOpen: colors.push_back(tag->color); break;
+                        case Tag::Kind::LineBreak:
+                            addBreak();
+                            break;
+                        case Tag::Kind::ColorOpen:
+                            colors.push_back(tag->color);
+                            break;
                         case Tag::Kind::ColorClose:
-                            if (colors.empty()) used = false;
-                            else colors.pop_back();
+                            if (colors.empty())
+                                used = false;
+                            else
+                                colors.pop_back();
                             break;
                         case Tag::Kind::Sprite:
-                            runs.push_back({RichRun::Kind::Sprite, {}, current(), tag->sheet, tag->index});
+                            runs.push_back(
+                                {RichRun::Kind::Sprite, {}, current(), tag->sheet, tag->index});
                             break;
                     }
                 if (tag && used) {
@@ -201,8 +218,10 @@ std::vector<RichRun> ParseRichText(std::string_view markup) {
 std::string PlainText(const std::vector<RichRun>& runs) {
     std::string out;
     for (const auto& r : runs) {
-        if (r.kind == RichRun::Kind::Text) out += r.text;
-        else if (r.kind == RichRun::Kind::LineBreak) out += '\n';
+        if (r.kind == RichRun::Kind::Text)
+            out += r.text;
+        else if (r.kind == RichRun::Kind::LineBreak)
+            out += '\n';
     }
     return out;
 }

@@ -22,10 +22,12 @@ struct Token {
     float spriteWidth = 0;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
-std::vector<Token> Tokenize(FontLibrary& fonts, InlineSprites& sprites, const std::string& face, int size,
-                            const std::vector<RichRun>& runs) {
+std::vector<Token> Tokenize(FontLibrary& fonts, InlineSprites& sprites, const std::string& face,
+                            int size, const std::vector<RichRun>& runs) {
     std::vector<Token> tokens;
     for (const RichRun& run : runs) {
         if (run.kind == RichRun::Kind::LineBreak) {
@@ -68,7 +70,8 @@ std::string TrimRight(std::string s) {
 }
 
 // Merges a line's tokens into runs of one colour, measured whole (so kerning inside a run holds).
-Line BuildLine(FontLibrary& fonts, const std::string& face, int size, const std::vector<const Token*>& tokens) {
+Line BuildLine(FontLibrary& fonts, const std::string& face, int size,
+               const std::vector<const Token*>& tokens) {
     Line line;
     for (const Token* t : tokens) {
         if (t->run->kind == RichRun::Kind::Sprite) {
@@ -112,8 +115,8 @@ struct Lines {
     float height = 0;
 };
 
-Lines Break(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs, const std::string& face,
-            int size, float boxWidth, bool wrap, float lineSpacing) {
+Lines Break(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs,
+            const std::string& face, int size, float boxWidth, bool wrap, float lineSpacing) {
     Lines out;
     out.metrics = fonts.Metrics(face, size).value_or(FontMetrics{});
     std::vector<Token> tokens = Tokenize(fonts, sprites, face, size, runs);
@@ -147,16 +150,19 @@ bool Fits(const Lines& l, const TextLayoutSettings& s) {
     return true;
 }
 
-int ClampSize(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 2000); }
+int ClampSize(float v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 1, 2000);
+}
 
 }  // namespace
 
-TextLayoutResult LayOut(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs,
-                        const TextLayoutSettings& settings) {
+TextLayoutResult LayOut(FontLibrary& fonts, InlineSprites& sprites,
+                        const std::vector<RichRun>& runs, const TextLayoutSettings& settings) {
     const std::string face = settings.face.empty() ? FontLibrary::DEFAULT_FACE : settings.face;
     int size = ClampSize(settings.fontSize);
     auto breakAt = [&](int s) {
-        return Break(fonts, sprites, runs, face, s, settings.boxWidth, settings.wordWrap, settings.lineSpacing);
+        return Break(fonts, sprites, runs, face, s, settings.boxWidth, settings.wordWrap,
+                     settings.lineSpacing);
     };
     Lines lines;
     if (settings.autoSize) {
@@ -217,8 +223,8 @@ TextLayoutResult LayOut(FontLibrary& fonts, InlineSprites& sprites, const std::v
     return result;
 }
 
-PreferredSize Preferred(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs,
-                        const TextLayoutSettings& settings) {
+PreferredSize Preferred(FontLibrary& fonts, InlineSprites& sprites,
+                        const std::vector<RichRun>& runs, const TextLayoutSettings& settings) {
     TextLayoutSettings unbounded = settings;
     unbounded.boxWidth = 0;
     unbounded.boxHeight = 0;

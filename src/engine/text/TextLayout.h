@@ -46,8 +46,8 @@ struct PlacedRun {
     std::optional<Color> color;
     std::string sheet;
     int index = 0;
-    float x = 0;      // left edge
-    float top = 0;    // top of the line box (text) or of the sprite
+    float x = 0;    // left edge
+    float top = 0;  // top of the line box (text) or of the sprite
     float width = 0;
     float height = 0;  // sprites only
 };
@@ -63,14 +63,14 @@ struct TextLayoutResult {
 };
 
 /// Lays `runs` out with `settings` (the box and alignment included).
-TextLayoutResult LayOut(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs,
-                        const TextLayoutSettings& settings);
+TextLayoutResult LayOut(FontLibrary& fonts, InlineSprites& sprites,
+                        const std::vector<RichRun>& runs, const TextLayoutSettings& settings);
 
 /// The size of `runs` laid out at `fontSize` with no box (unbounded width and height).
 struct PreferredSize {
     float width = 0, height = 0;
 };
-PreferredSize Preferred(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRun>& runs,
-                        const TextLayoutSettings& settings);
+PreferredSize Preferred(FontLibrary& fonts, InlineSprites& sprites,
+                        const std::vector<RichRun>& runs, const TextLayoutSettings& settings);
 
 }  // namespace engine::text

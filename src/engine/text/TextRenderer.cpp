@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/InlineSprites.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::text {
 
@@ -18,7 +18,8 @@ TextRenderer::TextRenderer(const TextRenderer& other)
       settings_(other.settings_),
       boxPivot_(other.boxPivot_),
       color_(other.color_),
-      material_(other.ownMaterial_ ? std::make_shared<TextMaterial>(*other.material_) : other.material_),
+      material_(other.ownMaterial_ ? std::make_shared<TextMaterial>(*other.material_)
+                                   : other.material_),
       ownMaterial_(other.ownMaterial_),
       pixelsPerUnit_(other.pixelsPerUnit_) {}
 
@@ -85,7 +86,9 @@ void TextRenderer::SetBoxSize(Vec2 size) {
     Invalidate();
 }
 
-void TextRenderer::SetBoxPivot(Vec2 pivot) { boxPivot_ = pivot; }
+void TextRenderer::SetBoxPivot(Vec2 pivot) {
+    boxPivot_ = pivot;
+}
 
 void TextRenderer::SetSharedMaterial(TextMaterialPtr material) {
     material_ = material ? std::move(material) : std::make_shared<TextMaterial>();
@@ -100,9 +103,13 @@ TextMaterial& TextRenderer::Material() {
     return *material_;
 }
 
-void TextRenderer::SetColor(Color color) { color_ = color; }
+void TextRenderer::SetColor(Color color) {
+    color_ = color;
+}
 
-Engine* TextRenderer::EngineOrNull() const { return Engine::Current(); }
+Engine* TextRenderer::EngineOrNull() const {
+    return Engine::Current();
+}
 
 void TextRenderer::SyncBox() {
     const RectTransform* rt = Object().GetComponent<RectTransform>();
@@ -120,15 +127,19 @@ const TextLayoutResult& TextRenderer::Layout() {
     }
     if (!layoutValid_) {
         Engine* e = EngineOrNull();
-        if (e) layout_ = LayOut(FontLibrary::Of(*e), InlineSprites::Of(*e), runs_, settings_);
-        else layout_ = {};
+        if (e)
+            layout_ = LayOut(FontLibrary::Of(*e), InlineSprites::Of(*e), runs_, settings_);
+        else
+            layout_ = {};
         layoutValid_ = true;
         renderedValid_ = false;
     }
     return layout_;
 }
 
-int TextRenderer::FontSizeUsed() { return Layout().fontSizeUsed; }
+int TextRenderer::FontSizeUsed() {
+    return Layout().fontSizeUsed;
+}
 
 PreferredSize TextRenderer::Preferred() {
     Engine* e = EngineOrNull();
@@ -140,14 +151,16 @@ PreferredSize TextRenderer::Preferred() {
 PreferredSize TextRenderer::PreferredFor(const std::string& text) {
     Engine* e = EngineOrNull();
     if (!e) return {};
-    return text::Preferred(FontLibrary::Of(*e), InlineSprites::Of(*e), ParseRichText(text), settings_);
+    return text::Preferred(FontLibrary::Of(*e), InlineSprites::Of(*e), ParseRichText(text),
+                           settings_);
 }
 
 TextRenderer::Placed TextRenderer::Rendered() {
     const TextLayoutResult& layout = Layout();
     if (!renderedValid_ || !(renderedMaterial_ == *material_) || !(renderedColor_ == color_)) {
         Engine* e = EngineOrNull();
-        rendered_ = e ? Rasterize(FontLibrary::Of(*e), InlineSprites::Of(*e), layout, settings_.face, *material_, color_)
+        rendered_ = e ? Rasterize(FontLibrary::Of(*e), InlineSprites::Of(*e), layout,
+                                  settings_.face, *material_, color_)
                       : RenderedText{};
         renderedMaterial_ = *material_;
         renderedColor_ = color_;

@@ -24,16 +24,16 @@
 
 #include "engine/core/Colored.h"
 #include "engine/render/Image.h"
-#include "engine/ui/UiGraphic.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMaterial.h"
 #include "engine/text/TextRasterizer.h"
+#include "engine/ui/UiGraphic.h"
 
 namespace engine::text {
 
 class TextRenderer : public UiGraphic, public Colored {
     VANTLE_COMPONENT(TextRenderer)
-public:
+  public:
     TextRenderer();
     TextRenderer(const TextRenderer& other);
 
@@ -100,7 +100,7 @@ public:
 
     void DrawUi(DrawContext& context) override;
 
-private:
+  private:
     /// Takes the box from the object's RectTransform, when it has one.
     void SyncBox();
     void Invalidate() { layoutValid_ = false; }

@@ -16,7 +16,7 @@ namespace {
 constexpr engine::Color BACKGROUND = engine::Color::FromBytes(0x47, 0x7B, 0xB9);  // mid playfield
 
 class TextRenderTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();
 
@@ -42,7 +42,8 @@ protected:
         for (TextRenderer* t : texts) {
             auto placed = t->Rendered();
             const engine::Vec3 p = t->Object().Position();
-            canvas.Draw(placed.rendered->image, static_cast<int>(static_cast<float>(w / 2) + p.x + placed.topLeft.x),
+            canvas.Draw(placed.rendered->image,
+                        static_cast<int>(static_cast<float>(w / 2) + p.x + placed.topLeft.x),
                         static_cast<int>(static_cast<float>(h / 2) - p.y - placed.topLeft.y));
         }
         return canvas;
@@ -50,10 +51,11 @@ protected:
 };
 
 TEST_F(TextRenderTest, RichTextWithInlineIconAndColourRuns) {
-    auto& t = MakeText("rich",
-                       "Coins <sprite=\"gc_gui\" index=0> 250\n"
-                       "<color=yellow>Best</color> <color=#FF7AD9>run</color> <color=lime>ever</color>!",
-                       40);
+    auto& t =
+        MakeText("rich",
+                 "Coins <sprite=\"gc_gui\" index=0> 250\n"
+                 "<color=yellow>Best</color> <color=#FF7AD9>run</color> <color=lime>ever</color>!",
+                 40);
     t.Material().outlineWidth = 0.06f;
     t.Material().outlineColor = engine::Color::FromBytes(16, 20, 34);
     testing_support::ExpectMatchesGolden(Compose(360, 140, {&t}), "rich_text");
@@ -138,8 +140,9 @@ TEST_F(TextRenderTest, WrappingBreaksAtSpacesWithinTheBoxWidth) {
 TEST_F(TextRenderTest, AlignmentPlacesLinesInTheBox) {
     auto& t = MakeText("t", "ab", 30);
     t.SetBoxSize({400, 100});
-    const std::pair<HorizontalAlignment, float> cases[] = {
-        {HorizontalAlignment::Left, 0}, {HorizontalAlignment::Center, 0.5f}, {HorizontalAlignment::Right, 1}};
+    const std::pair<HorizontalAlignment, float> cases[] = {{HorizontalAlignment::Left, 0},
+                                                           {HorizontalAlignment::Center, 0.5f},
+                                                           {HorizontalAlignment::Right, 1}};
     for (auto [h, fraction] : cases) {
         t.SetAlignment(h, VerticalAlignment::Top);
         const auto& l = t.Layout();
