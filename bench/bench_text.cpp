@@ -46,7 +46,8 @@ BENCHMARK(BM_LabelRemadeAfterChange)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseMarkup(benchmark::State& state) {
     std::string markup;
-    for (int i = 0; i < 100; ++i) markup += "<color=yellow>Best</color> run <sprite=\"gc_gui\" index=0> 12\n";
+    for (int i = 0; i < 100; ++i)
+        markup += "<color=yellow>Best</color> run <sprite=\"gc_gui\" index=0> 12\n";
     for (auto _ : state) benchmark::DoNotOptimize(engine::text::ParseRichText(markup));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * markup.size()));
 }

@@ -3,6 +3,7 @@
 #include "content/ContentResources.h"
 #include "content/L10n.h"
 #include "engine/core/Engine.h"
+#include "saves/FileSerializer.h"
 
 namespace ZUM::Utils {
 
@@ -43,8 +44,7 @@ std::string TextUtils::GetFileContentsFromResources(const std::string& resources
     if (!text) throw ResourceNotFoundError(resourcesPath + " - not found in Resources");
     if (deserializeAsset) {
         const Decipher& decipher = e->Service<DecipherSlot>().decipher;
-        if (!decipher) throw InvalidDataError(resourcesPath + " - is empty or invalid");
-        *text = decipher(*text);
+        *text = decipher ? decipher(*text) : ZUM::Saves::FileSerializer::ReadText(*text);
     }
     std::string result = JoinLines(*text, additionalLineEnding);
     if (result.empty()) throw InvalidDataError(resourcesPath + " - is empty or invalid");

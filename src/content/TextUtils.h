@@ -3,8 +3,9 @@
 // A resource is read through ContentResources ("Text/Eula"); each of its lines
 // is followed by `additionalLineEnding`, and one more ending closes the text
 // ("a\nb" with "\n" gives "a\nb\n\n"). Lines end at "\n", "\r\n" or "\r".
-// Deciphering goes through the save-file reader, which the app provides with
-// SetDecipher (FileSerializer::ReadText); it throws on a damaged resource.
+// Deciphering goes through the save-file reader (FileSerializer::ReadText,
+// which throws "Text resource corrupted" on a damaged resource); SetDecipher
+// replaces it for one engine (tests, other formats).
 // Errors are raised to the caller: ResourceNotFoundError ("<path> - not found
 // in Resources") and InvalidDataError ("<path> - is empty or invalid").
 #pragma once
@@ -34,7 +35,7 @@ class TextUtils {
   public:
     /// Turns an enciphered resource's text into plain text; throws when it is damaged.
     using Decipher = std::function<std::string(std::string_view cipherText)>;
-    /// Sets the current engine's decipher step (the save-file reader).
+    /// Replaces the current engine's decipher step (empty: the save-file reader).
     static void SetDecipher(Decipher decipher);
 
     static std::string GetFileContentsFromResources(const std::string& resourcesPath,

@@ -4,8 +4,40 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "services/settings/SettingsManager.h"
 
 namespace ZUM::Managers {
+
+namespace {
+
+// The game's settings as the sound manager reads them.
+class SettingsManagerSource : public Sounds::SoundSettingsSource {
+  public:
+    bool Prepared() const override { return SettingsManager::Prepared(); }
+    bool Sounds() const override { return SettingsManager::Instance()->Sounds(); }
+    float MusicVolume() const override { return SettingsManager::Instance()->MusicVolume(); }
+};
+
+}  // namespace
+
+SoundManager::SoundManager(const SoundManager& other)
+    : Manager<SoundManager>(other),
+      audioSources(other.audioSources),
+      audioClips(other.audioClips),
+      audioClipVolumeMaster(other.audioClipVolumeMaster),
+      settingsSource(other.settingsSource),
+      currentScreenAmbient(other.currentScreenAmbient) {}
+
+const Sounds::SoundSettingsSource& SoundManager::Settings() const {
+    static const SettingsManagerSource settingsManager;
+    return settingsSource ? *settingsSource : settingsManager;
+}
+
+void SoundManager::FollowMusicSwitch() {
+    if (musicSwitch_.Connected() || settingsSource || !SettingsManager::Prepared()) return;
+    musicSwitch_ = SettingsManager::Instance()->OnMusicSwitched.Add(
+        [this](bool on) { ToggleAmbientCurrentScreen(on); });
+}
 
 using Sounds::AudioClipNames;
 using Sounds::AudioSourceNames;
@@ -35,7 +67,8 @@ void SoundManager::PlayClip(std::string_view name) {
 }
 
 void SoundManager::PlayClip(AudioClipNames audioClip) {
-    if (SettingsPrepared() && !settingsSource->Sounds()) return;
+    FollowMusicSwitch();
+    if (SettingsPrepared() && !Settings().Sounds()) return;
     const AudioClipData* row = FindClip(audioClip);
     if (!row || !row->audioClip) return;
     AudioSourceData* source = SourceOrError(row->audioSource);
@@ -89,6 +122,7 @@ void SoundManager::TryResumeAudioSource(AudioSourceNames audioSourceName) {
 }
 
 void SoundManager::ToggleAmbientCurrentScreen(bool play) {
+    FollowMusicSwitch();
     std::optional<ScreenAmbient> screen = currentScreenAmbient
                                               ? currentScreenAmbient()
                                               : std::optional<ScreenAmbient>(ScreenAmbient{});
@@ -104,8 +138,7 @@ void SoundManager::ToggleAmbient(bool play, Sounds::SoundClipPtr ambientSound,
     AudioSourceData* source = SourceOrError(AudioSourceNames::ambientMusic);
     if (!source || !source->audioSource) return;
     Sounds::SoundChannel& channel = *source->audioSource;
-    const bool musicOff =
-        SettingsPrepared() && std::fabs(settingsSource->MusicVolume() - 1.0f) > 1e-6f;
+    const bool musicOff = SettingsPrepared() && std::fabs(Settings().MusicVolume() - 1.0f) > 1e-6f;
     if (!play || musicOff) {
         channel.Stop();
         return;
@@ -120,7 +153,7 @@ void SoundManager::ToggleAmbient(bool play, Sounds::SoundClipPtr ambientSound,
         if (source->defaultAudioSourceVolume == -1)
             source->defaultAudioSourceVolume = channel.Volume();
         volume = source->defaultAudioSourceVolume;
-        if (SettingsPrepared()) volume *= settingsSource->MusicVolume();
+        if (SettingsPrepared()) volume *= Settings().MusicVolume();
     }
     Sounds::SoundClipPtr current = channel.Clip();
     const bool sameClip = current && *current == *ambientSound;

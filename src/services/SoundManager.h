@@ -6,9 +6,11 @@
 // muteOtherSounds silences every effect started in the 0.2 s (scaled time)
 // after it; a second such clip inside the window starts the window again.
 //
-// Gating goes through a SoundSettingsSource: with one that is prepared, the
-// sounds switch gates effects and a music volume other than 1 stops the music.
-// Without one (before the settings manager exists) effects play.
+// Gating goes through a SoundSettingsSource, by default the SettingsManager:
+// once it is prepared, the sounds switch gates effects and a music volume other
+// than 1 stops the music; before it exists, effects play. Once the settings
+// manager is prepared the manager also follows its music switch (on: the
+// current screen's music starts; off: the music stops).
 //
 // Pause and resume only touch what this manager paused: a channel that was not
 // playing at the pause, or that something else paused, is left alone.
@@ -27,6 +29,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Manager.h"
+#include "engine/core/CallbackList.h"
 #include "services/AudioClipNames.h"
 #include "services/SoundChannel.h"
 #include "services/SoundSettingsSource.h"
@@ -68,7 +71,11 @@ class SoundManager : public Manager<SoundManager> {
     /// Volume scale of every effect played; 0 inside a muteOtherSounds window.
     float audioClipVolumeMaster = 1;
 
-    /// The settings that gate sound (none: effects play, music is not gated).
+    SoundManager() = default;
+    /// Copies the tables and the settings source; the copy follows the music switch anew.
+    SoundManager(const SoundManager& other);
+
+    /// The settings that gate sound (none: the SettingsManager).
     std::shared_ptr<const Sounds::SoundSettingsSource> settingsSource;
     /// The current screen's ambient wishes; nothing when there is no screen.
     std::function<std::optional<ScreenAmbient>()> currentScreenAmbient;
@@ -102,14 +109,21 @@ class SoundManager : public Manager<SoundManager> {
 
     void OnDeactivated() override;
 
+  protected:
+    void Prepare() override { FollowMusicSwitch(); }
+
   private:
-    bool SettingsPrepared() const { return settingsSource && settingsSource->Prepared(); }
+    const Sounds::SoundSettingsSource& Settings() const;
+    bool SettingsPrepared() const { return Settings().Prepared(); }
+    /// Subscribes to the settings manager's music switch once it is prepared.
+    void FollowMusicSwitch();
     AudioSourceData* SourceOrError(Sounds::AudioSourceNames id);
     static void Pause(AudioSourceData& source);
     static void Resume(AudioSourceData& source);
     engine::Routine RestoreVolumeAfter(float seconds);
 
     engine::RoutineHandle muteWindow_;
+    engine::ScopedConnection musicSwitch_;
 };
 
 }  // namespace ZUM::Managers

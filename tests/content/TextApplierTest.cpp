@@ -12,6 +12,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "saves/FileSerializer.h"
+#include "saves/SaveTestSupport.h"
 #include "support/HookRecorder.h"
 #include "support/TempFolder.h"
 
@@ -231,23 +233,32 @@ TEST_F(TextUtilsTest, MissingAndEmptyResourcesRaiseTheirErrors) {
     }
 }
 
-TEST_F(TextUtilsTest, EncipheredResourcesGoThroughTheDecipherStepWithTheLocale) {
+TEST_F(TextUtilsTest, EncipheredResourcesGoThroughTheSaveFileReaderWithTheLocale) {
     using ZUM::Utils::TextUtils;
-    Write("Achievements/achievements_en-US.txt", "CIPHER");
-    EXPECT_THROW(TextUtils::GetFileContentsFromSerializedResourceWithLocale(
-                     "Achievements/achievements", "\n", true),
-                 ZUM::Utils::InvalidDataError);  // no decipher step set
-    TextUtils::SetDecipher(
-        [](std::string_view s) { return std::string(s == "CIPHER" ? "one\ntwo" : ""); });
+    testing_support::SaveEnvironment saves;  // the shipped cipher settings
+    const std::string sealed = ZUM::Saves::FileSerializer::PrepareText("first\nsecond");
+    Write("Achievements/achievements_en-US.txt", sealed);
     EXPECT_EQ(TextUtils::GetFileContentsFromSerializedResourceWithLocale(
                   "Achievements/achievements", "\n", true),
-              "one\ntwo\n\n");
-    TextUtils::SetDecipher([](std::string_view) -> std::string {
-        throw std::runtime_error("Text resource corrupted");
-    });
-    EXPECT_THROW(
-        TextUtils::GetFileContentsFromResources("Achievements/achievements_en-US", "\n", true),
-        std::runtime_error);
+              "first\nsecond\n\n");
+    std::string damaged = sealed;
+    damaged[0] = damaged[0] == '0' ? '1' : '0';  // the hash no longer matches
+    Write("Achievements/achievements_en-US.txt", damaged);
+    try {
+        TextUtils::GetFileContentsFromSerializedResourceWithLocale("Achievements/achievements",
+                                                                   "\n", true);
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Text resource corrupted");
+    }
+}
+
+TEST_F(TextUtilsTest, ADecipherStepOfItsOwnReplacesTheSaveFileReader) {
+    using ZUM::Utils::TextUtils;
+    Write("Text/Packed.txt", "CIPHER");
+    TextUtils::SetDecipher(
+        [](std::string_view s) { return std::string(s == "CIPHER" ? "one\ntwo" : ""); });
+    EXPECT_EQ(TextUtils::GetFileContentsFromResources("Text/Packed", "\n", true), "one\ntwo\n\n");
 }
 
 }  // namespace

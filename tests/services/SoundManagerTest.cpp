@@ -334,3 +334,42 @@ TEST(SoundSetup, ShippedManagerPlaysEveryClipOnEngineChannelsWithoutErrors) {
 }
 
 }  // namespace
+
+#include "engine/platform/AppFolders.h"
+#include "services/settings/SettingsManager.h"
+
+namespace {
+
+TEST(SoundWithSettingsManager, TheSettingsManagerGatesSoundAndItsMusicSwitchTogglesTheMusic) {
+    testsupport::TempFolder dir;
+    engine::Engine engine;
+    engine.Service<engine::AppFolders>().SetDataDir(dir.Path());
+    auto music = std::make_shared<FakeChannel>();
+    auto gui = std::make_shared<FakeChannel>();
+    auto& sound = engine.GetScene().CreateObject("SoundManager").AddComponent<SoundManager>();
+    sound.audioSources = {{AudioSourceNames::ambientMusic, music},
+                          {AudioSourceNames::guiFeedback, gui}};
+    sound.audioClips = {
+        {AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic, Clip("Sounds/amb"), false},
+        {AudioClipNames::guiHitArrow, AudioSourceNames::guiFeedback, Clip("Sounds/hit"), false}};
+    engine.GetScene().Load();
+    sound.PlayClip(AudioClipNames::guiHitArrow);  // no settings manager yet: effects play
+    EXPECT_EQ(gui->calls.size(), 1u);
+
+    // Added later, as MainManager does.
+    auto& settings =
+        engine.GetScene().CreateObject("Settings").AddComponent<ZUM::Managers::SettingsManager>();
+    sound.ToggleAmbientCurrentScreen(true);
+    EXPECT_TRUE(music->IsPlaying());
+    settings.SetSounds(false);
+    sound.PlayClip(AudioClipNames::guiHitArrow);
+    EXPECT_EQ(gui->calls.size(), 1u);
+    settings.SetMusic(false);
+    EXPECT_FALSE(music->IsPlaying());
+    settings.SetMusic(true);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->calls, (std::vector<std::string>{"play Sounds/amb 0.8 loop=true", "stop",
+                                                      "play Sounds/amb 0.8 loop=true"}));
+}
+
+}  // namespace
