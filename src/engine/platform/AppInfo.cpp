@@ -40,6 +40,13 @@ std::string NewDeviceId() {
 
 }  // namespace
 
+// GCC 12 at -O3 reports a false out-of-bounds memcpy when the short string read
+// below is moved into the return value (a known libstdc++ inlining issue).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 std::string ReadOrCreateDeviceId(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "device-id";
     std::error_code ec;
@@ -57,6 +64,9 @@ std::string ReadOrCreateDeviceId(const std::filesystem::path& folder) {
             "Cannot store the device identifier ({}); it lasts for this run only", r.error));
     return id;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 const std::string& AppInfo::DeviceId() {
     if (!deviceId_) {
