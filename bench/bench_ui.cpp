@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +48,8 @@ struct UiScene {
     UiScene() {
         engine.Service<engine::Screen>().Resize(1080, 1920);
         engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
+        engine::text::FontLibrary::Of(engine).AddSearchFolder(
+            std::filesystem::path(VANTLE_ASSET_DIR) / "fonts");
         engine::Scene& scene = engine.GetScene();
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<engine::RectTransform>().Stretch();

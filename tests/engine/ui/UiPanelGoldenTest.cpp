@@ -69,7 +69,7 @@ TEST_F(UiPanelGolden, SettingsPanelWithButtonTextAndSlider) {
     auto& labelText = label.AddComponent<UiText>();
     labelText.SetText("Play");
     labelText.SetFontSize(40);
-    labelText.SetFont("fonts/DejaVuSans-Bold.ttf");
+    labelText.SetFont("DejaVuSans-Bold.ttf");
 
     auto& volume = Stretched("Volume", &panel);
     Centred(volume, {0, -110}, {400, 36});

@@ -1,5 +1,5 @@
 // Shared set-up of the UI canvas tests: an engine with the input and UI
-// modules, a small screen, the asset folder for fonts, rectangles placed in
+// modules, a small screen, the asset folder (and its fonts), rectangles placed in
 // pixels, a pointer-event recorder, touch helpers that step frames, and
 // software-rendered pictures compared with golden files.
 #pragma once
@@ -19,6 +19,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -49,8 +50,9 @@ class UiTest : public ::testing::Test {
   protected:
     UiTest() : input(eng), ui(eng) {
         eng.Service<engine::Screen>().Resize(400, 300);
-        eng.Service<engine::Resources>().SetRoot(std::filesystem::path(VANTLE_SOURCE_DIR) /
-                                                 "assets");
+        const auto assets = std::filesystem::path(VANTLE_SOURCE_DIR) / "assets";
+        eng.Service<engine::Resources>().SetRoot(assets);
+        engine::text::FontLibrary::Of(eng).AddSearchFolder(assets / "fonts");
     }
 
     /// A rectangle with its lower-left corner at (x, y) of its parent, w x h large.
@@ -119,12 +121,15 @@ inline void ExpectMatchesGolden(const engine::Image& actual, const std::string& 
         ASSERT_TRUE(engine::SavePng(actual, golden.string()));
         return;
     }
-    const auto actualDir = std::filesystem::current_path() / "golden-actual";
-    std::filesystem::create_directories(actualDir);
-    const auto actualPath = actualDir / name;
-    engine::SavePng(actual, actualPath.string());
+    // The actual picture beside the build, for a developer to look at when it differs.
+    const auto writeActual = [&] {
+        const auto dir = std::filesystem::current_path() / "golden-actual";
+        std::filesystem::create_directories(dir);
+        engine::SavePng(actual, (dir / name).string());
+        return dir / name;
+    };
     std::optional<engine::Image> expected = engine::LoadImageFile(golden.string());
-    ASSERT_TRUE(expected) << "no golden picture " << golden << "; actual in " << actualPath;
+    ASSERT_TRUE(expected) << "no golden picture " << golden << "; actual in " << writeActual();
     ASSERT_EQ(expected->Width(), actual.Width());
     ASSERT_EQ(expected->Height(), actual.Height());
     int differing = 0;
@@ -135,7 +140,9 @@ inline void ExpectMatchesGolden(const engine::Image& actual, const std::string& 
                 std::abs(a.b - e.b) > tolerance)
                 ++differing;
         }
-    EXPECT_LE(differing, allowed) << "differs from " << golden << "; actual in " << actualPath;
+    if (differing > allowed)
+        ADD_FAILURE() << differing << " pixels differ from " << golden << "; actual in "
+                      << writeActual();
 }
 
 }  // namespace uitest

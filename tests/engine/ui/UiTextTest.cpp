@@ -134,14 +134,14 @@ TEST_F(UiTextTest, MissingFontIsReportedOnceAndDrawsNothing) {
     engine::LogCapture log;
     auto& text = Rect("Broken", {0, 0, 100, 40}).AddComponent<UiText>();
     text.SetText("x");
-    text.SetFont("fonts/NoSuchFont.ttf");
+    text.SetFont("NoSuchFont.ttf");
     auto& other = Rect("Broken2", {0, 50, 100, 40}).AddComponent<UiText>();
     other.SetText("y");
-    other.SetFont("fonts/NoSuchFont.ttf");
+    other.SetFont("NoSuchFont.ttf");
     Load();
     Frame();
     Capture();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "UiText: cannot open the font"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Text - font \"NoSuchFont.ttf\" not found"), 1);
     EXPECT_EQ(text.FontSizeUsed(), 32);
 }
 
