@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Screenshot.h"
@@ -19,9 +21,15 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
     engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
+    ConfigureSaves(engine);
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Only a windowed run may start the system's browser; headless runs log instead.
+    if (!o.headless) {
+        engine.Service<engine::net::WebAddresses>().SetOpener(
+            engine::net::SystemWebAddressOpener());
+    }
     engine.Service<engine::AudioSystem>().Open();
     auto& modules = engine.Service<AppModules>();
     modules.input = std::make_unique<engine::InputSystem>(engine);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/PhysicsBenchScene.h"
+#include "app/SaveTool.h"
 
 namespace app {
 
@@ -14,6 +15,18 @@ const std::vector<ToolCommand>& ToolCommands() {
     //    [](const std::vector<std::string>& args, const Options&) { return DecodeSave(args[0]); }},
     // A tool that runs the game with another scene calls RunGame with its own builder.
     static const std::vector<ToolCommand> tools = {
+        {"--save-decode",
+         {"FILE"},
+         "Print a save file's JSON text (exit 1 and the error for a damaged file)",
+         [](const std::vector<std::string>& args, const Options&) {
+             return SaveDecode(args[0], std::cout, std::cerr);
+         }},
+        {"--save-encode",
+         {"JSONFILE", "OUT"},
+         "Write a save file from JSON text, durably (the previous OUT is kept as backup)",
+         [](const std::vector<std::string>& args, const Options&) {
+             return SaveEncode(args[0], args[1], std::cerr);
+         }},
         {"--bench-physics",
          {"N"},
          "Time N arrows against the spinning beam, engine vs raw Box2D (use with --frames)",

@@ -5,9 +5,16 @@
 //
 // The temporary file is "<target>.tmp". A stale one left by a stopped process
 // is simply overwritten by the next write; readers never look at it.
+// With keepBackup, the contents being replaced are kept as "<target>.bak"
+// (a hard link, or a synced copy where links are not supported), itself put in
+// place by an atomic rename before the target is replaced; the backup is best
+// effort: when it cannot be made the write still goes ahead and says so.
+// One writer per file (main thread only, like every file access).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,26 +22,42 @@ namespace engine {
 
 struct WriteResult {
     bool ok = false;
-    std::string error;  // what failed and why (empty when ok)
+    std::string error;        // what failed and why (empty when ok)
+    std::string backupError;  // the new contents are in place but no backup was made
     explicit operator bool() const { return ok; }
+};
+
+struct AtomicWriteOptions {
+    /// Keep the contents being replaced as the target's name + backupSuffix.
+    bool keepBackup = false;
+    std::string backupSuffix = ".bak";
 };
 
 /// Writes `contents` to `path` atomically (the folder must exist). Files are created
 /// readable and writable by the user only.
-WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                                const AtomicWriteOptions& options = {});
 
 /// The temporary file a write of `path` goes through.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path);
+/// Where a write with keepBackup keeps the previous contents of `path`.
+std::filesystem::path AtomicBackupPath(const std::filesystem::path& path,
+                                       const AtomicWriteOptions& options = {});
 
-/// The steps of an atomic write, in order.
-enum class AtomicWriteStep { CreateTemp, WriteTemp, SyncTemp, Rename, SyncFolder };
+/// The steps of an atomic write, in order (Backup only with keepBackup and an
+/// existing target).
+enum class AtomicWriteStep { CreateTemp, WriteTemp, SyncTemp, Backup, Rename, SyncFolder };
+inline constexpr int ATOMIC_WRITE_STEPS = 6;
 
 /// Test seam: while it lives, atomic writes fail at `step` as if the system call had
 /// failed there. With `crash`, the write stops as a killed process would, leaving
 /// its temporary file behind; otherwise it cleans up as it does on a real failure.
+/// A crash while writing leaves `crashAfterBytes` bytes in the temporary file
+/// (half the contents when not given). A failed backup step only loses the backup.
 class ScopedAtomicWriteFault {
   public:
-    explicit ScopedAtomicWriteFault(AtomicWriteStep step, bool crash = false);
+    explicit ScopedAtomicWriteFault(AtomicWriteStep step, bool crash = false,
+                                    std::optional<std::size_t> crashAfterBytes = {});
     ~ScopedAtomicWriteFault();
     ScopedAtomicWriteFault(const ScopedAtomicWriteFault&) = delete;
     ScopedAtomicWriteFault& operator=(const ScopedAtomicWriteFault&) = delete;

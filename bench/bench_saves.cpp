@@ -1,0 +1,259 @@
+// Save write and read for a realistic save of about 10 KB of JSON (the golden
+// realistic.json: 24 achievements, 40 splashes, coins), with the whole path:
+//   write: before-serialize + JSON text + AES + hash + durable write (temp file,
+//          fsync, backup link, rename, folder fsync)
+//   read:  size-limited read + hash + AES + JSON + after-deserialize
+// Each benchmark reports p50/p99 per operation (microseconds) as counters.
+// Run on the data disk (the default temporary folder) and on /dev/shm, where
+// fsync costs nothing, to tell the CPU work from the storage's flush latency.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/crypto/Pbkdf2.h"
+#include "engine/json/FieldJson.h"
+#include "engine/platform/ReadFile.h"
+#include "saves/FileSerializer.h"
+#include "saves/FullSave.h"
+#include "saves/SaveCipherSettings.h"
+#include "saves/SaveLocation.h"
+#include "saves/SecureInteger.h"
+
+namespace {
+
+using namespace ZUM::Saves;
+
+// A record tree of the finished game's layout (the meta-game's sub-records).
+struct PrizeItem {
+    std::string name;
+    std::int32_t amount = 0;
+    template <class F>
+    void VisitFields(F& f) {
+        f("name", name);
+        f("amount", amount);
+    }
+};
+struct Prize {
+    std::vector<PrizeItem> items;
+    template <class F>
+    void VisitFields(F& f) {
+        f("items", items);
+    }
+};
+struct Achievement {
+    std::int32_t id = 0, interpreterType = 0;
+    std::string name, description;
+    std::int32_t quality = 0;
+    bool hidden = false;
+    std::int32_t desiredCount = 1, desiredMetaEventType = 0;
+    std::vector<std::int32_t> desiredGameplayEventTypes;
+    std::int32_t collected = 0;
+    Prize prize;
+    bool claimed = false;
+    std::vector<std::string> checkParamsNames, checkParamsValues;
+    std::int64_t claimedTime = -1;
+    template <class F>
+    void VisitFields(F& f) {
+        f("id", id);
+        f("interpreterType", interpreterType);
+        f("name", name);
+        f("description", description);
+        f("quality", quality);
+        f("hidden", hidden);
+        f("desiredCount", desiredCount);
+        f("desiredMetaEventType", desiredMetaEventType);
+        f("desiredGameplayEventTypes", desiredGameplayEventTypes);
+        f("collected", collected);
+        f("prize", prize);
+        f("claimed", claimed);
+        f("checkParamsNames", checkParamsNames);
+        f("checkParamsValues", checkParamsValues);
+        f("claimedTime", claimedTime);
+    }
+};
+struct Item {
+    std::string id;
+    std::int32_t collected = 0;
+    std::int64_t unlockTime = -1;
+    bool claimed = false;
+    template <class F>
+    void VisitFields(F& f) {
+        f("id", id);
+        f("collected", collected);
+        f("unlockTime", unlockTime);
+        f("claimed", claimed);
+    }
+};
+struct ItemSet {
+    std::string id, selectedItemId;
+    std::int64_t nextAdReadyTimestamp = -1;
+    std::vector<Item> items;
+    template <class F>
+    void VisitFields(F& f) {
+        f("id", id);
+        f("selectedItemId", selectedItemId);
+        f("nextAdReadyTimestamp", nextAdReadyTimestamp);
+        f("items", items);
+    }
+};
+struct CurrencyEntry {
+    std::string id;
+    SecureInteger Value;  // live, not written
+    std::int32_t value = 0;
+    template <class F>
+    void VisitFields(F& f) {
+        f("id", id);
+        f("value", value);
+    }
+    void OnBeforeSerialize() { value = Value.GetValue(); }
+    void OnAfterDeserialize() { Value = SecureInteger(value); }
+};
+struct GameSave : FullSave {
+    struct {
+        std::vector<Achievement> achievementSaveObjects;
+        template <class F>
+        void VisitFields(F& f) {
+            f("achievementSaveObjects", achievementSaveObjects);
+        }
+    } achievements;
+    struct {
+        std::vector<ItemSet> itemSets;
+        template <class F>
+        void VisitFields(F& f) {
+            f("itemSets", itemSets);
+        }
+    } inventorySave;
+    struct {
+        std::vector<CurrencyEntry> currency;
+        template <class F>
+        void VisitFields(F& f) {
+            f("currency", currency);
+        }
+    } currencySave;
+    template <class F>
+    void VisitFields(F& f) {
+        FullSave::VisitFields(f);
+        f("achievements", achievements);
+        f("inventorySave", inventorySave);
+        f("currencySave", currencySave);
+    }
+};
+
+const std::filesystem::path SOURCE = std::filesystem::path(VANTLE_ASSET_DIR).parent_path();
+
+struct Setup {
+    GameSave tree;
+    Setup() {
+        std::string error;
+        auto s = SaveCipherSettings::FromFile(SOURCE / "assets/Config/save_cipher.json", &error);
+        if (!s) std::abort();
+        SaveCipherSettings::Install(*s);
+        engine::ReadResult r =
+            engine::ReadFileLimited(SOURCE / "tests/saves/golden/realistic.json", 1 << 20);
+        if (r.status != engine::ReadStatus::Ok) std::abort();
+        engine::json::FromJsonText(r.bytes, tree);
+    }
+};
+
+Setup& S() {
+    static Setup s;
+    return s;
+}
+
+std::filesystem::path Folder(bool shm) {
+    const std::filesystem::path base =
+        shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::filesystem::path dir = base / ("vantle-bench-saves-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+/// Times each iteration of `op` and reports p50 / p99 in microseconds.
+template <class Op>
+void Timed(benchmark::State& state, Op&& op) {
+    std::vector<double> micros;
+    micros.reserve(100000);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        op();
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+void BM_SaveWrite(benchmark::State& state) {
+    const bool shm = state.range(0) == 1;
+    if (shm && !std::filesystem::is_directory("/dev/shm")) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    const auto dir = Folder(shm);
+    SaveLocation::SetPersistentDataFolder(dir);
+    GameSave& tree = S().tree;
+    std::size_t bytes = 0;
+    Timed(state, [&] {
+        tree.currencySave.currency[0].Value.AddValue(1);  // a change per save, as in play
+        const std::string json = engine::json::ToJsonText(tree);
+        FileSerializer("GAMESAVE.json", "").Write(json);
+        bytes = json.size();
+    });
+    state.counters["json_bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveWrite)->Arg(0)->Arg(1)->ArgName("shm")->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRead(benchmark::State& state) {
+    const bool shm = state.range(0) == 1;
+    const auto dir = Folder(shm);
+    SaveLocation::SetPersistentDataFolder(dir);
+    const std::string json = engine::json::ToJsonText(S().tree);
+    FileSerializer("GAMESAVE.json", "").Write(json);
+    Timed(state, [&] {
+        GameSave loaded;
+        engine::json::FromJsonText(FileSerializer("GAMESAVE.json", "").Read(), loaded);
+        benchmark::DoNotOptimize(loaded.currencySave.currency.size());
+    });
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveRead)->Arg(0)->Arg(1)->ArgName("shm")->Unit(benchmark::kMicrosecond);
+
+// The parts, for reference.
+void BM_SaveJsonOnly(benchmark::State& state) {
+    GameSave& tree = S().tree;
+    Timed(state, [&] { benchmark::DoNotOptimize(engine::json::ToJsonText(tree)); });
+}
+BENCHMARK(BM_SaveJsonOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveCipherOnly(benchmark::State& state) {
+    const std::string json = engine::json::ToJsonText(S().tree);
+    Timed(state, [&] { benchmark::DoNotOptimize(FileSerializer::PrepareText(json)); });
+}
+BENCHMARK(BM_SaveCipherOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyDerivationUncached(benchmark::State& state) {
+    S();
+    Timed(state, [&] {
+        benchmark::DoNotOptimize(engine::crypto::Pbkdf2HmacSha1(
+            FileSerializer::GetHeaderName(), SaveCipherSettings::Current().salt, 1000, 16));
+    });
+}
+BENCHMARK(BM_KeyDerivationUncached)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#include "engine/json/FieldJson.h"
+
+#include <fmt/format.h>
+
+namespace engine::json {
+
+namespace detail {
+
+std::string JsonPath::ToString() const {
+    std::vector<const JsonPath*> chain;
+    for (const JsonPath* p = this; p && (p->parent || p->isIndex || !p->key.empty()); p = p->parent)
+        chain.push_back(p);
+    if (chain.empty()) return "the top level";
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if ((*it)->isIndex) {
+            out += fmt::format("[{}]", (*it)->index);
+        } else {
+            if (!out.empty()) out += '.';
+            out += (*it)->key;
+        }
+    }
+    return out;
+}
+
+void Mismatch(const JsonPath& at, std::string_view expected, const nlohmann::json& found) {
+    throw JsonReadError(
+        fmt::format("{}: expected {}, found {}", at.ToString(), expected, found.type_name()));
+}
+
+}  // namespace detail
+
+nlohmann::json ParseJson(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonReadError(fmt::format("not valid JSON: {}", e.what()));
+    }
+}
+
+}  // namespace engine::json

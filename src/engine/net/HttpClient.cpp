@@ -1,0 +1,162 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/net/WebAddress.h"
+
+namespace engine::net {
+
+namespace {
+
+void GlobalInitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+struct Sink {
+    std::string* body;
+    std::size_t limit;
+    bool overflow = false;
+};
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const std::size_t n = size * count;
+    if (sink->body->size() + n > sink->limit) {
+        sink->overflow = true;
+        return 0;  // makes libcurl stop with CURLE_WRITE_ERROR
+    }
+    sink->body->append(data, n);
+    return n;
+}
+
+HttpResponse NetworkFailure(std::string error) {
+    HttpResponse r;
+    r.outcome = HttpOutcome::NetworkError;
+    r.error = std::move(error);
+    return r;
+}
+
+long Millis(std::chrono::milliseconds ms) {
+    return static_cast<long>(ms.count());
+}
+
+}  // namespace
+
+bool PendingHttpRequest::Done() const {
+    if (!future_.valid()) return true;
+    return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+HttpResponse PendingHttpRequest::Take() {
+    if (!future_.valid()) return NetworkFailure("no request was started");
+    return future_.get();
+}
+
+HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options)) {}
+
+PendingHttpRequest HttpClient::Start(HttpRequest request) const {
+    // The worker owns copies of everything it reads: the client may go first.
+    return PendingHttpRequest(
+        std::async(std::launch::async, [options = options_, request = std::move(request)] {
+            return HttpClient(options).Perform(request);
+        }));
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request) const {
+    WebAddressCheck check = CheckWebAddress(request.url);
+    if (!check) return NetworkFailure("refused address: " + check.error);
+    if (request.method.empty()) return NetworkFailure("the request has no method");
+
+    GlobalInitOnce();
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy) return NetworkFailure("could not create a transfer");
+    CURL* c = easy.get();
+
+    HttpResponse response;
+    Sink sink{&response.body, options_.maxResponseBytes};
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR,
+                     check.scheme == "https" ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    // Verification on, always: the peer's chain must lead to a trusted authority and
+    // the certificate must name the host we asked for.
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string caBundle = options_.caBundle ? options_.caBundle->string() : std::string();
+    if (options_.caBundle) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, caBundle.c_str());
+        curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    }
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for time-outs
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, Millis(options_.connectTimeout));
+    const auto timeout = request.timeout.count() > 0 ? request.timeout : options_.defaultTimeout;
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, Millis(timeout));
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    if (!request.body.empty()) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+    }
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    for (const auto& [name, value] : request.headers) {
+        // A line break in a header would start a second header or the body.
+        if (name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
+            return NetworkFailure(fmt::format("refused header '{}': line breaks are not allowed",
+                                              name.substr(0, name.find_first_of("\r\n"))));
+        }
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        if (!grown) return NetworkFailure("out of memory");
+        (void)headers.release();
+        headers.reset(grown);
+    }
+    if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    const CURLcode result = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result != CURLE_OK) {
+        response.outcome = HttpOutcome::NetworkError;
+        if (sink.overflow) {
+            response.error =
+                fmt::format("the response is larger than {} bytes", options_.maxResponseBytes);
+        } else {
+            response.error =
+                errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(result);
+        }
+        response.status = 0;
+        response.body.clear();
+        return response;
+    }
+    if (response.status >= 400) {
+        response.outcome = HttpOutcome::HttpError;
+        response.error = fmt::format("HTTP status {}", response.status);
+    } else {
+        response.outcome = HttpOutcome::Success;
+    }
+    return response;
+}
+
+}  // namespace engine::net

@@ -1,0 +1,99 @@
+#include "engine/net/WebAddress.h"
+
+#include <SDL2/SDL_error.h>
+#include <SDL2/SDL_misc.h>
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine::net {
+
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+struct CurlStringDeleter {
+    void operator()(char* s) const { curl_free(s); }
+};
+
+std::string Part(CURLU* url, CURLUPart part) {
+    char* raw = nullptr;
+    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
+    std::unique_ptr<char, CurlStringDeleter> owned(raw);
+    return std::string(raw);
+}
+
+}  // namespace
+
+WebAddressCheck CheckWebAddress(std::string_view address) {
+    WebAddressCheck check;
+    if (address.empty()) {
+        check.error = "the address is empty";
+        return check;
+    }
+    // Spaces and control characters are never part of a well-formed address; letting
+    // them through would let text change what a launcher or a request line sees.
+    const bool badCharacter = std::any_of(address.begin(), address.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+    if (badCharacter) {
+        check.error = "the address contains spaces or control characters";
+        return check;
+    }
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url) {
+        check.error = "out of memory";
+        return check;
+    }
+    const std::string text(address);
+    // No default scheme: "example.com" is refused rather than guessed.
+    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        check.error = "the address is not an absolute web address";
+        return check;
+    }
+    std::string scheme = Part(url.get(), CURLUPART_SCHEME);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme != "http" && scheme != "https") {
+        check.error = fmt::format("the scheme '{}' is not allowed (only http and https)", scheme);
+        return check;
+    }
+    if (Part(url.get(), CURLUPART_HOST).empty()) {
+        check.error = "the address has no host";
+        return check;
+    }
+    check.ok = true;
+    check.scheme = std::move(scheme);
+    return check;
+}
+
+WebAddressOpener SystemWebAddressOpener() {
+    return [](const std::string& address) {
+        if (SDL_OpenURL(address.c_str()) == 0) return true;
+        log::Error(fmt::format("Could not open the web address: {}", SDL_GetError()));
+        return false;
+    };
+}
+
+bool WebAddresses::Open(std::string_view address) {
+    WebAddressCheck check = CheckWebAddress(address);
+    if (!check) {
+        log::Error(fmt::format("Refused to open a web address: {}", check.error));
+        return false;
+    }
+    const std::string text(address);
+    if (!opener_) {
+        log::Warning(fmt::format("No web browser in this run; not opened: {}", text));
+        return false;
+    }
+    return opener_(text);
+}
+
+}  // namespace engine::net

@@ -1,0 +1,90 @@
+#include "engine/platform/ReadFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::string Errno(int e) {
+    return std::strerror(e);
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+ReadResult ReadFileLimited(const std::filesystem::path& path, std::size_t maxBytes) {
+    ReadResult r;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        r.error = Errno(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        r.status = ReadStatus::Failed;
+        r.error = Errno(errno);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.status = ReadStatus::Failed;
+        r.error = "not a regular file";
+        return r;
+    }
+    r.size = static_cast<std::uintmax_t>(st.st_size);
+    if (r.size > maxBytes) {
+        r.status = ReadStatus::TooLarge;
+        return r;
+    }
+    // Read to the end rather than trusting the size: the file may change meanwhile.
+    const std::size_t cap = maxBytes == static_cast<std::size_t>(-1) ? maxBytes : maxBytes + 1;
+    r.bytes.resize(std::min(cap, static_cast<std::size_t>(r.size) + 1));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == r.bytes.size()) {
+            if (r.bytes.size() >= cap) break;
+            r.bytes.resize(std::min(cap, r.bytes.size() + 65536));
+        }
+        const ssize_t n = ::read(fd.get(), r.bytes.data() + done, r.bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.status = ReadStatus::Failed;
+            r.error = Errno(errno);
+            r.bytes.clear();
+            return r;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (done > maxBytes) {
+        r.status = ReadStatus::TooLarge;
+        r.size = done;
+        r.bytes.clear();
+        return r;
+    }
+    r.bytes.resize(done);
+    r.size = done;
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "saves/FullSave.h"
+
+#include "saves/SaveLocation.h"
+
+namespace ZUM::Saves {
+
+void FullSave::OnBeforeSerialize() {
+    gameVersion = SaveLocation::ApplicationVersion();
+}
+
+}  // namespace ZUM::Saves

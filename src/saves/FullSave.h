@@ -1,0 +1,44 @@
+// FullSave: the game's root save record, the whole of the player's progress.
+//
+// Written fields, in order (the file's JSON is one object with these keys):
+//   gameVersion         version of the build that last wrote the file (stamped
+//                       just before every write; never compared on load)
+//   playerProgressSave  launch-day and store-review timestamps
+//   achievements        AchievementSave   } the meta-game's sub-records; each
+//   inventorySave       InventorySave     } joins here, in this order, when its
+//   currencySave        CurrencySave      } subsystem is built (see VisitFields)
+// Sub-records are values: a load replaces the whole tree, and a key missing
+// from the text leaves that sub-record new and empty, never absent.
+#pragma once
+
+#include <string>
+
+#include "saves/PlayerProgressSave.h"
+#include "saves/Save.h"
+
+namespace ZUM::Saves {
+
+class FullSave : public MainSave {
+  public:
+    std::string gameVersion = "1.0.0";
+    PlayerProgressSave playerProgressSave;
+    // AchievementSave achievements;   (meta/achievements)
+    // InventorySave inventorySave;    (meta/inventory)
+    // CurrencySave currencySave;      (meta/currency)
+
+    template <class Fields>
+    void VisitFields(Fields& f) {
+        MainSave::VisitFields(f);
+        f("gameVersion", gameVersion);
+        f("playerProgressSave", playerProgressSave);
+        // f("achievements", achievements);
+        // f("inventorySave", inventorySave);
+        // f("currencySave", currencySave);
+    }
+
+    /// Stamps the application's version (SaveLocation::ApplicationVersion).
+    void OnBeforeSerialize();
+    void OnAfterDeserialize() {}
+};
+
+}  // namespace ZUM::Saves

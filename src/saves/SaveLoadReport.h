@@ -1,0 +1,44 @@
+// What happened when a save was loaded: the outcome that start-up (and later
+// the GUI, to tell the player) can read from the save manager.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "saves/SaveErrors.h"
+
+namespace ZUM::Saves {
+
+enum class SaveLoadStatus {
+    NotConfigured,       // no data folder or no cipher settings: fresh record, nothing written
+    NoFile,              // first launch: fresh record
+    Loaded,              // the save file was read
+    RestoredFromBackup,  // the save file was damaged; the backup was read instead
+    StartedFresh,        // the save file was damaged and no usable backup exists
+};
+
+struct SaveLoadReport {
+    SaveLoadStatus status = SaveLoadStatus::NoFile;
+    /// What was wrong with the save file (None unless it was damaged).
+    SaveDamage damage = SaveDamage::None;
+    /// The error text of the damage or of the missing set-up.
+    std::string detail;
+    /// Where the damaged save file was moved (it is never deleted).
+    std::filesystem::path keptAs;
+    /// What was wrong with the backup, when it was tried and was damaged too.
+    SaveDamage backupDamage = SaveDamage::None;
+    std::filesystem::path backupKeptAs;
+    /// The damaged file could not be moved aside: saving stays off this session
+    /// so that it is not overwritten.
+    bool writesBlocked = false;
+
+    /// The save file was damaged and the record in memory did not come from it.
+    bool Recovered() const {
+        return status == SaveLoadStatus::RestoredFromBackup ||
+               status == SaveLoadStatus::StartedFresh;
+    }
+};
+
+std::string_view SaveLoadStatusName(SaveLoadStatus status);
+
+}  // namespace ZUM::Saves

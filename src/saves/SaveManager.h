@@ -1,0 +1,163 @@
+// SaveManager<T>: the manager that keeps the root save record T in memory and
+// writes it to its file.
+//
+// - Prepare() reads the file; LoadSaveData() reads it again into a fresh record
+//   and restores the subsystems that bind to it. A load never throws: a damaged
+//   file is moved aside, the backup (or a fresh record) is used, the outcome is
+//   in LastLoadReport(), and the recovered record is written back at once.
+// - SaveLocal() coalesces: the first request starts a 0.2 s wait in real
+//   (unscaled) time, so it runs while game time is stopped; requests during the
+//   wait join it, and the write serializes the record as it is when it runs.
+// - On application pause, focus loss and when the manager is deactivated
+//   (which includes the scene's teardown at quit) the record is written at
+//   once if it changed since the last write: nothing earned is lost on the way
+//   out. Only the prepared instance writes; a destroyed duplicate never does.
+// - A failed write is logged and reported by LastWriteError(); the next request
+//   tries again.
+// The record is replaced as a whole on every load or reset: reach sub-records
+// through the manager each time and never keep references to them.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/Manager.h"
+#include "engine/core/Log.h"
+#include "saves/SaveLoadReport.h"
+#include "saves/SaveSystem.h"
+
+namespace ZUM::Managers {
+
+template <class T>
+class SaveManager : public Manager<SaveManager<T>> {
+    VANTLE_COMPONENT(SaveManager)
+  public:
+    static constexpr float DELAY_BETWEEN_SAVES = 0.2f;
+
+    /// Reads the file into a fresh record, then restores the subsystems bound to it.
+    void LoadSaveData() {
+        Load();
+        RestoreSavedStates();
+        if (loadReport_.Recovered()) SaveLocalNow();
+    }
+
+    /// Asks for a write 0.2 s of real time from now; joins a pending one.
+    void SaveLocal() {
+        if (saveScheduled) return;
+        saveScheduled = true;
+        if (!this->IsActiveAndEnabled()) {  // no routine can wait on an inactive host
+            SaveLocalNow();
+            return;
+        }
+        pendingWrite_ =
+            this->StartDelayedCoroutine([this] { SaveLocalNow(); }, DELAY_BETWEEN_SAVES, true);
+    }
+
+    /// Writes an empty save, starts from a fresh record, restores, and writes that at once.
+    void ResetSaves() {
+        if (loadReport_.writesBlocked) {
+            save = T();
+        } else {
+            try {
+                save = Saves::SaveSystem<T>::ResetSave(save, UserGamerId());
+            } catch (const std::exception& e) {
+                engine::log::Error(fmt::format("Save reset not written: {}", e.what()));
+                save = T();
+            }
+        }
+        RestoreSavedStates();
+        SaveLocalNow();
+    }
+
+    bool PlayerHasProgress() const { return save.PlayerProgress(); }
+
+    /// The outcome of the latest load (for start-up and for telling the player).
+    const Saves::SaveLoadReport& LastLoadReport() const { return loadReport_; }
+    /// Why the latest write failed; "" after a good one.
+    const std::string& LastWriteError() const { return lastWriteError_; }
+    bool SaveScheduled() const { return saveScheduled; }
+    /// The record in memory (replaced on every load or reset).
+    T& CurrentSave() { return save; }
+
+    /// Writes at once, skipping the 0.2 s merge, when the record's text changed
+    /// since the last write (or nothing was written yet).
+    void SaveNowIfChanged(std::string_view why) {
+        if (!prepared_ || loadReport_.writesBlocked) return;
+        std::string text;
+        try {
+            text = Saves::SaveSystem<T>::DataAsJson(save);
+        } catch (const std::exception& e) {
+            engine::log::Error(fmt::format("Save not written ({}): {}", why, e.what()));
+            return;
+        }
+        if (!saveScheduled && text == lastWrittenText_) return;
+        engine::log::Debug(fmt::format("Saving at once: {}", why));
+        SaveLocalNow();
+    }
+
+    void OnApplicationPause(bool paused) override {
+        if (paused) SaveNowIfChanged("application paused");
+    }
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) SaveNowIfChanged("application lost focus");
+    }
+    /// Deactivation ends the pending delayed write with the host's routines, and
+    /// the scene's teardown at quit deactivates everything: write now instead.
+    void OnDeactivated() override {
+        SaveNowIfChanged("save manager deactivated");
+        Manager<SaveManager<T>>::OnDeactivated();
+    }
+
+  protected:
+    void Prepare() override {
+        prepared_ = true;
+        Load();
+        if (loadReport_.Recovered()) SaveLocalNow();
+    }
+
+    /// The project's own restores, after achievements and currency.
+    virtual void RestoreCustomSavedStates() {}
+
+    T save;
+
+  private:
+    void Load() { save = Saves::SaveSystem<T>::FromStorageOrRecover(UserGamerId(), loadReport_); }
+
+    void SaveLocalNow() {
+        engine::Component::StopRoutine(pendingWrite_);
+        if (loadReport_.writesBlocked) {
+            engine::log::Error(fmt::format("Save not written: {}", loadReport_.detail));
+        } else {
+            try {
+                lastWrittenText_ = Saves::SaveSystem<T>::SaveToStorage(save, UserGamerId());
+                lastWriteError_.clear();
+            } catch (const std::exception& e) {
+                lastWriteError_ = e.what();
+                engine::log::Error(
+                    fmt::format("Save failed: {}; the next save request tries again", e.what()));
+            }
+        }
+        saveScheduled = false;
+    }
+
+    /// Rebinds the subsystems to the new record, in this order. Each subsystem
+    /// that keeps live state over a sub-record joins here when it is built:
+    ///   1. AchievementManager::Instance()->RestoreSavedState();
+    ///   2. CurrencyManager::Instance()->RestoreSavedState();
+    /// then the project's RestoreCustomSavedStates().
+    void RestoreSavedStates() { RestoreCustomSavedStates(); }
+
+    /// The signed-in player's id; this game has no sign-in.
+    std::string UserGamerId() const { return {}; }
+
+    bool saveScheduled = false;
+    bool prepared_ = false;
+    engine::RoutineHandle pendingWrite_;
+    Saves::SaveLoadReport loadReport_;
+    std::string lastWrittenText_;
+    std::string lastWriteError_;
+};
+
+}  // namespace ZUM::Managers

@@ -1,0 +1,20 @@
+#include "saves/SecureLong.h"
+
+#include <fmt/format.h>
+
+#include "saves/SecureParse.h"
+
+namespace ZUM::Saves {
+
+void SecureLong::SetValue(std::int64_t value) {
+    longAsString.SetValue(std::to_string(value));
+}
+std::int64_t SecureLong::GetValue() const {
+    return detail::ParseSecureText<std::int64_t>(longAsString.GetValue(), "SecureLong");
+}
+void SecureLong::AddValue(std::int64_t addValue) {
+    SetValue(static_cast<std::int64_t>(static_cast<std::uint64_t>(GetValue()) +
+                                       static_cast<std::uint64_t>(addValue)));
+}
+
+}  // namespace ZUM::Saves

@@ -1,0 +1,45 @@
+#include "services/analytics/EventAnalyticsSdkWrapper.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/AppInfo.h"
+#include "services/keys/ApiKeyManager.h"
+
+namespace ZUM::Services::Analytics {
+
+const std::set<std::string, std::less<>>& EventAnalyticsSdkWrapper::IDENTIFYING_PARAMETERS() {
+    static const std::set<std::string, std::less<>> names = {"deviceID"};
+    return names;
+}
+
+EventAnalyticsSdkWrapper::EventAnalyticsSdkWrapper()
+    : EventAnalyticsSdkWrapper(
+          std::make_unique<engine::sdk::LocalEventAnalyticsSdk>(IDENTIFYING_PARAMETERS())) {}
+
+EventAnalyticsSdkWrapper::EventAnalyticsSdkWrapper(
+    std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk)
+    : sdk_(std::move(sdk)) {
+    EventAnalyticsSdkWrapper::InitSDK();
+}
+
+void EventAnalyticsSdkWrapper::InitSDK() {
+    engine::Engine* engine = engine::Engine::Current();
+    sdk_->SetVersionName(engine ? engine->Service<engine::AppInfo>().Version() : std::string());
+    engine::sdk::EventAnalyticsStartOptions options;
+    options.logEnabled = true;
+    options.logLevel = engine::sdk::SdkLogLevel::Verbose;
+    options.crashReporting = true;
+    options.includeBackgroundSessionsInMetrics = true;
+    options.continueSessionInterval = std::chrono::milliseconds(CONTINUE_SESSION_MILLIS);
+    sdk_->Start(options, Managers::ApiKeyManager::GetKey(EVENTSTATS_APIKEY_NAME));
+}
+
+void EventAnalyticsSdkWrapper::LogEvent(const std::string& name,
+                                        const engine::sdk::SdkParameters* pams) {
+    const engine::sdk::EventRecordStatus status = sdk_->LogEvent(name, pams);
+    engine::log::Warning(
+        fmt::format("Event {0}: {1}", name, engine::sdk::EventRecordStatusName(status)));
+}
+
+}  // namespace ZUM::Services::Analytics

@@ -1,0 +1,334 @@
+// The save manager: coalesced writes in real time, reset, writes on the way
+// out, and start-up with every kind of damaged save.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/json/FieldJson.h"
+#include "engine/platform/AtomicFile.h"
+#include "saves/FileSerializer.h"
+#include "saves/ProjectSaveManager.h"
+#include "saves/SaveTestSupport.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using testing_support::ReadFile;
+using testing_support::SaveEngineTest;
+using testing_support::WriteFile;
+using ZUM::Managers::ProjectSaveManager;
+using ZUM::Saves::FileSerializer;
+using ZUM::Saves::FullSave;
+using ZUM::Saves::SaveDamage;
+using ZUM::Saves::SaveLoadStatus;
+
+/// The JSON text in the save file now.
+std::string FileJson() {
+    return FileSerializer("GAMESAVE.json", "").Read();
+}
+
+/// A save file holding `save`'s text.
+std::string FileFor(FullSave save) {
+    return FileSerializer::PrepareText(engine::json::ToJsonText(save));
+}
+
+FullSave WithDayZero(std::int64_t stamp) {
+    FullSave s;
+    s.playerProgressSave.SetSessionDayZeroTimestamp(stamp);
+    return s;
+}
+
+class SaveManagerTest : public SaveEngineTest {
+  protected:
+    void SetUp() override { scene.Load(); }
+    ProjectSaveManager& AddManager() {
+        return scene.CreateObject("MainManager").AddComponent<ProjectSaveManager>();
+    }
+    static int Writes(const LogCapture& log) {
+        return log.Count(LogLevel::Debug, "file saved: \\GAMESAVE.json");
+    }
+};
+
+TEST_F(SaveManagerTest, FirstLaunchStartsFreshAndWritesTheFirstSaveAFifthOfASecondLater) {
+    LogCapture log;
+    auto& m = AddManager();
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::NoFile);
+    EXPECT_EQ(m.CurrentSave().gameVersion, "1.0.0");
+    EXPECT_EQ(log.Count(LogLevel::Debug, "file read: \\GAMESAVE.json"), 1);
+    m.SaveLocal();
+    Frames(11);
+    EXPECT_FALSE(std::filesystem::exists(env.SaveFile()));
+    Frames(1);  // 12 frames of 1/60 s = 0.2 s
+    EXPECT_TRUE(std::filesystem::exists(env.SaveFile()));
+    EXPECT_EQ(Writes(log), 1);
+    EXPECT_FALSE(m.SaveScheduled());
+}
+
+TEST_F(SaveManagerTest, ABurstOfRequestsGivesOneWriteOfTheLastStateAtTheFirstRequestsTime) {
+    auto& m = AddManager();
+    LogCapture log;
+    for (int i = 1; i <= 10; ++i) {
+        m.PlayerProgressSave().SetSessionDayZeroTimestamp(i);
+        m.SaveLocal();
+        Frames(1);  // ten requests over ten frames, all within 0.2 s of the first
+    }
+    EXPECT_EQ(Writes(log), 0);
+    Frames(2);  // the first request's 0.2 s are up: the write is not moved later
+    EXPECT_EQ(Writes(log), 1);
+    EXPECT_NE(FileJson().find("\"sessionDayZeroTimestamp\":10,"), std::string::npos);
+    Frames(30);
+    EXPECT_EQ(Writes(log), 1);
+}
+
+TEST_F(SaveManagerTest, TheDelayRunsInRealTimeWhileGameTimeIsStopped) {
+    auto& m = AddManager();
+    engine.Settings().timeScale = 0;
+    m.SaveLocal();
+    Frames(13);
+    EXPECT_TRUE(std::filesystem::exists(env.SaveFile()));
+}
+
+TEST_F(SaveManagerTest, LoadSaveDataReplacesTheWholeRecordFromTheFile) {
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(111)));
+    auto& m = AddManager();
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 111);
+    m.PlayerProgressSave().SetStoreReviewOpened(true);
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(222)));
+    m.LoadSaveData();
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 222);
+    EXPECT_FALSE(m.PlayerProgressSave().StoreReviewOpened());
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::Loaded);
+    EXPECT_FALSE(m.PlayerHasProgress());
+}
+
+TEST_F(SaveManagerTest, ResetLeavesAFreshRecordsTextInTheFile) {
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(111)));
+    auto& m = AddManager();
+    m.ResetSaves();
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
+    FullSave fresh;
+    EXPECT_EQ(FileJson(), engine::json::ToJsonText(fresh));
+    EXPECT_EQ(FileSerializer::AtPath(env.BackupFile()).Read(), "");  // the reset's empty text
+}
+
+TEST_F(SaveManagerTest, PauseAndFocusLossWriteAtOnceOnlyWhenSomethingChanged) {
+    auto& m = AddManager();
+    Frames(1);  // platform events reach components that have started
+    LogCapture log;
+    m.PlayerProgressSave().SetSessionDayZeroTimestamp(5);
+    m.SaveLocal();
+    engine.ApplicationPause(true);  // the pending write happens now, not 0.2 s later
+    EXPECT_EQ(Writes(log), 1);
+    EXPECT_FALSE(m.SaveScheduled());
+    Frames(20);
+    EXPECT_EQ(Writes(log), 1);  // and is not made a second time
+
+    engine.ApplicationFocus(false);  // nothing changed since
+    engine.ApplicationPause(false);
+    engine.ApplicationFocus(true);
+    EXPECT_EQ(Writes(log), 1);
+
+    m.PlayerProgressSave().SetSessionDayZeroTimestamp(6);  // earned but not yet saved
+    engine.ApplicationFocus(false);
+    EXPECT_EQ(Writes(log), 2);
+    EXPECT_NE(FileJson().find("\"sessionDayZeroTimestamp\":6,"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheNextRequestWritesAgain) {
+    auto& m = AddManager();
+    LogCapture log;
+    {
+        engine::ScopedAtomicWriteFault fault(engine::AtomicWriteStep::CreateTemp);
+        m.SaveLocal();
+        Frames(13);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save failed: cannot create "), 1);
+    EXPECT_TRUE(log.Contains("; the next save request tries again"));
+    EXPECT_FALSE(m.LastWriteError().empty());
+    EXPECT_FALSE(std::filesystem::exists(env.SaveFile()));
+    m.SaveLocal();
+    Frames(13);
+    EXPECT_TRUE(std::filesystem::exists(env.SaveFile()));
+    EXPECT_TRUE(m.LastWriteError().empty());
+}
+
+TEST_F(SaveManagerTest, ADuplicateManagerIsDestroyedWithoutWritingItsEmptyRecord) {
+    WriteFile(env.SaveFile(), FileFor(WithDayZero(777)));
+    auto& m = AddManager();
+    LogCapture log;
+    scene.CreateObject("Other").AddComponent<ProjectSaveManager>();
+    EXPECT_EQ(log.Count(LogLevel::Error, "Duplicate manager SaveManager - Destroy action"), 1);
+    EXPECT_EQ(Writes(log), 0);
+    EXPECT_EQ(ProjectSaveManager::Instance(), &m);
+    EXPECT_NE(FileJson().find("\"sessionDayZeroTimestamp\":777,"), std::string::npos);
+}
+
+class SaveManagerQuit : public testing_support::SaveFileTest {};
+
+TEST_F(SaveManagerQuit, QuittingWritesWhatWasEarnedAndAPendingWrite) {
+    {
+        engine::Engine e;
+        e.GetScene().Load();
+        auto& m = e.GetScene().CreateObject("MainManager").AddComponent<ProjectSaveManager>();
+        m.PlayerProgressSave().SetSessionDayZeroTimestamp(42);
+        m.SaveLocal();
+        e.RunFrame(1.0 / 60);
+    }  // the engine ends: the scene is torn down before the 0.2 s are up
+    EXPECT_NE(FileSerializer("GAMESAVE.json", "").Read().find("\"sessionDayZeroTimestamp\":42,"),
+              std::string::npos);
+    {
+        engine::Engine e;
+        e.GetScene().Load();
+        auto& m = e.GetScene().CreateObject("MainManager").AddComponent<ProjectSaveManager>();
+        m.PlayerProgressSave().SetStoreReviewOpened(true);  // no save requested at all
+    }
+    EXPECT_NE(FileSerializer("GAMESAVE.json", "").Read().find("\"storeReviewOpened\":true"),
+              std::string::npos);
+}
+
+TEST_F(SaveManagerQuit, WithoutAFolderNothingIsWrittenAndTheGameGoesOn) {
+    ZUM::Saves::SaveLocation::SetPersistentDataFolder({});
+    LogCapture log;
+    {
+        engine::Engine e;
+        e.GetScene().Load();
+        auto& m = e.GetScene().CreateObject("MainManager").AddComponent<ProjectSaveManager>();
+        EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::NotConfigured);
+        m.SaveLocal();
+        for (int i = 0; i < 15; ++i) e.RunFrame(1.0 / 60);
+    }
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "Save not loaded: the persistent data folder is not configured"),
+        1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save not written: "), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(env.folder.Path()));
+}
+
+// --- start-up with a damaged save -------------------------------------------------------
+
+struct Damaged {
+    const char* name;
+    std::string (*bytes)();
+    SaveDamage damage;
+};
+
+std::string GoodFile() {
+    return FileFor(WithDayZero(300));
+}
+std::string Flip(std::string s, std::size_t at) {
+    s[at] = s[at] == 'a' ? 'b' : 'a';
+    return s;
+}
+
+const Damaged DAMAGED[] = {
+    {"WrongHash", [] { return Flip(GoodFile(), 3); }, SaveDamage::HashMismatch},
+    {"UpperCaseHash",
+     [] {
+         std::string s = GoodFile();
+         for (std::size_t i = 0; i < 40; ++i) s[i] = static_cast<char>(std::toupper(s[i]));
+         return s;
+     },
+     SaveDamage::HashMismatch},
+    {"BadBase64", [] { return Flip(GoodFile(), 45).replace(50, 1, "%"); },
+     SaveDamage::Undecipherable},
+    {"NotWholeBlocks",
+     [] {
+         std::string s = GoodFile();
+         return s.substr(0, 41) + "QUFBQQ==\n";
+     },
+     SaveDamage::Undecipherable},
+    {"Truncated", [] { return GoodFile().substr(0, 70); }, SaveDamage::Undecipherable},
+    {"Empty", [] { return std::string(); }, SaveDamage::Undecipherable},
+    {"Huge", [] { return std::string(FileSerializer::MAX_FILE_BYTES + 10, 'A'); },
+     SaveDamage::TooLarge},
+    {"InvalidJson", [] { return FileSerializer::PrepareText("{\"gameVersion\":"); },
+     SaveDamage::InvalidJson},
+    {"WrongTypes",
+     [] {
+         return FileSerializer::PrepareText(
+             R"({"playerProgressSave":{"storeReviewOpened":"yes"}})");
+     },
+     SaveDamage::InvalidJson},
+    {"NotAnObject", [] { return FileSerializer::PrepareText("[1,2,3]"); }, SaveDamage::InvalidJson},
+};
+
+class DamagedSaveAtStartUp : public SaveManagerTest, public ::testing::WithParamInterface<Damaged> {
+  protected:
+    std::vector<std::filesystem::path> KeptAside() const {
+        std::vector<std::filesystem::path> out;
+        for (auto& e : std::filesystem::directory_iterator(env.folder.Path()))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos)
+                out.push_back(e.path());
+        return out;
+    }
+};
+
+TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
+    const std::string bad = GetParam().bytes();
+    WriteFile(env.SaveFile(), bad);
+    LogCapture log;
+    auto& m = AddManager();
+    const auto& report = m.LastLoadReport();
+    EXPECT_EQ(report.status, SaveLoadStatus::StartedFresh);
+    EXPECT_EQ(report.damage, GetParam().damage) << report.detail;
+    EXPECT_TRUE(report.Recovered());
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
+    ASSERT_EQ(KeptAside().size(), 1u);
+    EXPECT_EQ(KeptAside()[0], report.keptAs);
+    EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
+              1);
+    EXPECT_TRUE(log.Contains("; no backup; starting from a fresh save"));
+    // The fresh record is written at once, so the player's acceptance stays on disk.
+    EXPECT_EQ(FileJson(), engine::json::ToJsonText(*std::make_unique<FullSave>()));
+    m.LoadSaveData();  // start-up's second read finds a good file
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::Loaded);
+}
+
+TEST_P(DamagedSaveAtStartUp, WithAGoodBackupRestoresItAndWritesItBack) {
+    WriteFile(env.SaveFile(), GetParam().bytes());
+    WriteFile(env.BackupFile(), FileFor(WithDayZero(123)));
+    LogCapture log;
+    auto& m = AddManager();
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::RestoredFromBackup);
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 123);
+    EXPECT_TRUE(log.Contains("; restored the backup " + env.BackupFile().string()));
+    EXPECT_NE(FileJson().find("\"sessionDayZeroTimestamp\":123,"), std::string::npos);
+    EXPECT_EQ(KeptAside().size(), 1u);
+}
+
+TEST_P(DamagedSaveAtStartUp, WithADamagedBackupKeepsBothAsideAndStartsFresh) {
+    WriteFile(env.SaveFile(), GetParam().bytes());
+    WriteFile(env.BackupFile(), Flip(GoodFile(), 0));
+    LogCapture log;
+    auto& m = AddManager();
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::StartedFresh);
+    EXPECT_EQ(m.LastLoadReport().backupDamage, SaveDamage::HashMismatch);
+    EXPECT_TRUE(log.Contains("; the backup is damaged too (hash mismatch), kept it as "));
+    EXPECT_EQ(KeptAside().size(), 2u);
+    EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DamagedSaveAtStartUp, ::testing::ValuesIn(DAMAGED),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SaveManagerTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    // The "save" is a directory (unreadable as a file) in a folder where nothing can be
+    // renamed (mode 0500). Root ignores folder modes, so the test is skipped there.
+    std::filesystem::create_directory(env.SaveFile());
+    WriteFile(env.SaveFile() / "inside", "x");
+    ASSERT_EQ(::chmod(env.folder.Path().c_str(), 0500), 0);
+    const bool rootIgnoresModes = ::geteuid() == 0;
+    LogCapture log;
+    auto& m = AddManager();
+    ::chmod(env.folder.Path().c_str(), 0700);
+    if (rootIgnoresModes) GTEST_SKIP() << "running as root: folder modes do not stop renames";
+    EXPECT_TRUE(m.LastLoadReport().writesBlocked);
+    m.SaveLocal();
+    Frames(13);
+    EXPECT_TRUE(std::filesystem::is_directory(env.SaveFile()));
+}
+
+}  // namespace
