@@ -34,6 +34,8 @@ std::string_view CommandName(CommandKind kind) {
             return "key-down";
         case CommandKind::KeyUp:
             return "key-up";
+        case CommandKind::Type:
+            return "type";
         case CommandKind::Tap:
             return "tap";
         case CommandKind::Dump:
@@ -92,6 +94,9 @@ ScriptCommand CommandFromEvent(const InputEvent& event, std::uint64_t frame) {
         case InputEvent::Type::KeyUp:
             c.kind = CommandKind::KeyUp;
             break;
+        case InputEvent::Type::TextInput:
+            c.kind = CommandKind::Type;
+            break;
     }
     // Fields the command does not carry are cleared, so a command read back
     // from its line compares equal to this one.
@@ -99,7 +104,8 @@ ScriptCommand CommandFromEvent(const InputEvent& event, std::uint64_t frame) {
                        c.kind == CommandKind::TouchUp || c.kind == CommandKind::TouchCancel;
     const bool positioned = c.kind == CommandKind::TouchDown || c.kind == CommandKind::TouchMove ||
                             c.kind == CommandKind::MouseDown || c.kind == CommandKind::MouseMove;
-    const bool key = c.kind == CommandKind::KeyDown || c.kind == CommandKind::KeyUp;
+    const bool key = c.kind == CommandKind::KeyDown || c.kind == CommandKind::KeyUp ||
+                     c.kind == CommandKind::Type;
     if (!touch) c.finger = 0;
     if (!positioned) c.position = {};
     if (!key) c.text.clear();
@@ -140,6 +146,9 @@ InputEvent EventFromCommand(const ScriptCommand& command) {
         case CommandKind::KeyUp:
             e.type = InputEvent::Type::KeyUp;
             break;
+        case CommandKind::Type:
+            e.type = InputEvent::Type::TextInput;
+            break;
         default:
             break;
     }
@@ -169,8 +178,71 @@ std::string FormatCommand(const ScriptCommand& c) {
         case CommandKind::Dump:
         case CommandKind::Screenshot:
             return fmt::format("at {} {} {}", c.frame, name, c.text);
+        case CommandKind::Type:
+            return fmt::format("at {} {} {}", c.frame, name, QuoteText(c.text));
     }
     return {};
+}
+
+std::string QuoteText(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        switch (ch) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<std::string> UnquoteText(std::string_view quoted) {
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
+    std::string out;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        const char ch = quoted[i];
+        if (ch == '"') return std::nullopt;  // an unescaped quote before the end
+        if (ch != '\\') {
+            out += ch;
+            continue;
+        }
+        if (i + 2 >= quoted.size()) return std::nullopt;  // a lone backslash before the quote
+        switch (quoted[++i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
 }
 
 }  // namespace app::harness

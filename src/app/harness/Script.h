@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +30,7 @@ enum class CommandKind {
     MouseUp,
     KeyDown,
     KeyUp,
+    Type,        // typed text (a text-input event), written quoted: type "hello"
     Tap,         // press and release at the centre of a named GUI element
     Dump,        // write the state dump to `text`
     Screenshot,  // write a PNG of the frame to `text`
@@ -39,7 +42,7 @@ struct ScriptCommand {
     CommandKind kind = CommandKind::Quit;
     engine::Vec2 position{};  // touch and mouse presses and moves
     int finger = 0;           // touch commands
-    std::string text;         // key name, element name or file path
+    std::string text;         // key name, typed text, element name or file path
     int line = 0;             // 1-based line in the script it came from (0: made in code)
 
     bool operator==(const ScriptCommand&) const = default;
@@ -65,5 +68,11 @@ engine::InputEvent EventFromCommand(const ScriptCommand& command);
 /// "at FRAME COMMAND ARGS" for the command; positions are written so they read
 /// back as the same float.
 std::string FormatCommand(const ScriptCommand& command);
+
+/// Typed text as the script writes it: in double quotes, with \ \" \n \r \t escaped.
+std::string QuoteText(std::string_view text);
+/// The text of a quoted argument, or nothing when it is not one (missing quotes, a bad
+/// escape, or anything after the closing quote).
+std::optional<std::string> UnquoteText(std::string_view quoted);
 
 }  // namespace app::harness

@@ -57,7 +57,7 @@ std::optional<float> ParseNumber(std::string_view s) {
 
 struct Syntax {
     CommandKind kind;
-    enum class Args { Position, PositionFinger, Finger, None, Key, Element, File } args;
+    enum class Args { Position, PositionFinger, Finger, None, Key, Text, Element, File } args;
     std::string_view usage;
 };
 
@@ -71,6 +71,7 @@ constexpr Syntax kSyntax[] = {
     {CommandKind::MouseUp, Syntax::Args::None, ""},
     {CommandKind::KeyDown, Syntax::Args::Key, "NAME"},
     {CommandKind::KeyUp, Syntax::Args::Key, "NAME"},
+    {CommandKind::Type, Syntax::Args::Text, "\"TEXT\""},
     {CommandKind::Tap, Syntax::Args::Element, "ELEMENT"},
     {CommandKind::Dump, Syntax::Args::File, "FILE"},
     {CommandKind::Screenshot, Syntax::Args::File, "FILE"},
@@ -138,6 +139,16 @@ std::optional<std::string> ParseArguments(const Syntax& syntax, std::string_view
             auto key = CanonicalKeyName(rest);
             if (!key) return fmt::format("unknown key name '{}'", rest);
             c.text = std::move(*key);
+            return std::nullopt;
+        }
+        case Syntax::Args::Text: {
+            auto text = UnquoteText(rest);
+            if (!text)
+                return fmt::format(
+                    "{} takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)",
+                    name);
+            if (text->empty()) return fmt::format("{} needs some text", name);
+            c.text = std::move(*text);
             return std::nullopt;
         }
         case Syntax::Args::Element:

@@ -115,6 +115,14 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
             out.push_back(std::move(e));
             return;
         }
+        case SDL_TEXTINPUT: {
+            InputEvent e;
+            e.type = InputEvent::Type::TextInput;
+            e.key = event.text.text;  // UTF-8, NUL-terminated by SDL
+            if (e.key.empty()) return;
+            out.push_back(std::move(e));
+            return;
+        }
         default:
             return;
     }

@@ -9,7 +9,8 @@
 // one), as phones report them. Only the primary (left) mouse button is
 // reported; mouse events that SDL makes up from touches are ignored (the
 // fingers are reported themselves). Key repeats are dropped; the device back
-// key is reported as "Escape".
+// key is reported as "Escape". Typed text (SDL_TEXTINPUT: what the layout or
+// input method produced) becomes TextInput events.
 #pragma once
 
 #include <cstdint>

@@ -61,6 +61,11 @@ class Input {
     bool GetKey(std::string_view key) const;
     bool GetBackKeyDown() const { return GetKeyDown(BACK_KEY); }
 
+    // --- typed text ---
+    /// The text typed since the previous frame (UTF-8, in typing order; empty when none).
+    /// It comes from the platform's text events (layouts, input methods), not from keys.
+    const std::string& TypedText() const { return typedText_; }
+
   private:
     friend class InputSystem;
 
@@ -79,6 +84,7 @@ class Input {
     bool mouseHeld_ = false;
     Vec2 mousePosition_{};
     std::vector<KeyState> keys_;
+    std::string typedText_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // Coordinates are screen pixels with the origin at the bottom left and y up
 // (the SDL backend flips SDL's y-down positions; letterbox bars are not part of
 // the screen). Key names are SDL's key names ("Escape", "Return", "`", "A").
+// Typed text (what the keyboard layout or input method produced, for text
+// fields) comes as TextInput events whose `key` holds the UTF-8 text.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +26,12 @@ struct InputEvent {
         MouseUp,
         KeyDown,
         KeyUp,
+        TextInput,  // `key` is the typed text (UTF-8)
     };
     Type type = Type::MouseMove;
     Vec2 position{};     // touch and mouse events
     int finger = 0;      // touch events
-    std::string key;     // key events
+    std::string key;     // key events: the key name; text input: the typed text
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ bool InputSystem::Source::Same(const Source& o) const {
             return true;
         case Kind::Key:
             return KeyNamesEqual(key, o.key);
+        case Kind::Text:
+            return true;
     }
     return false;
 }
@@ -52,6 +54,8 @@ InputSystem::Source InputSystem::SourceOf(const InputEvent& event) {
         case T::KeyDown:
         case T::KeyUp:
             return {Source::Kind::Key, 0, std::string(CanonicalKeyName(event.key))};
+        case T::TextInput:
+            return {Source::Kind::Text, 0, {}};
     }
     return {Source::Kind::Mouse, 0, {}};
 }
@@ -96,6 +100,7 @@ void InputSystem::ReleaseAll() {
             }
             case T::TouchMove:
             case T::MouseMove:
+            case T::TextInput:
                 break;
         }
     }
@@ -117,6 +122,7 @@ void InputSystem::AgePreviousFrame() {
     state_.mouseUp_ = false;
     std::erase_if(state_.keys_, [](const Input::KeyState& k) { return !k.held; });
     for (auto& k : state_.keys_) k.down = k.up = false;
+    state_.typedText_.clear();
 }
 
 void InputSystem::SampleInput(Engine&) {
@@ -155,6 +161,9 @@ bool InputSystem::Apply(const InputEvent& event) {
         case T::KeyDown:
         case T::KeyUp:
             return ApplyKey(event);
+        case T::TextInput:
+            state_.typedText_ += event.key;
+            return true;
     }
     return true;
 }

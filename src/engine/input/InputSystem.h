@@ -10,7 +10,8 @@
 // its last position, and the next frame sees it Ended. The same holds for the
 // mouse button and for keys (down in one frame, up in the next), and for an up
 // followed by a down (Ended, then Began). Moves are merged: a frame sees only
-// the last position. Events that must wait stay queued, in order, ahead of
+// the last position. Typed text never waits: all text typed before a frame is
+// that frame's TypedText, in order. Events that must wait stay queued, in order, ahead of
 // events pushed later.
 //
 // Lifetime: constructing the system adds it to the engine's modules and
@@ -47,7 +48,7 @@ class InputSystem : public EngineModule {
 
   private:
     struct Source {
-        enum class Kind { Finger, Mouse, Key } kind;
+        enum class Kind { Finger, Mouse, Key, Text } kind;
         int finger = 0;
         std::string key;  // canonical name
         bool Same(const Source& o) const;

@@ -6,13 +6,22 @@
 // targets; the renderer uploads them on first use and keeps them while their
 // owners live. A DrawContext only exists during SceneRenderer's draw calls:
 // never keep one.
+//
+// Two settings belong to the caller of a draw (the UI pass sets them per
+// graphic): a tint that multiplies every colour drawn (an alpha group's alpha,
+// a button's colour transition), and a world view that maps the positions
+// given (world units) to the surface's pixels (world-space UI drawn by a
+// camera). Without a world view positions are the surface's pixels.
 #pragma once
 
 #include <cstddef>
 #include <span>
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -49,6 +58,15 @@ class DrawContext {
     void DrawQuad(const RenderTarget& target, const Vec2 (&corners)[4], const PixelRect& uv,
                   Color color);
 
+    /// Multiplies every colour drawn from now on (componentwise, alpha included).
+    void SetTint(Color tint) { tint_ = tint; }
+    Color Tint() const { return tint_; }
+    /// Positions given from now on are world points seen through `view` (none: pixels).
+    void SetWorldView(std::optional<CameraView> view) { view_ = view; }
+    const std::optional<CameraView>& WorldView() const { return view_; }
+    /// Surface pixels per unit of the positions given: 1, or the world view's pixels per unit.
+    float PixelsPerUnit() const { return view_ ? view_->PixelsPerUnit() : 1.0f; }
+
   private:
     friend class SceneRenderer;
     DrawContext(SceneRenderer& owner, int width, int height)
@@ -57,6 +75,8 @@ class DrawContext {
     SceneRenderer& owner_;
     int width_;
     int height_;
+    Color tint_{1, 1, 1, 1};
+    std::optional<CameraView> view_;
 };
 
 }  // namespace engine

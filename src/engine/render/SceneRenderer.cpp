@@ -12,6 +12,8 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -79,6 +81,17 @@ void DrawContext::Clear(Color color) {
 }
 
 void DrawContext::FillRect(const PixelRect& rect, Color color) {
+    if (view_) {
+        // World points: the rectangle may turn with the view, so it goes as triangles.
+        const DrawVertex v[4] = {{{rect.x, rect.y}, color, {}},
+                                 {{rect.x + rect.width, rect.y}, color, {}},
+                                 {{rect.x + rect.width, rect.y + rect.height}, color, {}},
+                                 {{rect.x, rect.y + rect.height}, color, {}}};
+        constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        DrawTriangles(static_cast<const Image*>(nullptr), v, indices);
+        return;
+    }
+    color = {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
     if (color.a <= 0) return;
     SDL_Renderer* r = owner_.renderer_;
     const SDL_Color c = ToSdl(color);
@@ -95,7 +108,7 @@ void DrawContext::DrawTriangles(const Image* image, std::span<const DrawVertex> 
     SDL_Texture* tex = image ? owner_.TextureFor(*image) : nullptr;
     if (image && !tex) return;
     owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
-                           height_);
+                           *this);
 }
 
 void DrawContext::DrawTriangles(const RenderTarget& target, std::span<const DrawVertex> vertices,
@@ -103,7 +116,7 @@ void DrawContext::DrawTriangles(const RenderTarget& target, std::span<const Draw
     SDL_Texture* tex = owner_.TextureFor(target);
     if (!tex) return;
     owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
-                           height_);
+                           *this);
 }
 
 namespace {
@@ -145,15 +158,21 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices,
                                     std::size_t count, const int* indices, std::size_t indexCount,
-                                    int surfaceHeight) {
+                                    const DrawContext& context) {
     if (count == 0) return;
     auto& out = scratch_->vertices;
     out.resize(count);
-    const float h = static_cast<float>(surfaceHeight);
+    const float h = static_cast<float>(context.Height());
+    const Color t = context.Tint();
+    const bool tinted = !(t == Color{1, 1, 1, 1});
+    const std::optional<CameraView>& view = context.WorldView();
     for (std::size_t i = 0; i < count; ++i) {
         const DrawVertex& v = vertices[i];
-        out[i].position = {v.position.x, h - v.position.y};
-        out[i].color = ToSdl(v.color);
+        const Vec2 p = view ? view->WorldToPixel(v.position) : v.position;
+        out[i].position = {p.x, h - p.y};
+        out[i].color = ToSdl(tinted ? Color{v.color.r * t.r, v.color.g * t.g, v.color.b * t.b,
+                                            v.color.a * t.a}
+                                    : v.color);
         out[i].tex_coord = {v.uv.x, v.uv.y};
     }
     // Untextured triangles blend with the draw blend mode, which clears leave at "none".
@@ -238,7 +257,10 @@ void SceneRenderer::CollectScene(Engine& engine) {
     renderers_.clear();
     cameras_.clear();
     ui_.clear();
+    worldUi_.clear();
     engine.GetScene().ForEachObject(false, [&](GameObject& o) {
+        bool canvasKnown = false;
+        const Canvas* canvas = nullptr;
         for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             Component* comp = c.get();
@@ -246,8 +268,16 @@ void SceneRenderer::CollectScene(Engine& engine) {
                 renderers_.push_back(r);
             else if (auto* cam = dynamic_cast<Camera*>(comp))
                 cameras_.push_back(cam);
-            else if (auto* g = dynamic_cast<UiGraphic*>(comp))
-                ui_.push_back(g);
+            else if (auto* g = dynamic_cast<UiGraphic*>(comp)) {
+                if (!canvasKnown) {
+                    canvas = Canvas::Of(o);
+                    canvasKnown = true;
+                }
+                if (canvas && canvas->IsWorldSpace())
+                    worldUi_.push_back({g, canvas->Layer()});
+                else
+                    ui_.push_back(g);
+            }
         }
     });
     std::stable_sort(
@@ -269,7 +299,23 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         CallSafely(fmt::format("{}.Draw", r->TypeName()), [&] { r->Draw(context, view); });
         stats_.renderers++;
     }
+    if (!worldUi_.empty()) {
+        context.SetWorldView(view);
+        for (const WorldUi& w : worldUi_)
+            if (mask & (1u << w.layer)) DrawUiGraphic(*w.graphic, context);
+        context.SetWorldView(std::nullopt);
+        context.SetTint({1, 1, 1, 1});
+    }
     stats_.cameras++;
+}
+
+void SceneRenderer::DrawUiGraphic(UiGraphic& graphic, DrawContext& context) {
+    const float alpha = CanvasGroup::EffectiveAlpha(graphic.Object());
+    if (alpha <= 0) return;
+    const Color t = graphic.StateTint();
+    context.SetTint({t.r, t.g, t.b, t.a * alpha});
+    CallSafely(fmt::format("{}.DrawUi", graphic.TypeName()), [&] { graphic.DrawUi(context); });
+    stats_.uiGraphics++;
 }
 
 void SceneRenderer::RenderCamera(Camera& camera) {
@@ -319,10 +365,7 @@ void SceneRenderer::DrawFrame(Engine& engine) {
 
     // 4. The UI over everything.
     DrawContext ui(*this, area.w, area.h);
-    for (UiGraphic* g : ui_) {
-        CallSafely(fmt::format("{}.DrawUi", g->TypeName()), [&] { g->DrawUi(ui); });
-        stats_.uiGraphics++;
-    }
+    for (UiGraphic* g : ui_) DrawUiGraphic(*g, ui);
 }
 
 Image SceneRenderer::ReadPixels(const RenderTarget& target) {

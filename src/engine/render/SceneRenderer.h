@@ -6,6 +6,10 @@
 //      is selected (SetScreenArea);
 //   3. every active camera without a render target draws on the screen (by depth);
 //   4. the UI graphics draw over everything, in hierarchy order.
+// UI graphics under a world-space canvas (Canvas.h) are not part of step 4:
+// each camera draws them after its sprites, in hierarchy order, when its
+// culling mask has the canvas's layer. Every UI graphic draws with the product
+// of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
 //
@@ -82,7 +86,10 @@ class SceneRenderer : public EngineModule {
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
-                         const int* indices, std::size_t indexCount, int surfaceHeight);
+                         const int* indices, std::size_t indexCount, const DrawContext& context);
+    /// Draws one UI graphic with its alpha groups' alpha and its state tint (nothing when
+    /// fully transparent).
+    void DrawUiGraphic(UiGraphic& graphic, DrawContext& context);
 
     SDL_Renderer* renderer_;
     std::optional<PixelRect> screenArea_;
@@ -90,7 +97,12 @@ class SceneRenderer : public EngineModule {
     std::unordered_map<std::uint64_t, CachedTexture> targets_;
     std::vector<Renderer*> renderers_;  // this frame's, sorted
     std::vector<Camera*> cameras_;
-    std::vector<UiGraphic*> ui_;
+    std::vector<UiGraphic*> ui_;        // screen space, hierarchy order
+    struct WorldUi {
+        UiGraphic* graphic;
+        int layer;
+    };
+    std::vector<WorldUi> worldUi_;  // under world-space canvases, hierarchy order
     struct Scratch;  // SDL vertex buffer, reused between draws
     std::unique_ptr<Scratch> scratch_;
     Stats stats_;

@@ -7,7 +7,9 @@
 // - blocksPointer: when cleared, the subtree is transparent to hit tests (pointer
 //   events go to what lies below). Hit tests ignore alpha: an alpha-0 group that
 //   blocks the pointer still receives hits.
-// - A disabled group (component flag off) has no effect at all.
+// - A disabled group (component flag off) has no effect at all; a group on an
+//   inactive object still counts for that object's subtree (the effective values
+//   of an inactive element are what it will have once shown).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,7 +20,8 @@ class CanvasGroup : public Component {
     VANTLE_COMPONENT(CanvasGroup)
   public:
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    /// Clamped to [0, 1].
+    void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
     bool BlocksPointer() const { return blocksPointer_; }

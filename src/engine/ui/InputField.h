@@ -1,33 +1,69 @@
-// A one-line text input field: shows its text (or a placeholder when empty)
-// through a UiText on the same object or a child; while focused (after a click)
-// typed text and Backspace edit it and Return ends the edit and runs the submit
-// list. Text read and clear are what the developer console needs.
+// A one-line text input field: shows its text (or a placeholder when empty and
+// not focused) through UiTexts: the text component (set, or else the first
+// UiText on the same object or below it that is not the placeholder) and an
+// optional placeholder. A click focuses it while it reacts (active, enabled,
+// interactable and every enclosing alpha group interactable); while focused,
+// its frame hook takes the frame's typed text (engine::Input::TypedText),
+// Backspace deletes the last character, and Return (or the keypad's Enter)
+// ends the edit and runs the submit list with the text. A press anywhere else
+// ends the edit without submitting (the event system's Deselect). Line breaks
+// in typed text are dropped; a character limit (0: none) counts UTF-8
+// characters. While focused the shown text ends with a blinking caret.
+// Text read and clear are what the developer console needs.
 #pragma once
 
 #include <string>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
+
+class UiText;
 
 class InputField : public Component, public PointerHandler {
     VANTLE_COMPONENT(InputField)
   public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-    void Clear() { text_.clear(); }
+    /// Replaces the text (cut to the character limit); runs the change list when it changed.
+    void SetText(std::string text);
+    void Clear() { SetText({}); }
     bool Focused() const { return focused_; }
-    void SetFocused(bool f) { focused_ = f; }
+    void SetFocused(bool f);
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool value);
+    /// Whether a click focuses it now (see the header).
+    bool Reacts() const;
+    int CharacterLimit() const { return characterLimit_; }
+    void SetCharacterLimit(int limit);
     CallbackList<const std::string&>& OnSubmit() { return onSubmit_; }
+    CallbackList<const std::string&>& OnValueChanged() { return onValueChanged_; }
 
-    void OnPointerClick(const PointerEventData&) override { focused_ = true; }
+    void SetTextComponent(UiText* text) { textComponent_ = text; }
+    void SetPlaceholder(UiText* placeholder) { placeholder_ = placeholder; }
+    UiText* TextComponent() const;
+    UiText* Placeholder() const { return placeholder_.Get(); }
+
+    void OnPointerClick(const PointerEventData&) override;
+    void OnDeselect(const PointerEventData&) override { SetFocused(false); }
+    void OnActivated() override { ShowText(); }
+    void OnFrame() override;
+    void OnDeactivated() override { focused_ = false; }
+    void RemapReferences(ReferenceRemapper& map) override;
 
   private:
+    void ShowText();
+
     std::string text_;
     bool focused_ = false;
+    bool interactable_ = true;
+    int characterLimit_ = 0;
+    Ref<UiText> textComponent_;
+    Ref<UiText> placeholder_;
     CallbackList<const std::string&> onSubmit_;
+    CallbackList<const std::string&> onValueChanged_;
 };
 
 }  // namespace engine

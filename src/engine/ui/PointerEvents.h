@@ -6,8 +6,17 @@
 // Order for a press and release on one object: Enter (when the pointer comes
 // over it), Down, Up, then Click — Up always arrives before Click, and Click is
 // delivered only when the pointer is released over the object that was pressed.
-// Leaving a pressed object sends Exit; coming back sends Enter again. Only the
-// primary pointer (touch 0, which a held mouse button also is) drives these.
+// Leaving a pressed object sends Exit; coming back sends Enter again. While the
+// pointer is held after a press, Drag goes to the pressed object each frame the
+// pointer moved. A press that begins on another object (or on nothing) sends
+// Deselect to the object pressed before it (an input field ends its edit).
+// Only the primary pointer (touch 0, which a held mouse button also is) drives
+// these; a touch leaves (Exit) when it is lifted, the mouse stays over what it
+// hovers.
+//
+// Handlers run inside the UI phase; they may activate, deactivate or destroy
+// objects (the event system re-checks its targets after every call). Do not
+// keep the `pressed` pointer beyond the call.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -17,8 +26,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;                    // screen pixels, origin bottom left, y up
-    GameObject* pressed = nullptr;    // the object the press began on, if any
+    Vec2 position;                  // screen pixels, origin bottom left, y up
+    Vec2 delta;                     // movement since the previous frame (drag), pixels
+    GameObject* pressed = nullptr;  // the object the press began on, if any
 };
 
 class PointerHandler {
@@ -29,6 +39,8 @@ class PointerHandler {
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnPointerDrag(const PointerEventData&) {}
+    virtual void OnDeselect(const PointerEventData&) {}
 };
 
 }  // namespace engine

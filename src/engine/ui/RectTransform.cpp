@@ -1,9 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -14,21 +17,73 @@ Vec2 Mul(Vec2 a, Vec2 b) {
 Vec2 Div(Vec2 a, Vec2 b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0};
 }
+
+// What one object contributes to the search for a parent rectangle, in one pass over its
+// components.
+struct ObjectScan {
+    RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasScaler* scaler = nullptr;
+};
+
+ObjectScan Scan(const GameObject& o) {
+    ObjectScan scan;
+    for (const auto& c : o.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyed()) continue;
+        if (!scan.rect)
+            if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
+                scan.rect = rt;
+                continue;
+            }
+        if (!comp->Enabled()) continue;
+        if (!scan.canvas)
+            if (auto* canvas = dynamic_cast<const Canvas*>(comp)) {
+                scan.canvas = canvas;
+                continue;
+            }
+        if (!scan.scaler)
+            if (auto* scaler = dynamic_cast<const CanvasScaler*>(comp)) scan.scaler = scaler;
+    }
+    return scan;
+}
 }  // namespace
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    for (GameObject* o = Object().Parent(); o; o = o->Parent())
-        if (auto* rt = o->GetComponent<RectTransform>()) return rt;
+    if (Scan(Object()).canvas) return nullptr;  // a canvas's own rectangle is a top one
+    for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
+        const ObjectScan scan = Scan(*o);
+        if (scan.rect) return scan.rect;
+        if (scan.canvas) return nullptr;
+    }
     return nullptr;
 }
 
 RectTransform::Placement RectTransform::ParentPlacement() const {
-    if (RectTransform* parent = ParentRectTransform()) return parent->Place();
+    const ObjectScan own = Scan(Object());
+    const Canvas* canvas = own.canvas;
+    const CanvasScaler* scaler = own.scaler;
+    if (!canvas) {
+        for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
+            const ObjectScan scan = Scan(*o);
+            if (scan.rect) return scan.rect->Place();
+            if (!scaler) scaler = scan.scaler;
+            if (scan.canvas) {
+                canvas = scan.canvas;
+                break;
+            }
+        }
+    }
+    // A top rectangle.
+    if (canvas && canvas->IsWorldSpace()) return {{0, 0}, {1, 1}, {0, 0}, {0.5f, 0.5f}, true};
     const Screen& screen = GetEngine().Service<Screen>();
+    float f = scaler ? scaler->ScaleFactor() : 1.0f;
+    if (!(f > 0) || !std::isfinite(f)) f = 1.0f;
     return {{0, 0},
-            {1, 1},
-            {static_cast<float>(screen.width), static_cast<float>(screen.height)},
-            {0, 0}};
+            {f, f},
+            {static_cast<float>(screen.width) / f, static_cast<float>(screen.height) / f},
+            {0, 0},
+            false};
 }
 
 void RectTransform::AnchorPoints(const Placement& parent, Vec2& aMin, Vec2& aMax) const {
@@ -42,10 +97,16 @@ RectTransform::Placement RectTransform::Place() const {
     Vec2 aMin, aMax;
     AnchorPoints(parent, aMin, aMax);
     const Vec2 span = aMax - aMin;
+    if (parent.world) {
+        // The transform is the truth under a world-space canvas.
+        const Vec3 p = Object().Position();
+        const Vec3 s = Object().LossyScale();
+        return {{p.x, p.y}, {s.x, s.y}, span + sizeDelta_, pivot_, true};
+    }
     const Vec2 pivotLocal = aMin + Mul(span, pivot_) + anchoredPosition_;
     const Vec3 s = Object().LocalScale();
     return {parent.pivotWorld + Mul(parent.scale, pivotLocal), Mul(parent.scale, {s.x, s.y}),
-            span + sizeDelta_, pivot_};
+            span + sizeDelta_, pivot_, false};
 }
 
 PixelRect RectTransform::Rect() const {
@@ -53,11 +114,18 @@ PixelRect RectTransform::Rect() const {
     return {-pivot_.x * p.size.x, -pivot_.y * p.size.y, p.size.x, p.size.y};
 }
 
-PixelRect RectTransform::WorldRect() const {
+RectTransform::Layout RectTransform::ComputeLayout() const {
     const Placement p = Place();
     const Vec2 a = p.pivotWorld + Mul(p.scale, -Mul(pivot_, p.size));
     const Vec2 b = p.pivotWorld + Mul(p.scale, Mul(Vec2{1, 1} - pivot_, p.size));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return {{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+            p.pivotWorld,
+            p.scale,
+            p.world};
+}
+
+PixelRect RectTransform::WorldRect() const {
+    return ComputeLayout().rect;
 }
 
 Vec2 RectTransform::WorldPivot() const {
@@ -66,6 +134,11 @@ Vec2 RectTransform::WorldPivot() const {
 
 void RectTransform::SetWorldPivot(Vec2 screen) {
     const Placement parent = ParentPlacement();
+    if (parent.world) {
+        const Vec3 p = Object().Position();
+        Object().SetPosition({screen.x, screen.y, p.z});
+        return;
+    }
     Vec2 aMin, aMax;
     AnchorPoints(parent, aMin, aMax);
     const Vec2 pivotLocal = Div(screen - parent.pivotWorld, parent.scale);

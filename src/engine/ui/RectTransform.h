@@ -1,9 +1,14 @@
 // The rectangle of a UI object, laid out against its parent's rectangle.
 //
-// The parent rectangle is that of the nearest ancestor with a RectTransform,
-// or the whole screen (engine.Service<engine::Screen>()) for a top one. All
-// values are pixels of the parent's space (screen pixels at the top, origin
-// bottom left, y up):
+// The parent rectangle is that of the nearest ancestor with a RectTransform.
+// A top rectangle (none above it before a Canvas, or a Canvas on its own
+// object) is laid out against its canvas's space (Canvas.h): for screen space,
+// and for UI under no canvas, the whole screen (engine.Service<engine::Screen>())
+// measured in screen pixels divided by the scale factor of the nearest enabled
+// CanvasScaler between the rectangle and its canvas (1 without one), so
+// everything below lays out in reference pixels and is drawn scaled by that
+// factor. All values are units of the parent's space (at the top: screen
+// pixels over the scale factor, origin bottom left, y up):
 //   - anchorMin / anchorMax: fractions of the parent rectangle; equal anchors
 //     pin a point, different ones stretch between two points;
 //   - pivot: the point of this rectangle (fractions of its size) that is placed
@@ -12,9 +17,14 @@
 //     (the anchor rectangle's point at `pivot`);
 //   - sizeDelta: the rectangle's size minus the anchor rectangle's size.
 // The object's local scale (x, y) scales the rectangle and its children about
-// the pivot; rotation is not applied to rectangles. The object's own transform
-// position is not used: a UI object's world position is WorldPivot().
-// Nothing is cached, so a read always reflects the current screen and parents.
+// the pivot; rotation is not applied to rectangles (graphics turn with their
+// object when drawn). In screen space the object's own transform position is
+// not used: a UI object's position is WorldPivot(). Under a world-space canvas
+// it is the other way round: the pivot sits at the object's world position and
+// the rectangle takes the object's world scale (anchoredPosition is unused;
+// anchors still size it against the parent, whose size is 0 at the top).
+// Nothing is cached, so a read always reflects the current screen, scalers and
+// parents.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -49,12 +59,23 @@ class RectTransform : public Component {
 
     /// This rectangle in its own space: relative to its pivot, before scaling.
     PixelRect Rect() const;
-    /// This rectangle in screen pixels (scales of the whole chain applied).
+    /// This rectangle in screen pixels (scales of the whole chain applied); in world units
+    /// under a world-space canvas.
     PixelRect WorldRect() const;
-    /// The pivot in screen pixels.
+    /// The pivot in screen pixels (world units under a world-space canvas).
     Vec2 WorldPivot() const;
-    /// Moves the rectangle (through its anchored position) so its pivot lands on `screen`.
+    /// Moves the rectangle so its pivot lands on `screen`: through its anchored position in
+    /// screen space, through its object's position under a world-space canvas.
     void SetWorldPivot(Vec2 screen);
+
+    /// Everything a graphic needs to draw the rectangle, from one layout.
+    struct Layout {
+        PixelRect rect;     // as WorldRect()
+        Vec2 pivot;         // as WorldPivot()
+        Vec2 scale;         // screen pixels (world units) per unit of Rect(): scales and factor
+        bool worldSpace = false;
+    };
+    Layout ComputeLayout() const;
 
     /// The nearest ancestor's RectTransform, or nullptr when the screen is the parent.
     RectTransform* ParentRectTransform() const;
@@ -66,6 +87,7 @@ class RectTransform : public Component {
         Vec2 scale;
         Vec2 size;
         Vec2 pivot;
+        bool world = false;
     };
     Placement Place() const;
     Placement ParentPlacement() const;

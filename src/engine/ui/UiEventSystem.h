@@ -1,14 +1,34 @@
 // The UI canvas's pointer module: in the frame's UI phase it hit-tests the
 // primary pointer (touch 0, which a held mouse button also is; read from the
-// frame's engine::Input) against every active UI object with a RectTransform,
-// topmost first in draw order (depth-first, later siblings on top), ignoring
-// alpha and honouring CanvasGroup blocks-pointer, and sends the events of
-// PointerEvents.h. A full-screen object that blocks the pointer (the click
-// blocker) swallows everything below it.
+// frame's engine::Input) and sends the events of PointerEvents.h.
+//
+// Hit targets are the active objects with a RectTransform that carry an
+// enabled UiGraphic whose RaycastTarget() is set (whatever its alpha: an
+// alpha-0 image still catches the pointer) or an enabled pointer-handling
+// component. Plain layout rectangles (containers) are not targets, so an empty
+// full-screen container never swallows the pointer. The topmost target under
+// the point wins, in draw order (depth-first over the scene, later siblings
+// and children on top). A subtree under an enabled CanvasGroup that does not
+// block the pointer is skipped (transparent); world-space canvases take no
+// part. The events go to the hit object, or to the nearest ancestor with a
+// pointer handler (bubbling); a target without any handler still swallows the
+// pointer (a full-screen click blocker with a transparent image).
+//
+// Without a held pointer the mouse hovers (Enter/Exit) once the mouse has been
+// seen moving; a touch exists only while it is held. In the frame's layout
+// phase the module also lays out every active UiText, so best-fit sizes are
+// final before the end-of-frame routines even when nothing renders (headless).
+//
+// Lifetime: constructing it adds it to the engine's modules and destroying it
+// removes it again, so it must not outlive the engine.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
@@ -16,15 +36,48 @@ class UiEventSystem : public EngineModule {
   public:
     explicit UiEventSystem(Engine& engine);
     ~UiEventSystem() override;
-    void UiPointerEvents(Engine& engine) override;
+    UiEventSystem(const UiEventSystem&) = delete;
+    UiEventSystem& operator=(const UiEventSystem&) = delete;
 
-    /// The topmost object that would receive a pointer event at `screen`, or nullptr.
+    void UiPointerEvents(Engine& engine) override;
+    /// The layout phase: lays out every active UiText (see the header).
+    void Render(Engine& engine) override;
+
+    /// The topmost target at `screen`, or nullptr.
     GameObject* HitTest(Vec2 screen) const;
+    /// The object that receives the events of a hit on `target` (itself or the nearest
+    /// ancestor with a pointer handler; `target` itself when none has one).
+    static GameObject* EventReceiver(GameObject* target);
+
+    /// The receiver the pointer is over now, the one being pressed, and the one pressed last.
+    GameObject* Hovered() const { return hovered_.Get(); }
+    GameObject* Pressed() const { return pressed_.Get(); }
+    GameObject* Selected() const { return selected_.Get(); }
 
   private:
+    struct Pointer {
+        bool present = false;
+        Vec2 position{};
+        bool began = false, ended = false, cancelled = false;
+        bool touch = false;  // a real finger (it leaves when lifted)
+        int finger = 0;
+    };
+    Pointer ReadPointer();
+    void CollectTargets() const;
+    using Handler = void (PointerHandler::*)(const PointerEventData&);
+    static void Send(GameObject* receiver, Handler handler, const char* name,
+                     const PointerEventData& data);
+
     Engine& engine_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
+    Ref<GameObject> selected_;
+    bool pressing_ = false;
+    int pressFinger_ = 0;
+    Vec2 lastPosition_{};
+    bool mouseSeen_ = false;
+    Vec2 lastMouse_{};
+    mutable std::vector<GameObject*> targets_;  // scratch of HitTest, bottom first
 };
 
 }  // namespace engine

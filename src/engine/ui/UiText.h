@@ -1,13 +1,25 @@
-// A plain UI text: a string drawn inside its RectTransform with the engine's
-// text renderer, in one colour (implements Colored), with alignment, font size
-// and best fit (the size shrinks between a minimum and a maximum until the
-// text fits; FontSizeUsed() reports the size the last layout chose).
-// Translation keys ("{Ok}") are plain strings here; the GUI translates them.
+// A plain UI text: a string drawn inside its RectTransform, in one colour
+// (implements Colored), with horizontal and vertical alignment, word wrap at
+// the rectangle's width, a font size in layout units and best fit (the largest
+// size between a minimum and a maximum at which the text fits the rectangle;
+// FontSizeUsed() reports it). Translation keys ("{Ok}") are plain strings
+// here; the GUI translates them.
+//
+// Layout and drawing are cached: the text is laid out again only when the
+// text, a size, the font, the wrap or the rectangle's drawn size changed, and
+// drawn again only then (or when the alignment changed). FontSizeUsed() lays
+// out on demand, so it is final whenever it is read (the UI module also lays
+// out every active text in the frame's layout phase, before end-of-frame
+// routines). The text is drawn at the canvas's scale (crisp on screen) and
+// turns with its object. Text drawing goes through uitext::LayOutUiText
+// (UiTextDrawing.h).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Colored.h"
+#include "engine/render/Image.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -16,6 +28,11 @@ class UiText : public UiGraphic, public Colored {
     VANTLE_COMPONENT(UiText)
   public:
     enum class Align { Left, Center, Right };
+    enum class VerticalAlign { Top, Middle, Bottom };
+    static constexpr std::string_view DEFAULT_FONT = "fonts/DejaVuSans.ttf";
+
+    UiText() = default;
+    UiText(const UiText& other);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -32,22 +49,58 @@ class UiText : public UiGraphic, public Colored {
     int BestFitMinSize() const { return minSize_; }
     int BestFitMaxSize() const { return maxSize_; }
     void SetBestFitMaxSize(int size) { maxSize_ = size; }
-    /// The size the last layout used (the font size when best fit is off).
-    int FontSizeUsed() const { return fontSizeUsed_; }
+    /// The size the layout uses now (the font size when best fit is off); lays out if needed.
+    int FontSizeUsed() const;
     Align Alignment() const { return align_; }
     void SetAlignment(Align a) { align_ = a; }
+    VerticalAlign VerticalAlignment() const { return valign_; }
+    void SetVerticalAlignment(VerticalAlign a) { valign_ = a; }
+    /// Word wrap at the rectangle's width (on by default); off: one line per explicit break.
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    /// The font file under the asset folder (DEFAULT_FONT unless set).
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string path) { font_ = std::move(path); }
+
+    /// The laid-out text's size in layout units (0 x 0 for no text or no font).
+    Vec2 PreferredSize() const;
+    /// Lays the text out now if anything it depends on changed (the UI module calls it).
+    void UpdateLayout() const;
 
     void DrawUi(DrawContext& context) override;
 
   private:
+    struct CacheKey {
+        std::string text;
+        std::string font;
+        int fontSize = 0, minSize = 0, maxSize = 0;
+        bool bestFit = false, wrap = true;
+        float boxWidth = 0, boxHeight = 0, rasterScale = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    struct Cache {
+        CacheKey key;
+        bool valid = false;
+        int sizeUsed = 0;
+        int width = 0, height = 0;  // raster pixels
+        bool drawn = false;         // `image` made for `key` and `align`
+        Align align = Align::Center;
+        std::shared_ptr<Image> image;
+    };
+    // Lays out (and draws, when `draw`) for the rectangle's current size and scale.
+    const Cache& Refresh(bool draw) const;
+
     std::string text_;
     Color color_{1, 1, 1, 1};
     int fontSize_ = 32;
     bool bestFit_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
-    int fontSizeUsed_ = 32;
     Align align_ = Align::Center;
+    VerticalAlign valign_ = VerticalAlign::Middle;
+    bool wrap_ = true;
+    std::string font_{DEFAULT_FONT};
+    mutable Cache cache_;
 };
 
 }  // namespace engine

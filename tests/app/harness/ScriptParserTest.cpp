@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"at 3 key-up a", Command(3, CommandKind::KeyUp, {}, 0, "A")},
         GoodLine{"at 3 key-down `", Command(3, CommandKind::KeyDown, {}, 0, "`")},
         GoodLine{"at 3 key-down left shift", Command(3, CommandKind::KeyDown, {}, 0, "Left Shift")},
+        GoodLine{"at 3 type \"hi there \"", Command(3, CommandKind::Type, {}, 0, "hi there ")},
+        GoodLine{R"(at 3 type "say \"\\n\" \\ done\t")",
+                 Command(3, CommandKind::Type, {}, 0, "say \"\\n\" \\ done\t")},
         GoodLine{"at 4 tap ZumButton.Play", Command(4, CommandKind::Tap, {}, 0, "ZumButton.Play")},
         GoodLine{"at 9 dump out/state 1.json",
                  Command(9, CommandKind::Dump, {}, 0, "out/state 1.json")},
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "frame '99999999999999999999' is not a whole number of 0 or more"},
         BadLine{"at 1 jump",
                 "unknown command 'jump' (known: touch-down, touch-move, touch-up, touch-cancel, "
-                "mouse-down, mouse-move, mouse-up, key-down, key-up, tap, dump, screenshot, quit)"},
+                "mouse-down, mouse-move, mouse-up, key-down, key-up, type, tap, dump, screenshot, "
+                "quit)"},
         BadLine{"at 1 touch-down 5", "touch-down takes X Y [FINGER]"},
         BadLine{"at 1 touch-move 1 2 3 4", "touch-move takes X Y [FINGER]"},
         BadLine{"at 1 touch-down x 2", "X 'x' is not a number"},
@@ -101,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 mouse-up 3", "mouse-up takes no arguments"},
         BadLine{"at 1 key-down", "key-down needs a key name"},
         BadLine{"at 1 key-up NoSuchKey", "unknown key name 'NoSuchKey'"},
+        BadLine{"at 1 type", "type takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)"},
+        BadLine{"at 1 type hello", "type takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)"},
+        BadLine{R"(at 1 type "a"b")", "type takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)"},
+        BadLine{R"(at 1 type "ends in \")", "type takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)"},
+        BadLine{R"(at 1 type "\q")", "type takes the typed text in double quotes (escapes \\\\ \\\" \\n \\r \\t)"},
+        BadLine{R"(at 1 type "")", "type needs some text"},
         BadLine{"at 1 tap", "tap needs a GUI element name"},
         BadLine{"at 1 dump", "dump needs a file name"},
         BadLine{"at 1 screenshot   ", "screenshot needs a file name"},
@@ -125,8 +135,8 @@ TEST(ScriptParser, ReportsEveryBadLine) {
     EXPECT_EQ(result.errors[1].line, 4);
     EXPECT_EQ(FormatScriptError("run.txt", result.errors[1]),
               "run.txt:4: unknown command 'fly' (known: touch-down, touch-move, touch-up, "
-              "touch-cancel, mouse-down, mouse-move, mouse-up, key-down, key-up, tap, dump, "
-              "screenshot, quit)");
+              "touch-cancel, mouse-down, mouse-move, mouse-up, key-down, key-up, type, tap, "
+              "dump, screenshot, quit)");
 }
 
 TEST(ScriptParser, OrdersByFrameAndKeepsLineOrderWithinAFrame) {
@@ -161,6 +171,7 @@ TEST(ScriptFormat, EveryInputEventReadsBackAsTheSameEvent) {
         {T::MouseUp, {}, 0, ""},
         {T::KeyDown, {}, 0, "Escape"},
         {T::KeyUp, {}, 0, "Left Shift"},
+        {T::TextInput, {}, 0, "\u00e9 \"quoted\" back\\slash\ttab "},
     };
     for (const auto& event : events) {
         const ScriptCommand written = CommandFromEvent(event, 42);

@@ -1,0 +1,20 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+const Canvas* Canvas::Of(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()))
+                if (canvas->Enabled() && !canvas->IsDestroyed()) return canvas;
+    return nullptr;
+}
+
+bool Canvas::InWorldSpace(const GameObject& object) {
+    const Canvas* canvas = Of(object);
+    return canvas && canvas->IsWorldSpace();
+}
+
+}  // namespace engine
