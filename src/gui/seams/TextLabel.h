@@ -4,8 +4,9 @@
 // Widgets find it once, on an object (TextLabel::On), and keep the TextLabel:
 // it holds only a weak reference and reads as empty once the text is gone.
 // Components that draw text take part by implementing ITextLabel; the
-// layered text of the GUI (TextApplier) and the canvas's plain text join here
-// as they land, so widget code never changes.
+// canvas's plain text (engine::UiText, no styles) is served here too, and the
+// layered text of the GUI (TextApplier) joins here when it lands, so widget
+// code never changes.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class GameObject;
+class UiText;
 }
 
 namespace Gui {
@@ -37,7 +39,7 @@ public:
     /// The text on `object` (the first component that is a label), or an empty label.
     static TextLabel On(const engine::GameObject& object);
 
-    explicit operator bool() const { return Target() != nullptr; }
+    explicit operator bool() const;
     /// The object the text is on (nullptr when gone).
     engine::GameObject* Owner() const;
 
@@ -49,6 +51,7 @@ public:
 
 private:
     ITextLabel* Target() const;
+    engine::UiText* Plain() const;
     engine::Ref<engine::Component> component_;
 };
 

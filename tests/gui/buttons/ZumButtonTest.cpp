@@ -224,3 +224,62 @@ TEST(ZumButtonEffects, TheMainEffectRunsTheClickAndHearsEachStateTwice) {
 }
 
 }  // namespace
+
+// --- through the canvas's pointer events, a frame per input step -------------------------
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace {
+
+using Type = engine::InputEvent::Type;
+
+class ZumButtonPointerTest : public testing_support::EngineTest {
+protected:
+    engine::InputSystem input{engine};
+    engine::UiEventSystem events{engine};
+    engine::GameObject& object = scene.CreateObject("ZumButton.Play");
+    LookJournal& look = object.AddComponent<LookJournal>();
+    ZumButton& button = object.AddComponent<ZumButton>();
+    testing_support::SoundLog sounds{engine};
+    int clicks = 0;
+
+    void SetUp() override {
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({200, 100});  // screen centre
+        (void)button.onClick.Add([this] { ++clicks; });
+        scene.Load();
+    }
+    void Touch(Type type, engine::Vec2 at) {
+        input.Push({type, at, 0, {}});
+        Frames(1);
+    }
+};
+
+TEST_F(ZumButtonPointerTest, PressDragOffDragBackReleaseLooksPressedNormalPressedNormalAndClicks) {
+    const engine::Vec2 on{540, 960}, off{540, 1400};
+    Touch(Type::TouchDown, on);
+    EXPECT_EQ(look.Last(), "pressed");
+    Touch(Type::TouchMove, off);
+    EXPECT_EQ(look.Last(), "normal");
+    EXPECT_EQ(button.CurrentState(), BtnState::pressed);
+    Touch(Type::TouchMove, on);
+    EXPECT_EQ(look.Last(), "pressed");
+    EXPECT_EQ(clicks, 0);
+    Touch(Type::TouchUp, on);
+    EXPECT_EQ(look.Last(), "normal");
+    EXPECT_EQ(button.CurrentState(), BtnState::normal);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sounds.clips, (std::vector<std::string>{"guiButtonOnPressed", "guiButtonOnClick"}));
+}
+
+TEST_F(ZumButtonPointerTest, ReleasingOffTheButtonDoesNotClickAndLeavesItNormal) {
+    Touch(Type::TouchDown, {540, 960});
+    Touch(Type::TouchMove, {100, 100});
+    Touch(Type::TouchUp, {100, 100});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.CurrentState(), BtnState::normal) << "the release still reaches it";
+    EXPECT_EQ(sounds.Count(Gui::GuiSounds::BUTTON_ON_CLICK), 0);
+}
+
+}  // namespace

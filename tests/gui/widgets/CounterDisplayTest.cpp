@@ -156,3 +156,22 @@ TEST_F(CounterDisplayTest, ShowProgressCountsUpByTheAmountThenSoundsAndGoesOn) {
 }
 
 }  // namespace
+
+#include "engine/ui/UiText.h"
+
+namespace {
+
+TEST(CounterDisplayPlainText, CountsOnTheCanvasPlainTextToo) {
+    engine::Engine engine;
+    auto& object = engine.GetScene().CreateObject("Score");
+    auto& text = object.AddComponent<engine::UiText>();
+    auto& counter = object.AddComponent<Gui::CounterDisplay>();
+    counter.valueObject = &object;
+    counter.valueChangeEnabled = false;
+    engine.GetScene().Load();
+    EXPECT_EQ(text.GetText(), "0");
+    counter.SetTargetValue(12);
+    EXPECT_EQ(text.GetText(), "12");
+}
+
+}  // namespace
