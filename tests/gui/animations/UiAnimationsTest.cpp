@@ -173,9 +173,9 @@ TEST_F(UiAnimationsTest, MoveMultiplierGoesPartOfTheWayAndZeroStays) {
     anim.Animate("Half");
     Frames(8);
     EXPECT_EQ(X(), 50);
-    Frames(8);
+    Frames(5);  // the staying point runs now
     EXPECT_EQ(X(), 50);
-    Frames(12);
+    Frames(15);
     EXPECT_EQ(X(), 100);
 }
 
