@@ -13,7 +13,7 @@ namespace Gui {
 
 template <class I>
 class InterfaceRef {
-public:
+  public:
     InterfaceRef() = default;
     InterfaceRef(std::nullptr_t) {}  // NOLINT
     /// A reference to `target`, which must be a component (else the reference is empty).
@@ -32,7 +32,7 @@ public:
     bool operator==(const InterfaceRef& o) const { return Get() == o.Get(); }
     void Reset() { component_.Reset(); }
 
-private:
+  private:
     engine::Ref<engine::Component> component_;
 };
 

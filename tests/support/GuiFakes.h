@@ -16,7 +16,7 @@ namespace testing_support {
 
 class FakeLabel : public engine::Component, public Gui::ITextLabel {
     VANTLE_COMPONENT(FakeLabel)
-public:
+  public:
     std::string text;
     int fontSize = 30;
     std::vector<std::string> styles;  // every style applied, in order
@@ -53,7 +53,7 @@ struct SoundLog {
 /// Journals "<label>:<state>" for each state shown; optionally the main effect too.
 class StateJournal : public engine::Component, public Gui::IZumBtnEffects {
     VANTLE_COMPONENT(StateJournal)
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     std::string label = "fx";
     int clicks = 0;
@@ -67,7 +67,7 @@ public:
         ev.Invoke();
     }
 
-private:
+  private:
     void Note(const char* state) {
         if (journal) journal->push_back(label + ":" + state);
     }

@@ -86,12 +86,17 @@ void AnimationState::Apply(Skeleton& skeleton) const {
             const BoneData& setup = data->bones[target];
             BonePose& pose = bones[target];
             switch (timeline.kind) {
-                case Timeline::Kind::Rotate: pose.rotation = setup.rotation + v.x; break;
-                case Timeline::Kind::Translate: pose.position = setup.position + v; break;
+                case Timeline::Kind::Rotate:
+                    pose.rotation = setup.rotation + v.x;
+                    break;
+                case Timeline::Kind::Translate:
+                    pose.position = setup.position + v;
+                    break;
                 case Timeline::Kind::Scale:
                     pose.scale = {setup.scale.x * v.x, setup.scale.y * v.y};
                     break;
-                case Timeline::Kind::SlotAlpha: break;
+                case Timeline::Kind::SlotAlpha:
+                    break;
             }
         }
     }

@@ -2,7 +2,9 @@
 
 namespace engine::anim {
 
-Skeleton::Skeleton(SkeletonDataPtr data) : data_(std::move(data)) { SetToSetupPose(); }
+Skeleton::Skeleton(SkeletonDataPtr data) : data_(std::move(data)) {
+    SetToSetupPose();
+}
 
 void Skeleton::SetToSetupPose() {
     bones_.clear();

@@ -41,7 +41,7 @@ struct Keyframe {
 struct Timeline {
     enum class Kind { Rotate, Translate, Scale, SlotAlpha };
     Kind kind = Kind::Rotate;
-    int target = 0;  // bone index, or slot index for SlotAlpha
+    int target = 0;              // bone index, or slot index for SlotAlpha
     std::vector<Keyframe> keys;  // by time
 
     /// The keyed value at `time`.

@@ -34,7 +34,8 @@ void ScrollRect::OnPointerDrag(const PointerEventData& data) {
             const PixelRect world = parent->WorldRect();
             const PixelRect local = parent->Rect();
             if (world.width > 0 && world.height > 0)
-                delta = {delta.x * local.width / world.width, delta.y * local.height / world.height};
+                delta = {delta.x * local.width / world.width,
+                         delta.y * local.height / world.height};
         }
     delta = Allowed(delta);
     pendingDrag_ += delta;

@@ -16,7 +16,7 @@
 namespace Gui {
 
 class AnimationPoint {
-public:
+  public:
     bool movementAnimation = false;
     bool scaleAnimation = false;
     bool rotationAnimation = false;
@@ -30,13 +30,14 @@ public:
     engine::Vec2 moveMultiplier{1, 1};
     /// Target scale factors (of the origin scale); the wobble size for post-movement scaling.
     engine::Vec2 scaleMultiplier{1, 1};
-    /// Target rotation about z in degrees (added to the origin); the wobble size when post-movement.
+    /// Target rotation about z in degrees (added to the origin); the wobble size when
+    /// post-movement.
     float rotation = 0;
     float alpha = 1;
 };
 
 class Animation {
-public:
+  public:
     /// The name it is played under (Animate compares it ignoring case).
     std::string animationTrigger;
     bool loopAnimation = false;

@@ -7,7 +7,7 @@
 namespace Gui {
 
 class IGuiAnimator {
-public:
+  public:
     virtual ~IGuiAnimator() = default;
     /// Puts the object into its pose before it first appears.
     virtual void Prepare() = 0;

@@ -19,8 +19,7 @@ namespace Gui {
 namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -70,9 +69,12 @@ bool UiAnimations::IsPostMovementFunction(std::int32_t functionType) {
 
 float UiAnimations::Interpolate(float from, float to, float t, AnimFunc functionType) {
     switch (functionType) {
-        case AnimFunc::smoothStep: return AnimCurves::SmoothStep(from, to, t);
-        case AnimFunc::springX: return AnimCurves::Spring(from, to, t);
-        default: return AnimCurves::Linear(from, to, t);
+        case AnimFunc::smoothStep:
+            return AnimCurves::SmoothStep(from, to, t);
+        case AnimFunc::springX:
+            return AnimCurves::Spring(from, to, t);
+        default:
+            return AnimCurves::Linear(from, to, t);
     }
 }
 
@@ -192,9 +194,9 @@ UiAnimations& UiAnimations::Animate(std::string_view triggerName) {
             pendingStart_ = i;
             animationRunning_ = true;
         } else {
-            engine::log::Warning(fmt::format(
-                "UiAnimations on \"{}\" is inactive: animation \"{}\" was not played",
-                Object().Name(), animation.animationTrigger));
+            engine::log::Warning(
+                fmt::format("UiAnimations on \"{}\" is inactive: animation \"{}\" was not played",
+                            Object().Name(), animation.animationTrigger));
         }
     }
     return *this;
@@ -262,8 +264,8 @@ engine::Routine UiAnimations::RunAnimation(std::size_t index, std::uint64_t seri
     for (;;) {
         // Re-read each pass: SetAnimationLenght may change a looping animation's times.
         std::size_t played = 0;
-        for (std::size_t p = 0; index < animations.size() &&
-                                p < animations[index].animationPoints.size();
+        for (std::size_t p = 0;
+             index < animations.size() && p < animations[index].animationPoints.size();
              ++p, ++played)
             co_await AnimateObjectIEnumerator(animations[index].animationPoints[p]);
         // An empty looping animation would spin without ever waiting: it ends instead.
@@ -318,9 +320,9 @@ void UiAnimations::SetAnimationLenght(std::string_view animName, float animLengh
         for (auto& point : points) point.time = each;
         return;
     }
-    engine::log::Warning(fmt::format(
-        "UiAnimations on \"{}\" has no animation \"{}\"; its length was not set", Object().Name(),
-        animName));
+    engine::log::Warning(
+        fmt::format("UiAnimations on \"{}\" has no animation \"{}\"; its length was not set",
+                    Object().Name(), animName));
 }
 
 // --- building a point's actions -------------------------------------------------------------
@@ -367,19 +369,18 @@ UiAnimations::AnimActions UiAnimations::GetAnimActions(const AnimationPoint& poi
         if (post) {
             // The wobble turns about z around the start angle and comes back to it.
             const float size = point.rotation;
-            Chain(actions.step, std::function<void(float)>([&object, start, f, size](float t) {
-                      const engine::Vec3 wobble =
-                          InterpolatePostMovement({}, t, f, {size, size, 0});
-                      object.SetLocalRotation(start + wobble.x);
-                  }));
+            Chain(
+                actions.step, std::function<void(float)>([&object, start, f, size](float t) {
+                    const engine::Vec3 wobble = InterpolatePostMovement({}, t, f, {size, size, 0});
+                    object.SetLocalRotation(start + wobble.x);
+                }));
             Chain(actions.end,
                   std::function<void()>([&object, start] { object.SetLocalRotation(start); }));
         } else {
             const float end = originEulerAngles.z + point.rotation;
             Chain(actions.step, std::function<void(float)>([&object, start, end, f](float t) {
-                      object.SetLocalRotation(Interpolate(engine::Vec3{0, 0, start},
-                                                          engine::Vec3{0, 0, end}, t, f)
-                                                  .z);
+                      object.SetLocalRotation(
+                          Interpolate(engine::Vec3{0, 0, start}, engine::Vec3{0, 0, end}, t, f).z);
                   }));
             Chain(actions.end,
                   std::function<void()>([&object, end] { object.SetLocalRotation(end); }));

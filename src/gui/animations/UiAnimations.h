@@ -13,6 +13,10 @@
 //   with the end action, which sets the exact final values.
 // - The alpha group is looked up when the component starts (and when an alpha
 //   channel first needs it); an object without one never runs a timed animation.
+// - A timed animation asked for while this object is being activated, before
+//   this component's own activation (another component's activation hook),
+//   starts when this component activates; on an inactive object it is not
+//   played (a warning says so); instant ones always apply.
 // - Deactivation stops the animation and, with startInvisible, sets alpha 0.
 // - The post action (Then) runs once when a timed, non-looping animation ends;
 //   it is taken off before it runs, so it may start (and Then) another animation.
@@ -35,7 +39,7 @@ namespace Gui {
 
 class UiAnimations : public engine::Component {
     VANTLE_COMPONENT(UiAnimations)
-public:
+  public:
     using PostAction = std::function<void(UiAnimations&)>;
 
     /// A point's per-frame step (given t in 0...1) and its end (the exact final values).
@@ -116,7 +120,7 @@ public:
     void OnDeactivated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     engine::Routine RunAnimation(std::size_t index, std::uint64_t serial);
     engine::Routine AnimateObjectIEnumerator(AnimationPoint point);
     engine::Routine AnimationBase(float time, std::function<void(float)> step);

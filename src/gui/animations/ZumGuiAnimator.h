@@ -15,7 +15,7 @@ namespace Gui {
 
 class ZumGuiAnimator : public engine::Component, public IGuiAnimator {
     VANTLE_COMPONENT(ZumGuiAnimator)
-public:
+  public:
     static constexpr const char* BOUNCE_TRIGGER = "Bounce";
     static constexpr const char* INIT_TRIGGER = "Init";
 

@@ -20,7 +20,7 @@ namespace Gui {
 
 class ZumUiAnimationsWrapper : public engine::Component {
     VANTLE_COMPONENT(ZumUiAnimationsWrapper)
-public:
+  public:
     using Action = std::function<void()>;
 
     engine::Ref<UiAnimations> uiAnimator;

@@ -89,7 +89,9 @@ void ZumButton::ApplySelectedState(bool active) {
                              : BtnInteractionState::forceNormal);
 }
 
-void ZumButton::ResetState() { ApplyProperAction(BtnInteractionState::forceNormal); }
+void ZumButton::ResetState() {
+    ApplyProperAction(BtnInteractionState::forceNormal);
+}
 
 // --- the table ------------------------------------------------------------------------------
 

@@ -31,7 +31,7 @@ namespace Gui {
 
 class ZumButton : public engine::Component, public engine::PointerHandler {
     VANTLE_COMPONENT(ZumButton)
-public:
+  public:
     using Action = std::function<void()>;
 
     // --- found when created ---
@@ -81,7 +81,7 @@ public:
     void OnCreated() override;
     void OnDeactivated() override;
 
-protected:
+  protected:
     /// For subclasses: runs at the end of creation.
     virtual void AdditionalPrepare() {}
 
@@ -98,7 +98,7 @@ protected:
     BtnInteractionState lastInteractionState = BtnInteractionState::onPointerUp;
     bool interactable = true;
 
-private:
+  private:
     void ShowInteractableLook();
 };
 

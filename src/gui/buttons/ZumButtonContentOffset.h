@@ -11,7 +11,7 @@ namespace Gui {
 
 class ZumButtonContentOffset : public engine::Component, public IZumBtnAdditionalEffects {
     VANTLE_COMPONENT(ZumButtonContentOffset)
-public:
+  public:
     engine::Ref<engine::GameObject> content;
     engine::Vec2 normalStateOffset{};
     engine::Vec2 pressedStateOffset{};
@@ -27,7 +27,7 @@ public:
 
     void RemapReferences(engine::ReferenceRemapper& map) override { map.Remap(content); }
 
-private:
+  private:
     void ApplyOffset(engine::Vec2 offset);
 };
 

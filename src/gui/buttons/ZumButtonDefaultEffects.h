@@ -20,7 +20,7 @@ class ZumButton;
 
 class ZumButtonDefaultEffects : public engine::Component, public IZumBtnEffects {
     VANTLE_COMPONENT(ZumButtonDefaultEffects)
-public:
+  public:
     /// The shared pressed alpha of buttons whose own value is below 0.
     static inline float defaultPressedStateAlpha = 1.0f;
 
@@ -52,7 +52,7 @@ public:
     void OnCreated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     engine::CanvasGroup* Group();
     void ShowLockedContent(bool show);
 };

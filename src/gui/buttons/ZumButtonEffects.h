@@ -16,7 +16,7 @@
 namespace Gui {
 
 class IZumBtnAdditionalEffects {
-public:
+  public:
     virtual ~IZumBtnAdditionalEffects() = default;
     virtual void ApplyNormalState() = 0;
     virtual void ApplyPressedState() = 0;
@@ -25,13 +25,13 @@ public:
 };
 
 class IZumBtnEffects : public IZumBtnAdditionalEffects {
-public:
+  public:
     /// Runs the click callbacks `ev` (now or later).
     virtual void OnPointerClick(engine::CallbackList<>& ev) = 0;
 };
 
 class IZumGuiSwapper : public IZumBtnAdditionalEffects {
-public:
+  public:
     virtual void SwitchType(std::int32_t newState) = 0;
 };
 

@@ -26,7 +26,7 @@ struct ImageColorStates {
 
 class ZumImageColorSwapper : public engine::Component, public IZumGuiSwapper {
     VANTLE_COMPONENT(ZumImageColorSwapper)
-public:
+  public:
     std::vector<ImageColorStates> colors;
     engine::Ref<engine::UiImage> image;
     std::int32_t currentIdx = 0;
@@ -41,7 +41,7 @@ public:
     void OnCreated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     void Show(engine::Color ImageColorStates::*color);
 };
 

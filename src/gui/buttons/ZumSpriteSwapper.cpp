@@ -26,8 +26,9 @@ void ZumSpriteSwapper::SwitchType(std::int32_t newType) {
 void ZumSpriteSwapper::Show(SpriteSwapperState newState) {
     state = newState;
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= sprites.size()) {
-        engine::log::Warning(fmt::format("ZumSpriteSwapper on \"{}\": type {} has no sprites ({} types)",
-                                         Object().Name(), currentIdx, sprites.size()));
+        engine::log::Warning(
+            fmt::format("ZumSpriteSwapper on \"{}\": type {} has no sprites ({} types)",
+                        Object().Name(), currentIdx, sprites.size()));
         return;
     }
     const ButtonSpriteStates& row = sprites[static_cast<std::size_t>(currentIdx)];
@@ -37,10 +38,18 @@ void ZumSpriteSwapper::Show(SpriteSwapperState newState) {
     }
     std::shared_ptr<const engine::Sprite> sprite;
     switch (newState) {
-        case SpriteSwapperState::Normal: sprite = row.normalState; break;
-        case SpriteSwapperState::Pressed: sprite = row.pressedState; break;
-        case SpriteSwapperState::Selected: sprite = row.selectedState; break;
-        case SpriteSwapperState::Locked: sprite = row.lockedState; break;
+        case SpriteSwapperState::Normal:
+            sprite = row.normalState;
+            break;
+        case SpriteSwapperState::Pressed:
+            sprite = row.pressedState;
+            break;
+        case SpriteSwapperState::Selected:
+            sprite = row.selectedState;
+            break;
+        case SpriteSwapperState::Locked:
+            sprite = row.lockedState;
+            break;
     }
     if (engine::UiImage* target = image.Get()) target->SetSprite(sprite ? sprite : row.normalState);
 }

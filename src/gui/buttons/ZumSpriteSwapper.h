@@ -30,7 +30,7 @@ enum class SpriteSwapperState : std::int32_t { Normal = 0, Pressed = 1, Selected
 
 class ZumSpriteSwapper : public engine::Component, public IZumGuiSwapper {
     VANTLE_COMPONENT(ZumSpriteSwapper)
-public:
+  public:
     std::vector<ButtonSpriteStates> sprites;
     engine::Ref<engine::UiImage> image;
     std::int32_t currentIdx = 0;
@@ -46,7 +46,7 @@ public:
     void OnCreated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     void Show(SpriteSwapperState newState);
 };
 

@@ -26,7 +26,7 @@ struct TextApplierStates {
 
 class ZumTextApplierSwapper : public engine::Component, public IZumGuiSwapper {
     VANTLE_COMPONENT(ZumTextApplierSwapper)
-public:
+  public:
     std::vector<TextApplierStates> states;
     /// The label found when created.
     TextLabel textApplier;
@@ -42,7 +42,7 @@ public:
     void OnCreated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override { map.Remap(textContainer); }
 
-private:
+  private:
     void Show(std::string TextApplierStates::*style);
 };
 

@@ -15,7 +15,9 @@ GlowText GlowText::On(const engine::GameObject& object) {
     return {};
 }
 
-IUnderlayText* GlowText::Target() const { return dynamic_cast<IUnderlayText*>(component_.Get()); }
+IUnderlayText* GlowText::Target() const {
+    return dynamic_cast<IUnderlayText*>(component_.Get());
+}
 
 Rgba32 GlowText::UnderlayColor32() const {
     IUnderlayText* t = Target();
@@ -30,6 +32,8 @@ void GlowText::UseOwnMaterial() {
     if (IUnderlayText* t = Target()) t->UseOwnMaterial();
 }
 
-void GlowText::Remap(engine::ReferenceRemapper& map) { map.Remap(component_); }
+void GlowText::Remap(engine::ReferenceRemapper& map) {
+    map.Remap(component_);
+}
 
 }  // namespace Gui

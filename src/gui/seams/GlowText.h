@@ -27,7 +27,7 @@ struct Rgba32 {
 };
 
 class IUnderlayText {
-public:
+  public:
     virtual ~IUnderlayText() = default;
     virtual Rgba32 UnderlayColor32() const = 0;
     /// Writes into the material the text draws with now (the shared one, or its own copy).
@@ -37,7 +37,7 @@ public:
 };
 
 class GlowText {
-public:
+  public:
     GlowText() = default;
     /// The text drawn by `component` (empty when it draws no text with an underlay).
     GlowText(engine::Component* component);  // NOLINT: set from editor references
@@ -51,7 +51,7 @@ public:
 
     void Remap(engine::ReferenceRemapper& map);
 
-private:
+  private:
     IUnderlayText* Target() const;
     engine::Ref<engine::Component> component_;
 };

@@ -17,7 +17,11 @@ void PlayClip(std::string_view clipName) {
         engine::log::Debug("GUI sound " + std::string(clipName) + " (no sound player set)");
 }
 
-void PlayButtonOnClickAction() { PlayClip(BUTTON_ON_CLICK); }
-void PlayButtonOnPressAction() { PlayClip(BUTTON_ON_PRESSED); }
+void PlayButtonOnClickAction() {
+    PlayClip(BUTTON_ON_CLICK);
+}
+void PlayButtonOnPressAction() {
+    PlayClip(BUTTON_ON_PRESSED);
+}
 
 }  // namespace Gui::GuiSounds

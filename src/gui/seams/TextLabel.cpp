@@ -17,11 +17,17 @@ TextLabel TextLabel::On(const engine::GameObject& object) {
     return label;
 }
 
-ITextLabel* TextLabel::Target() const { return dynamic_cast<ITextLabel*>(component_.Get()); }
+ITextLabel* TextLabel::Target() const {
+    return dynamic_cast<ITextLabel*>(component_.Get());
+}
 
-engine::UiText* TextLabel::Plain() const { return dynamic_cast<engine::UiText*>(component_.Get()); }
+engine::UiText* TextLabel::Plain() const {
+    return dynamic_cast<engine::UiText*>(component_.Get());
+}
 
-TextLabel::operator bool() const { return Target() != nullptr || Plain() != nullptr; }
+TextLabel::operator bool() const {
+    return Target() != nullptr || Plain() != nullptr;
+}
 
 engine::GameObject* TextLabel::Owner() const {
     engine::Component* c = component_.Get();

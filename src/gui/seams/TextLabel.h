@@ -17,13 +17,13 @@
 namespace engine {
 class GameObject;
 class UiText;
-}
+}  // namespace engine
 
 namespace Gui {
 
 /// What a text component offers the widgets.
 class ITextLabel {
-public:
+  public:
     virtual ~ITextLabel() = default;
     virtual const std::string& LabelText() const = 0;
     virtual void SetLabelText(std::string text) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class TextLabel {
-public:
+  public:
     TextLabel() = default;
     /// The text on `object` (the first component that is a label), or an empty label.
     static TextLabel On(const engine::GameObject& object);
@@ -49,7 +49,7 @@ public:
     void SetTextWithSize(std::string text, int fontSize);
     void SetStyle(const std::string& styleName);
 
-private:
+  private:
     ITextLabel* Target() const;
     engine::UiText* Plain() const;
     engine::Ref<engine::Component> component_;

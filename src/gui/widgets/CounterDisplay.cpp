@@ -65,14 +65,18 @@ void CounterDisplay::OnCreated() {
     }
 }
 
-double CounterDisplay::RealNow() const { return GetEngine().Clock().unscaledTime; }
+double CounterDisplay::RealNow() const {
+    return GetEngine().Clock().unscaledTime;
+}
 
 std::string CounterDisplay::FormatValue(float value) const {
     if (roundToInt) return std::to_string(ZUM::Utils::MathUtils::CeilToInt(value));
     return ZUM::Utils::MathUtils::ToGuiString(value);
 }
 
-void CounterDisplay::ShowValue(float value) { valueText.SetText(FormatValue(value)); }
+void CounterDisplay::ShowValue(float value) {
+    valueText.SetText(FormatValue(value));
+}
 
 float CounterDisplay::ReadShownValue() {
     float value = 0;
@@ -127,7 +131,8 @@ void CounterDisplay::RestartPulse() {
 // --- routines -------------------------------------------------------------------------------
 
 engine::Routine CounterDisplay::CountRoutine() {
-    if (valueAnimationStartOffset > 0) co_await engine::WaitUnscaledSeconds{valueAnimationStartOffset};
+    if (valueAnimationStartOffset > 0)
+        co_await engine::WaitUnscaledSeconds{valueAnimationStartOffset};
     const double start = RealNow();
     animationEndTick = start + valueAnimationTime;
     for (;;) {

@@ -31,7 +31,7 @@ enum class LoopedEaseFunction : std::int32_t { spike = 0 };
 
 class CounterDisplay : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(CounterDisplay)
-public:
+  public:
     static constexpr const char* ANIMATE_COROUTINE = "animate";
 
     // --- template values ---
@@ -83,7 +83,7 @@ public:
     void OnCreated() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     void StartAnimation();
     void RestartPulse();
     void ShowValue(float value);

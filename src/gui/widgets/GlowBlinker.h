@@ -17,7 +17,7 @@ namespace Gui {
 
 class GlowBlinker : public engine::Component, public ITextGlowEffects {
     VANTLE_COMPONENT(GlowBlinker)
-public:
+  public:
     GlowText text;
     std::int32_t minAlpha = 0;
     std::int32_t maxAlpha = 255;
@@ -35,7 +35,7 @@ public:
     void OnFrame() override;
     void RemapReferences(engine::ReferenceRemapper& map) override { text.Remap(map); }
 
-private:
+  private:
     std::int32_t StepBetween(std::int32_t from, std::int32_t to) const;
 };
 

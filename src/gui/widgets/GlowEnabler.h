@@ -10,7 +10,7 @@ namespace Gui {
 
 class GlowEnabler : public engine::Component {
     VANTLE_COMPONENT(GlowEnabler)
-public:
+  public:
     /// The object that carries the glow effect.
     engine::Ref<engine::GameObject> blinkerObject;
     InterfaceRef<ITextGlowEffects> blinker;

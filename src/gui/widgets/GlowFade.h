@@ -15,7 +15,7 @@ namespace Gui {
 
 class GlowFade : public engine::Component, public ITextGlowEffects {
     VANTLE_COMPONENT(GlowFade)
-public:
+  public:
     GlowText text;
     std::uint8_t startAlpha = 255;
     std::uint8_t stopAlpha = 0;

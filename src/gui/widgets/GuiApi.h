@@ -21,7 +21,7 @@ namespace Gui {
 
 class GuiApi : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(GuiApi)
-public:
+  public:
     using Action = std::function<void()>;
 
     static constexpr const char* UPDATE_PROGRESS_COROUTINE = "updateProgress";
@@ -54,14 +54,16 @@ public:
 
     std::int32_t GetEntityProcessingStep(std::int32_t n) const;
     float GetEntityProcessingTimebreak(std::int32_t n);
-    static float GetEntityProcessingFloatStep(std::int32_t n) { return static_cast<float>(n) / 30.0f; }
+    static float GetEntityProcessingFloatStep(std::int32_t n) {
+        return static_cast<float>(n) / 30.0f;
+    }
 
-protected:
+  protected:
     bool useLevelValues = false;
     std::int32_t value = -1;
     InterfaceRef<IGuiApiContext> context;
 
-private:
+  private:
     engine::Routine UpdateProgress(std::int32_t achievedValue, Action nextAction);
 };
 

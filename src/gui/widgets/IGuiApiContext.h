@@ -12,12 +12,12 @@ class GuiApi;
 
 /// Base of the things a progress widget may report as processed (none by default).
 class ProcessedEntity {
-public:
+  public:
     virtual ~ProcessedEntity() = default;
 };
 
 class IGuiApiContext {
-public:
+  public:
     virtual ~IGuiApiContext() = default;
     virtual void ApiAllProcessingEnded(GuiApi& guiApiInstance) { (void)guiApiInstance; }
     /// A widget has shown one entity's progress; nextApiAction goes on with the display.

@@ -7,7 +7,7 @@
 namespace Gui {
 
 class IScrollSnapListener {
-public:
+  public:
     virtual ~IScrollSnapListener() = default;
     virtual void OnScrollElementChanged(std::int32_t scrollId, std::int32_t selectedIndex) = 0;
 };

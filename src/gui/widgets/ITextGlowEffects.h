@@ -5,7 +5,7 @@
 namespace Gui {
 
 class ITextGlowEffects {
-public:
+  public:
     virtual ~ITextGlowEffects() = default;
     virtual void Enable(bool enable) = 0;
 };

@@ -35,8 +35,8 @@ engine::ScrollRect* ScrollSnap::Panel() {
 
 void ScrollSnap::OnActivated() {
     if (engine::ScrollRect* panel = Panel())
-        moved_ = panel->OnValueChanged().Add(
-            engine::Callback<engine::Vec2>::Owned(*this, [this](engine::Vec2) { ScrollRectMoved(); }));
+        moved_ = panel->OnValueChanged().Add(engine::Callback<engine::Vec2>::Owned(
+            *this, [this](engine::Vec2) { ScrollRectMoved(); }));
 }
 
 void ScrollSnap::OnDeactivated() {
@@ -45,7 +45,9 @@ void ScrollSnap::OnDeactivated() {
     userHover = false;
 }
 
-bool ScrollSnap::PointerHeld() const { return GetEngine().Service<engine::Input>().PointerHeld(); }
+bool ScrollSnap::PointerHeld() const {
+    return GetEngine().Service<engine::Input>().PointerHeld();
+}
 
 // --- set-up ---------------------------------------------------------------------------------
 

@@ -33,7 +33,7 @@ enum class SnapDirection : std::int32_t { horizontal = 0, vertical = 1 };
 
 class ScrollSnap : public engine::Component, public engine::PointerHandler {
     VANTLE_COMPONENT(ScrollSnap)
-public:
+  public:
     // --- template values ---
     InterfaceRef<IScrollSnapListener> listener;
     engine::Ref<engine::RectTransform> contentsPanel;
@@ -85,7 +85,7 @@ public:
     void OnFrame() override;
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
-private:
+  private:
     float Axis(engine::Vec2 v) const { return snapAxis == SnapDirection::horizontal ? v.x : v.y; }
     engine::ScrollRect* Panel();
     void SetContentAxis(float value);

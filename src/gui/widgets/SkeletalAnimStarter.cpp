@@ -29,8 +29,8 @@ void SkeletalAnimStarter::OnBeforeFirstFrame() {
             if (group) group->SetAlpha(1);
         },
         SHOW_DELAY, false);
-    completeSubscription_ = rig->State().Complete().Add(
-        engine::Callback<engine::anim::TrackEntry&>::Bind(
+    completeSubscription_ =
+        rig->State().Complete().Add(engine::Callback<engine::anim::TrackEntry&>::Bind(
             *this, &SkeletalAnimStarter::OnAnimationComplete));
     rig->ApplyState();
 }

@@ -18,7 +18,7 @@ namespace Gui {
 
 class SkeletalAnimStarter : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(SkeletalAnimStarter)
-public:
+  public:
     static constexpr float INTRO_DELAY = 0.05f;
     static constexpr float SHOW_DELAY = 0.4f;
 
@@ -37,7 +37,7 @@ public:
     void OnCreated() override;
     void OnBeforeFirstFrame() override;
 
-private:
+  private:
     void OnAnimationComplete(engine::anim::TrackEntry& entry);
 
     engine::ScopedConnection completeSubscription_;

@@ -16,7 +16,8 @@ void Apply(engine::RectTransform& bar, float fill, float width, bool flipedAxis)
 }
 
 float ParentWidth(const engine::RectTransform& bar) {
-    if (const engine::RectTransform* parent = bar.ParentRectTransform()) return parent->Rect().width;
+    if (const engine::RectTransform* parent = bar.ParentRectTransform())
+        return parent->Rect().width;
     return static_cast<float>(bar.GetEngine().Service<engine::Screen>().width);
 }
 

@@ -15,7 +15,7 @@ namespace Gui {
 
 class StatusSlider : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(StatusSlider)
-public:
+  public:
     /// The bar (its own rectangle when not set).
     engine::Ref<engine::RectTransform> rectTransform;
     /// Fill from the right.
@@ -41,7 +41,7 @@ public:
     void OnBeforeFirstFrame() override;
     void RemapReferences(engine::ReferenceRemapper& map) override { map.Remap(rectTransform); }
 
-private:
+  private:
     void SetSize(float fill);
     void MeasureWidth();
     engine::Routine Change(float from, float to);

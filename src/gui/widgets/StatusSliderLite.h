@@ -8,7 +8,7 @@ namespace Gui {
 
 class StatusSliderLite : public ZUM::Managers::BehaviourWrapper {
     VANTLE_COMPONENT(StatusSliderLite)
-public:
+  public:
     bool flipedAxis = false;
 
     /// Fills the bar to `value` (0 empty, 1 full).

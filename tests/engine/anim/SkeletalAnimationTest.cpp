@@ -38,7 +38,8 @@ std::shared_ptr<engine::anim::SkeletonData> MakeData() {
 }
 
 TEST(SkeletalTimeline, KeysInterpolateLinearlyAndHoldBeyondTheEnds) {
-    const Timeline t{Timeline::Kind::Translate, 0, {Keyframe{0.5f, {0, 0}}, Keyframe{1.5f, {10, 20}}}};
+    const Timeline t{
+        Timeline::Kind::Translate, 0, {Keyframe{0.5f, {0, 0}}, Keyframe{1.5f, {10, 20}}}};
     EXPECT_EQ(t.ValueAt(0), (engine::Vec2{0, 0}));
     EXPECT_EQ(t.ValueAt(1), (engine::Vec2{5, 10}));
     EXPECT_EQ(t.ValueAt(9), (engine::Vec2{10, 20}));
@@ -123,8 +124,7 @@ TEST(SkeletonRig, CopiesThePoseOntoTheBoundImagesEachFrame) {
     EXPECT_FALSE(rig.BindBone("leg", arm));
     scene.Load();
     rig.ApplyState();
-    EXPECT_EQ(arm.GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              (engine::Vec2{50, 0}));
+    EXPECT_EQ(arm.GetComponent<engine::RectTransform>()->AnchoredPosition(), (engine::Vec2{50, 0}));
     EXPECT_EQ(arm.LocalRotation(), 10) << "the setup pose";
 
     rig.State().SetAnimation(0, "wave", false);

@@ -12,7 +12,7 @@ using Type = engine::InputEvent::Type;
 
 // A full-screen scroll view with a wide content; the finger drags it sideways.
 class ScrollRectTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::InputSystem input{engine};
     engine::UiEventSystem events{engine};
     engine::GameObject& view = scene.CreateObject("ScrollView");
@@ -48,7 +48,8 @@ TEST_F(ScrollRectTest, ADragMovesTheContentOnlyAlongAllowedAxes) {
 
 TEST_F(ScrollRectTest, AfterAFlickTheContentGlidesSlowerAndSlowerUntilItStops) {
     Push(Type::TouchDown, {800, 500});
-    for (int i = 1; i <= 5; ++i) Push(Type::TouchMove, {800.0f - 30.0f * static_cast<float>(i), 500});
+    for (int i = 1; i <= 5; ++i)
+        Push(Type::TouchMove, {800.0f - 30.0f * static_cast<float>(i), 500});
     Push(Type::TouchUp, {650, 500});
     const float released = X();
     Frames(1);

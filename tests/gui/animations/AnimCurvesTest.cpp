@@ -51,7 +51,8 @@ TEST(UiAnimationsInterpolate, VectorTableAtStartMiddleAndEnd) {
         const float got[] = {mid.x, mid.y, mid.z};
         const float target[] = {to.x, to.y, to.z};
         for (int axis = 0; axis < 3; ++axis) {
-            const float expected = c.axes[axis] == 'p' ? SpringHalf(target[axis]) : target[axis] * S;
+            const float expected =
+                c.axes[axis] == 'p' ? SpringHalf(target[axis]) : target[axis] * S;
             EXPECT_NEAR(got[axis], expected, 1e-4f) << "axis " << axis;
         }
     }

@@ -47,7 +47,7 @@ AnimationPoint Turn(float degrees, float time, AnimFunc f = AnimFunc::linear) {
 }
 
 class UiAnimationsTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& panel = scene.CreateObject("panel");
     engine::GameObject& dest = scene.CreateObject("dest");
     engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
@@ -235,7 +235,8 @@ TEST_F(UiAnimationsTest, TriggersMatchIgnoringCaseButLengthsAreExact) {
     EXPECT_FLOAT_EQ(anim.GetAnimationLength("LOOP"), 0.2f);
     engine::LogCapture log;
     EXPECT_EQ(anim.GetAnimationLength("loop"), 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UiAnimations on \"panel\" has no animation"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UiAnimations on \"panel\" has no animation"),
+              1);
 }
 
 TEST_F(UiAnimationsTest, SetAnimationLenghtSpreadsTheLengthOverThePoints) {

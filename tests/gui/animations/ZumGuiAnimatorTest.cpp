@@ -20,7 +20,7 @@ AnimationPoint Scale(float factor, float time) {
 }
 
 class ZumGuiAnimatorTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& button = scene.CreateObject("button");
     engine::CanvasGroup& group = button.AddComponent<engine::CanvasGroup>();
 };

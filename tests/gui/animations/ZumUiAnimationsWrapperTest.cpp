@@ -20,7 +20,7 @@ AnimationPoint Scale(float factor, float time) {
 }
 
 class AppearanceTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& element = scene.CreateObject("element");
     engine::CanvasGroup& group = element.AddComponent<engine::CanvasGroup>();
     UiAnimations& anim = element.AddComponent<UiAnimations>();

@@ -17,7 +17,7 @@ namespace {
 
 // The shared pressed alpha is process-wide: each test starts from the built-in 1.
 class DefaultEffectsTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& object = scene.CreateObject("ZumButton.Play");
     engine::GameObject& content = scene.CreateObject("Content", &object);
     engine::GameObject& padlock = scene.CreateObject("Padlock", &object);

@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiGraphic.h"
 #include "gui/buttons/ZumButton.h"
 #include "support/GuiFakes.h"
 #include "support/HookRecorder.h"
@@ -17,7 +22,7 @@ namespace {
 /// The look a button shows: the last state an additional effect was told.
 class LookJournal : public engine::Component, public Gui::IZumBtnAdditionalEffects {
     VANTLE_COMPONENT(LookJournal)
-public:
+  public:
     std::vector<std::string> looks;
     std::string Last() const { return looks.empty() ? "" : looks.back(); }
     void ApplyNormalState() override { looks.push_back("normal"); }
@@ -27,7 +32,7 @@ public:
 };
 
 class ZumButtonTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& object = scene.CreateObject("ZumButton.Play");
     LookJournal& look = object.AddComponent<LookJournal>();
     ZumButton& button = object.AddComponent<ZumButton>();
@@ -40,14 +45,14 @@ protected:
         scene.Load();
     }
 
-public:  // the step table below names these
+  public:  // the step table below names these
     void Down() { button.OnPointerDown(ev); }
     void Up() { button.OnPointerUp(ev); }
     void Enter() { button.OnPointerEnter(ev); }
     void Exit() { button.OnPointerExit(ev); }
     void Click() { button.OnPointerClick(ev); }
 
-protected:
+  protected:
     int PressSounds() const { return sounds.Count(Gui::GuiSounds::BUTTON_ON_PRESSED); }
     int ClickSounds() const { return sounds.Count(Gui::GuiSounds::BUTTON_ON_CLICK); }
 };
@@ -227,16 +232,12 @@ TEST(ZumButtonEffects, TheMainEffectRunsTheClickAndHearsEachStateTwice) {
 
 // --- through the canvas's pointer events, a frame per input step -------------------------
 
-#include "engine/input/InputSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEventSystem.h"
-
 namespace {
 
 using Type = engine::InputEvent::Type;
 
 class ZumButtonPointerTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::InputSystem input{engine};
     engine::UiEventSystem events{engine};
     engine::GameObject& object = scene.CreateObject("ZumButton.Play");
@@ -280,6 +281,24 @@ TEST_F(ZumButtonPointerTest, ReleasingOffTheButtonDoesNotClickAndLeavesItNormal)
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(button.CurrentState(), BtnState::normal) << "the release still reaches it";
     EXPECT_EQ(sounds.Count(Gui::GuiSounds::BUTTON_ON_CLICK), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZumButtonPointerTest, TheCanvasStandardButtonWorksBesideIt) {
+    auto& other = scene.CreateObject("Button.Standard");
+    other.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -400});
+    auto& standard = other.AddComponent<engine::Button>();
+    int standardClicks = 0;
+    (void)standard.OnClick().Add([&] { ++standardClicks; });
+    Touch(Type::TouchDown, {540, 560});
+    Touch(Type::TouchUp, {540, 560});
+    Touch(Type::TouchDown, {540, 960});
+    Touch(Type::TouchUp, {540, 960});
+    EXPECT_EQ(standardClicks, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

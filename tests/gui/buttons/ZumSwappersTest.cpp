@@ -20,7 +20,7 @@ std::shared_ptr<const engine::Sprite> Named(const char* name) {
 }
 
 class SwapperTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& object = scene.CreateObject("ZumButton.Tab");
     engine::GameObject& icon = scene.CreateObject("Icon", &object);
     engine::UiImage& image = icon.AddComponent<engine::UiImage>();
@@ -60,8 +60,8 @@ TEST_F(SwapperTest, AMissingNormalSpriteWarnsAndChangesNothing) {
     engine::LogCapture log;
     scene.Load();
     swapper.ApplyPressedState();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "ZumSpriteSwapper - NormalState doesn't exists!"),
-              2);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "ZumSpriteSwapper - NormalState doesn't exists!"), 2);
     EXPECT_EQ(Shown(), "before");
 }
 

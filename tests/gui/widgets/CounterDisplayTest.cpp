@@ -14,7 +14,7 @@ using Gui::CounterDisplay;
 namespace {
 
 class CounterDisplayTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& object = scene.CreateObject("Coins");
     engine::GameObject& valueObject = scene.CreateObject("TextApplier.Value", &object);
     testing_support::FakeLabel& label = valueObject.AddComponent<testing_support::FakeLabel>();

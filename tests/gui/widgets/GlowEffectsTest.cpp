@@ -15,7 +15,7 @@ namespace {
 /// A text whose material (the underlay colour) is shared until it takes its own copy.
 class UnderlayText : public engine::Component, public Gui::IUnderlayText {
     VANTLE_COMPONENT(UnderlayText)
-public:
+  public:
     std::shared_ptr<Rgba32> material = std::make_shared<Rgba32>();
     Rgba32 UnderlayColor32() const override { return *material; }
     void SetUnderlayColor32(Rgba32 c) override { *material = c; }
@@ -23,7 +23,7 @@ public:
 };
 
 class GlowTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& label = scene.CreateObject("Label");
     UnderlayText& text = label.AddComponent<UnderlayText>();
     UnderlayText& neighbour = scene.CreateObject("Neighbour").AddComponent<UnderlayText>();

@@ -10,7 +10,7 @@ namespace {
 
 class DrawingApi : public Gui::GuiApi {
     VANTLE_COMPONENT(DrawingApi)
-public:
+  public:
     std::vector<int> drawn;
     void UpdateGUI(std::int32_t newValue) override { drawn.push_back(newValue); }
     void SetValue(std::int32_t v) { value = v; }
@@ -18,7 +18,7 @@ public:
 
 class Element : public engine::Component, public Gui::IGuiApiContext {
     VANTLE_COMPONENT(Element)
-public:
+  public:
     int processed = 0;
     void ApiProcessedEntity(Gui::GuiApi& api, const Gui::ProcessedEntity* entity,
                             std::function<void()> next) override {
@@ -30,7 +30,7 @@ public:
 };
 
 class GuiApiTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& object = scene.CreateObject("Progress");
     Element& element = object.AddComponent<Element>();
     DrawingApi& api = object.AddComponent<DrawingApi>();

@@ -17,7 +17,7 @@ namespace {
 
 class Screen : public engine::Component, public Gui::IScrollSnapListener {
     VANTLE_COMPONENT(Screen)
-public:
+  public:
     std::vector<std::pair<int, int>> changes;
     void OnScrollElementChanged(std::int32_t id, std::int32_t index) override {
         changes.emplace_back(id, index);
@@ -27,7 +27,7 @@ public:
 // A 1080-pixel-wide panel (the screen's width) centred on the screen, five 300-pixel
 // elements side by side in its content, each with one icon, and a centre mark.
 class ScrollSnapTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::InputSystem input{engine};
     engine::UiEventSystem events{engine};
     engine::GameObject& panelObject = scene.CreateObject("ScrollView");
@@ -120,7 +120,8 @@ TEST_F(ScrollSnapTest, TheContentFollowsTheFingerThenGlidesAndLandsOnTheNearestE
     snap.SetScrollEnabled(true);
     Touch(engine::InputEvent::Type::TouchDown, {540, 960});
     EXPECT_TRUE(snap.userHover);
-    for (int i = 1; i <= 10; ++i) Touch(engine::InputEvent::Type::TouchMove, {540.0f - 40.0f * static_cast<float>(i), 960});
+    for (int i = 1; i <= 10; ++i)
+        Touch(engine::InputEvent::Type::TouchMove, {540.0f - 40.0f * static_cast<float>(i), 960});
     EXPECT_TRUE(snap.userInput);
     EXPECT_EQ(ContentX(), -10) << "while dragged the content follows the finger only";
     Frames(20);

@@ -21,12 +21,16 @@ TEST(SkeletalAnimStarter, StaysHiddenThenShowsTheIntroMidWayThenLoopsTheIdle) {
     auto data = std::make_shared<engine::anim::SkeletonData>();
     data->bones = {{"logo", -1, {0, 0}, 0, {1, 1}}};
     data->animations = {
-        SkeletalAnimation{"intro", 0.5f,
-                          {Timeline{Timeline::Kind::Rotate, 0, {Keyframe{0, {0, 0}}, Keyframe{0.5f, {90, 0}}}}}},
-        SkeletalAnimation{"idle", 1.0f,
-                          {Timeline{Timeline::Kind::Translate,
-                                    0,
-                                    {Keyframe{0, {0, 0}}, Keyframe{0.5f, {0, 10}}, Keyframe{1, {0, 0}}}}}},
+        SkeletalAnimation{
+            "intro",
+            0.5f,
+            {Timeline{Timeline::Kind::Rotate, 0, {Keyframe{0, {0, 0}}, Keyframe{0.5f, {90, 0}}}}}},
+        SkeletalAnimation{
+            "idle",
+            1.0f,
+            {Timeline{Timeline::Kind::Translate,
+                      0,
+                      {Keyframe{0, {0, 0}}, Keyframe{0.5f, {0, 10}}, Keyframe{1, {0, 0}}}}}},
     };
     auto& object = scene.CreateObject("Mascot");
     object.AddComponent<engine::RectTransform>();

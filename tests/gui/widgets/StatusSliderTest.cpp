@@ -9,7 +9,7 @@ namespace {
 
 // A bar stretched over a 200-pixel-wide frame.
 class StatusSliderTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::GameObject& frame = scene.CreateObject("Frame");
     engine::GameObject& bar = scene.CreateObject("Bar", &frame);
     engine::RectTransform& barRect = bar.AddComponent<engine::RectTransform>();
