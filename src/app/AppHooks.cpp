@@ -6,6 +6,7 @@
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
+#include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
@@ -20,6 +21,7 @@ namespace {
 void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
     engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
+    ZUM::Content::SetUpText(engine);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     ConfigureSaves(engine);
     // Headless runs never touch a real sound device, so they sound (and time) the same
