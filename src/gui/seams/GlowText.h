@@ -1,9 +1,9 @@
 // GlowText: the text whose glow (the underlay colour of its font material)
 // the glow effects animate, whatever component draws it.
 //
-// A component takes part by implementing IUnderlayText; the rich-text
-// renderer of the GUI's layered texts joins here when it lands, so the glow
-// components never change. Materials are shared between texts: a write changes
+// The rich-text renderer (engine::text::TextRenderer, one layer of a layered
+// text) is served directly; any other component takes part by implementing
+// IUnderlayText. Materials are shared between texts: a write changes
 // every text on the same material unless the text was given its own copy first
 // (UseOwnMaterial).
 #pragma once
@@ -16,6 +16,9 @@
 namespace engine {
 class GameObject;
 class ReferenceRemapper;
+namespace text {
+class TextRenderer;
+}
 }  // namespace engine
 
 namespace Gui {
@@ -44,7 +47,7 @@ class GlowText {
     /// The first text with an underlay on `object`, or an empty one.
     static GlowText On(const engine::GameObject& object);
 
-    explicit operator bool() const { return Target() != nullptr; }
+    explicit operator bool() const;
     Rgba32 UnderlayColor32() const;
     void SetUnderlayColor32(Rgba32 color);
     void UseOwnMaterial();
@@ -53,6 +56,7 @@ class GlowText {
 
   private:
     IUnderlayText* Target() const;
+    engine::text::TextRenderer* Renderer() const;
     engine::Ref<engine::Component> component_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "services/SoundManager.h"
 
 namespace Gui::GuiSounds {
 
@@ -13,8 +14,10 @@ void PlayClip(std::string_view clipName) {
     const Player& player = engine->Service<Player>();
     if (player.playClip)
         player.playClip(clipName);
+    else if (ZUM::Managers::SoundManager::Prepared())
+        ZUM::Managers::SoundManager::Instance()->PlayClip(clipName);
     else
-        engine::log::Debug("GUI sound " + std::string(clipName) + " (no sound player set)");
+        engine::log::Debug("GUI sound " + std::string(clipName) + " (no sound manager)");
 }
 
 void PlayButtonOnClickAction() {

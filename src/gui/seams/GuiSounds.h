@@ -1,11 +1,11 @@
 // GuiSounds: how the GUI widgets and buttons play their sounds (the press and
 // click of a button, the end of a progress count), by clip name.
 //
-// The GUI manager's sound player and the sound manager are wired in here: set
-// the engine's GuiSounds::Player service's playClip. Until one is set, a sound
-// is only logged at debug level, so widgets work (silently) in any scene.
-// Clip names are the names of the sound ids ("guiButtonOnClick"); names that
-// are no id are the player's to resolve.
+// By default a sound goes to the scene's SoundManager (when there is one; else
+// it is only logged at debug level, so widgets work silently in any scene).
+// Setting the engine's GuiSounds::Player service's playClip replaces that (the
+// GUI manager's sound player, or a test's recorder). Clip names are the names
+// of the sound ids ("guiButtonOnClick"); a name that is no id plays nothing.
 #pragma once
 
 #include <functional>

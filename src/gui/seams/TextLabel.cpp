@@ -1,5 +1,6 @@
 #include "gui/seams/TextLabel.h"
 
+#include "content/TextApplier.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 
@@ -12,7 +13,11 @@ TextLabel TextLabel::On(const engine::GameObject& object) {
             label.component_ = component.get();
             return label;
         }
-    // The canvas's plain text: no styles.
+    // The GUI's layered text, else the canvas's plain text (which has no styles).
+    if (auto* layered = object.GetComponent<TextApplier>()) {
+        label.component_ = layered;
+        return label;
+    }
     if (auto* plain = object.GetComponent<engine::UiText>()) label.component_ = plain;
     return label;
 }
@@ -21,12 +26,16 @@ ITextLabel* TextLabel::Target() const {
     return dynamic_cast<ITextLabel*>(component_.Get());
 }
 
+TextApplier* TextLabel::Layered() const {
+    return dynamic_cast<TextApplier*>(component_.Get());
+}
+
 engine::UiText* TextLabel::Plain() const {
     return dynamic_cast<engine::UiText*>(component_.Get());
 }
 
 TextLabel::operator bool() const {
-    return Target() != nullptr || Plain() != nullptr;
+    return Target() || Layered() || Plain();
 }
 
 engine::GameObject* TextLabel::Owner() const {
@@ -36,6 +45,7 @@ engine::GameObject* TextLabel::Owner() const {
 
 std::string TextLabel::Text() const {
     if (ITextLabel* t = Target()) return t->LabelText();
+    if (TextApplier* l = Layered()) return l->Text();
     if (engine::UiText* p = Plain()) return p->GetText();
     return {};
 }
@@ -43,12 +53,15 @@ std::string TextLabel::Text() const {
 void TextLabel::SetText(std::string text) {
     if (ITextLabel* t = Target())
         t->SetLabelText(std::move(text));
+    else if (TextApplier* l = Layered())
+        l->SetText(std::move(text));
     else if (engine::UiText* p = Plain())
         p->SetText(std::move(text));
 }
 
 int TextLabel::FontSize() const {
     if (ITextLabel* t = Target()) return t->LabelFontSize();
+    if (TextApplier* l = Layered()) return l->FontSize();
     if (engine::UiText* p = Plain()) return p->FontSize();
     return 0;
 }
@@ -56,6 +69,8 @@ int TextLabel::FontSize() const {
 void TextLabel::SetTextWithSize(std::string text, int fontSize) {
     if (ITextLabel* t = Target()) {
         t->SetLabelTextWithSize(std::move(text), fontSize);
+    } else if (TextApplier* l = Layered()) {
+        l->SetTextWithSize(std::move(text), fontSize);
     } else if (engine::UiText* p = Plain()) {
         p->SetText(std::move(text));
         p->SetFontSize(fontSize);
@@ -63,7 +78,10 @@ void TextLabel::SetTextWithSize(std::string text, int fontSize) {
 }
 
 void TextLabel::SetStyle(const std::string& styleName) {
-    if (ITextLabel* t = Target()) t->SetLabelStyle(styleName);
+    if (ITextLabel* t = Target())
+        t->SetLabelStyle(styleName);
+    else if (TextApplier* l = Layered())
+        l->SetStyle(styleName);
 }
 
 }  // namespace Gui

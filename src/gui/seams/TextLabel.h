@@ -3,10 +3,9 @@
 //
 // Widgets find it once, on an object (TextLabel::On), and keep the TextLabel:
 // it holds only a weak reference and reads as empty once the text is gone.
-// Components that draw text take part by implementing ITextLabel; the
-// canvas's plain text (engine::UiText, no styles) is served here too, and the
-// layered text of the GUI (TextApplier) joins here when it lands, so widget
-// code never changes.
+// Found in this order: a component implementing ITextLabel, the GUI's
+// layered text (TextApplier, with font styles), the canvas's plain text
+// (engine::UiText, which ignores styles).
 #pragma once
 
 #include <string>
@@ -18,6 +17,10 @@ namespace engine {
 class GameObject;
 class UiText;
 }  // namespace engine
+
+namespace Gui {
+class TextApplier;
+}  // namespace Gui
 
 namespace Gui {
 
@@ -52,6 +55,7 @@ class TextLabel {
   private:
     ITextLabel* Target() const;
     engine::UiText* Plain() const;
+    TextApplier* Layered() const;
     engine::Ref<engine::Component> component_;
 };
 
