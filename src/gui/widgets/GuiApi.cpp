@@ -71,7 +71,7 @@ engine::Routine GuiApi::UpdateProgress(std::int32_t achievedValue, Action nextAc
     TryStopCoroutine(UPDATE_PROGRESS_COROUTINE);
     if (ShowProgressFinishSoundEnabled()) GuiSounds::PlayClip(GuiSounds::SHOW_PROGRESS_FINISH);
     if (IGuiApiContext* element = Context())
-        element->ApiProcessedEntity(*this, nullptr, nextAction);
+        element->ApiProcessedEntity(this, nullptr, nextAction);
     else if (nextAction)
         nextAction();
 }

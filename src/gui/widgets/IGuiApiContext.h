@@ -1,27 +1,24 @@
 // IGuiApiContext: what a progress widget (GuiApi) tells the GUI element it
-// works for. The GUI element base implements it: by default
+// works for, with the GUI element base's signatures: by default
 // ApiProcessedEntity just runs the next action and ApiAllProcessingEnded does
-// nothing.
+// nothing. A widget that reports no particular entity passes none (nullptr).
 #pragma once
 
 #include <functional>
 
+namespace engine {
+class Component;
+}
+
 namespace Gui {
-
-class GuiApi;
-
-/// Base of the things a progress widget may report as processed (none by default).
-class ProcessedEntity {
-  public:
-    virtual ~ProcessedEntity() = default;
-};
 
 class IGuiApiContext {
   public:
     virtual ~IGuiApiContext() = default;
-    virtual void ApiAllProcessingEnded(GuiApi& guiApiInstance) { (void)guiApiInstance; }
+    virtual void ApiAllProcessingEnded(engine::Component* guiApiInstance) { (void)guiApiInstance; }
     /// A widget has shown one entity's progress; nextApiAction goes on with the display.
-    virtual void ApiProcessedEntity(GuiApi& guiApiInstance, const ProcessedEntity* processedEntity,
+    virtual void ApiProcessedEntity(engine::Component* guiApiInstance,
+                                    engine::Component* processedEntity,
                                     std::function<void()> nextApiAction) {
         (void)guiApiInstance;
         (void)processedEntity;

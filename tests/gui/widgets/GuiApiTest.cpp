@@ -20,11 +20,11 @@ class Element : public engine::Component, public Gui::IGuiApiContext {
     VANTLE_COMPONENT(Element)
   public:
     int processed = 0;
-    void ApiProcessedEntity(Gui::GuiApi& api, const Gui::ProcessedEntity* entity,
+    void ApiProcessedEntity(engine::Component* api, engine::Component* entity,
                             std::function<void()> next) override {
         ++processed;
+        EXPECT_NE(dynamic_cast<Gui::GuiApi*>(api), nullptr);
         EXPECT_EQ(entity, nullptr);
-        (void)api;
         if (next) next();
     }
 };
