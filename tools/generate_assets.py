@@ -43,7 +43,17 @@ def _draw(index):
         raster.write_png(path, sprites.background(), opaque=True, dither=sprites.background_dither())
     else:
         raster.write_png(path, make())
+    write_meta(name)
     return name
+
+
+def write_meta(name):
+    """The sprite's side file for the engine (9-slice borders), when it has one."""
+    border = sprites.BORDERS.get(name)
+    if border is None:
+        return
+    with open(os.path.join(ASSETS, "sprites", name + ".meta"), "w", encoding="utf-8") as f:
+        f.write('{"border": [%d, %d, %d, %d]}\n' % border)
 
 
 def make_sprites(only):

@@ -7,12 +7,14 @@
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
+#include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiQuery.h"
 
 namespace app {
 
@@ -21,6 +23,7 @@ namespace {
 void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
     engine.Service<engine::Resources>().SetRoot(VANTLE_ASSET_DIR);
+    ZUM::Content::SetUpText(engine);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     ConfigureSaves(engine);
     // Headless runs never touch a real sound device, so they sound (and time) the same
@@ -36,6 +39,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     modules.input = std::make_unique<engine::InputSystem>(engine);
     modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
     engine.AddModule(*modules.physics);
+    modules.ui = std::make_unique<engine::UiEventSystem>(engine);
 }
 
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
@@ -69,6 +73,8 @@ AppHooks DefaultAppHooks() {
         return engine::SaveScreenshot(e, path);
     };
     hooks.runWindow = RunInWindow;
+    // `tap NAME` and the dump's gui block: the GUI manager's names and states over the
+    // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
     return hooks;

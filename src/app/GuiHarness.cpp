@@ -1,15 +1,13 @@
 #include "app/GuiHarness.h"
 
+#include "app/harness/GuiDump.h"
 #include "app/harness/StateDump.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "gui/Dialog.h"
+#include "engine/ui/UiQuery.h"
 #include "gui/GuiManager.h"
-#include "gui/Popup.h"
 #include "gui/SingleScreen.h"
-#include "gui/WaitingOverlayBase.h"
 
 namespace app {
 
@@ -30,14 +28,6 @@ bool TakesPointer(const engine::GameObject& o) {
 
 nlohmann::ordered_json NameOf(const Gui::GuiElement* e) {
     return e ? nlohmann::ordered_json(e->GetGUIElemName()) : nlohmann::ordered_json(nullptr);
-}
-
-std::string KindOf(const Gui::GuiElement& e) {
-    if (dynamic_cast<const Gui::SingleScreen*>(&e)) return "screen";
-    if (dynamic_cast<const Gui::Popup*>(&e)) return "popup";
-    if (dynamic_cast<const Gui::Dialog*>(&e)) return "dialog";
-    if (dynamic_cast<const Gui::WaitingOverlayBase*>(&e)) return "overlay";
-    return "element";
 }
 
 }  // namespace
@@ -70,13 +60,25 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
     return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
 }
 
-std::optional<nlohmann::ordered_json> DumpGui(engine::Engine&) {
+std::optional<nlohmann::ordered_json> DumpGui(engine::Engine& engine) {
     Gui::GuiManager* manager = Manager();
-    if (!manager) return std::nullopt;
-    nlohmann::ordered_json gui;
-    gui["screen"] = NameOf(manager->GetCurrent());
-    gui["popup"] = NameOf(manager->GetCurrentPopup());
-    gui["dialog"] = NameOf(manager->GetCurrentDialog());
+    harness::GuiDumpHeader header;
+    if (manager) {
+        auto name = [](const Gui::GuiElement* e) -> std::optional<std::string> {
+            if (!e) return std::nullopt;
+            return e->GetGUIElemName();
+        };
+        header.screen = name(manager->GetCurrent());
+        header.popup = name(manager->GetCurrentPopup());
+        header.dialog = name(manager->GetCurrentDialog());
+        header.stateOf = [manager](engine::GameObject& o) -> std::optional<std::string> {
+            const auto* e = o.GetComponent<Gui::GuiElement>();
+            if (!e || e == manager) return std::nullopt;
+            return std::string(Gui::ElemStateName(e->State()));
+        };
+    }
+    nlohmann::ordered_json gui = harness::BuildGuiBlock(engine, header);
+    if (!manager) return gui;
     gui["elemToOpen"] = NameOf(manager->ElemToOpen());
     nlohmann::ordered_json stack = nlohmann::ordered_json::array();
     for (Gui::SingleScreen* s : manager->ScreensStack()) stack.push_back(s->GetGUIElemName());
@@ -84,27 +86,6 @@ std::optional<nlohmann::ordered_json> DumpGui(engine::Engine&) {
     gui["blur"] = manager->IsActiveBluringOverlay();
     gui["waitingOverlay"] = manager->IsWaitingOverlayOpen();
     gui["clickBlocker"] = manager->IsGuiClickBlockerActive();
-    nlohmann::ordered_json elements = nlohmann::ordered_json::array();
-    for (Gui::GuiElement* e : manager->Object().GetComponentsInChildren<Gui::GuiElement>(true)) {
-        if (e == manager) continue;
-        const engine::GameObject& o = e->Object();
-        nlohmann::ordered_json entry;
-        entry["name"] = o.Name();
-        entry["kind"] = KindOf(*e);
-        entry["state"] = std::string(Gui::ElemStateName(e->State()));
-        entry["visible"] = o.ActiveInHierarchy() && e->IsVisible();
-        entry["interactable"] = o.ActiveInHierarchy() &&
-                                engine::CanvasGroup::EffectiveInteractable(o) &&
-                                engine::CanvasGroup::EffectiveBlocksPointer(o);
-        nlohmann::ordered_json rect = nlohmann::ordered_json::array();
-        if (const auto* rt = o.GetComponent<engine::RectTransform>()) {
-            const engine::PixelRect r = rt->WorldRect();
-            for (float v : {r.x, r.y, r.width, r.height}) rect.push_back(harness::StableNumber(v));
-        }
-        entry["rect"] = std::move(rect);
-        elements.push_back(std::move(entry));
-    }
-    gui["elements"] = std::move(elements);
     return gui;
 }
 

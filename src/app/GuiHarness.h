@@ -3,16 +3,15 @@
 //
 // Names: an object's full name ("Button.Play", "SingleScreen.MainMenu") or its
 // GUI name, the part after the last "." ("Play", "MainMenu"). A full name wins;
-// among GUI names, elements that take pointer events (buttons, sliders, fields)
+// among GUI names, objects that take pointer events (buttons, sliders, fields)
 // come first, and of those the topmost in draw order. Only active objects with a
-// rectangle count. Below the GUI manager when one exists, else the whole scene.
+// rectangle count, below the GUI manager; without a GUI manager, the first
+// active UI object of that exact name (engine::UiObjectScreenCentre).
 //
-// The block: { "screen", "popup", "dialog" (GUI names, or null), "elemToOpen",
-// "stack" (bottom first), "blur", "waitingOverlay", "clickBlocker",
-// "elements": [ { "name", "kind", "state", "visible", "interactable",
-// "rect": [x, y, w, h] } ] } with every GUI element below the manager, inactive
-// ones included; kind is screen, popup, dialog, overlay or element; rect is in
-// screen pixels. No GUI manager: no block.
+// The block is the canvas's list of UI objects (harness::BuildGuiBlock) with the
+// GUI manager's part: "screen", "popup", "dialog" (GUI names, or null), the
+// state ("Open", "Closed", "Zombie") of every GUI element, then "elemToOpen",
+// "stack" (bottom first), "blur", "waitingOverlay" and "clickBlocker".
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -230,7 +230,7 @@ def panel():
 
 
 def panel_dark():
-    """Translucent navy card for overlays and counters. 9-slice: 48 px borders, 128 px."""
+    """Translucent navy card for overlays and counters. 9-slice: 40 px borders, 128 px."""
     s = 128
     img = Image(s, s)
     shape = box(s / 2, s / 2, 60, 60, 30)
@@ -240,7 +240,7 @@ def panel_dark():
 
 
 def panel_inset():
-    """Light recessed well for lists and slots. 9-slice: 40 px borders, 112 px."""
+    """Light recessed well for lists and slots. 9-slice: 32 px borders, 112 px."""
     s = 112
     img = Image(s, s)
     shape = box(s / 2, s / 2, 52, 52, 24)
@@ -270,7 +270,7 @@ def _button(w, h, colours, pressed, radius=None):
 
 
 def button(colours, pressed):
-    """Wide pill button. 9-slice: 60 px left and right borders, whole height."""
+    """Wide pill button. 9-slice: 64 px left and right borders, whole height."""
     return lambda: _button(360, 132, colours, pressed)
 
 
@@ -305,7 +305,7 @@ def progress_bar(fill):
 
 
 def slot_frame():
-    """Customise-screen slot: a rounded square frame. 9-slice: 40 px borders, 160 px."""
+    """Customise-screen slot: a rounded square frame. 9-slice: 44 px borders, 160 px."""
     s = 160
     img = Image(s, s)
     shape = box(s / 2, s / 2, 72, 72, 28)
@@ -535,6 +535,26 @@ SPRITES = [
     ("icon_info.png", _icon(_info())),
     ("icon_coin.png", _icon(_coin_icon())),
 ]
+
+
+# 9-slice borders in pixels (left, bottom, right, top), written beside each sprite as
+# "<file>.meta" so the engine's UI images stretch the middle and keep the corners. Each
+# border covers the shape's rounded corner and its shadow or lip.
+BORDERS = {
+    "panel.png": (56, 56, 56, 56),
+    "panel_dark.png": (40, 40, 40, 40),
+    "panel_inset.png": (32, 32, 32, 32),
+    "button_normal.png": (64, 0, 64, 0),
+    "button_pressed.png": (64, 0, 64, 0),
+    "button_secondary_normal.png": (64, 0, 64, 0),
+    "button_secondary_pressed.png": (64, 0, 64, 0),
+    "button_green_normal.png": (64, 0, 64, 0),
+    "button_green_pressed.png": (64, 0, 64, 0),
+    "progress_fill.png": (20, 0, 20, 0),
+    "progress_back.png": (20, 0, 20, 0),
+    "slot_back.png": (40, 40, 40, 40),
+    "slot_frame.png": (44, 44, 44, 44),
+}
 
 
 # --- background -----------------------------------------------------------------------

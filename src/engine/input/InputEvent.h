@@ -29,9 +29,9 @@ struct InputEvent {
         TextInput,  // `key` is the typed text (UTF-8)
     };
     Type type = Type::MouseMove;
-    Vec2 position{};     // touch and mouse events
-    int finger = 0;      // touch events
-    std::string key;     // key events: the key name; text input: the typed text
+    Vec2 position{};  // touch and mouse events
+    int finger = 0;   // touch events
+    std::string key;  // key events: the key name; text input: the typed text
 };
 
 }  // namespace engine

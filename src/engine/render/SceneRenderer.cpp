@@ -170,9 +170,9 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
         const DrawVertex& v = vertices[i];
         const Vec2 p = view ? view->WorldToPixel(v.position) : v.position;
         out[i].position = {p.x, h - p.y};
-        out[i].color = ToSdl(tinted ? Color{v.color.r * t.r, v.color.g * t.g, v.color.b * t.b,
-                                            v.color.a * t.a}
-                                    : v.color);
+        out[i].color =
+            ToSdl(tinted ? Color{v.color.r * t.r, v.color.g * t.g, v.color.b * t.b, v.color.a * t.a}
+                         : v.color);
         out[i].tex_coord = {v.uv.x, v.uv.y};
     }
     // Untextured triangles blend with the draw blend mode, which clears leave at "none".

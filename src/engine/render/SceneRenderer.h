@@ -97,13 +97,13 @@ class SceneRenderer : public EngineModule {
     std::unordered_map<std::uint64_t, CachedTexture> targets_;
     std::vector<Renderer*> renderers_;  // this frame's, sorted
     std::vector<Camera*> cameras_;
-    std::vector<UiGraphic*> ui_;        // screen space, hierarchy order
+    std::vector<UiGraphic*> ui_;  // screen space, hierarchy order
     struct WorldUi {
         UiGraphic* graphic;
         int layer;
     };
     std::vector<WorldUi> worldUi_;  // under world-space canvases, hierarchy order
-    struct Scratch;  // SDL vertex buffer, reused between draws
+    struct Scratch;                 // SDL vertex buffer, reused between draws
     std::unique_ptr<Scratch> scratch_;
     Stats stats_;
 };

@@ -29,6 +29,11 @@ void Button::ClearPointerState() {
     pointerDown_ = false;
 }
 
+void Button::SetTargetGraphic(UiGraphic* graphic) {
+    target_ = graphic;
+    ShowLook();
+}
+
 UiGraphic* Button::TargetGraphic() const {
     if (UiGraphic* g = target_.Get()) return g;
     return Object().GetComponent<UiGraphic>();

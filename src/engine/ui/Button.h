@@ -55,7 +55,7 @@ class Button : public Component, public PointerHandler {
     const LookColors& Colors() const { return colors_; }
     void SetColors(const LookColors& c) { colors_ = c; }
     /// The graphic the colour tint goes to (none: the first UiGraphic on this object).
-    void SetTargetGraphic(UiGraphic* graphic) { target_ = graphic; }
+    void SetTargetGraphic(UiGraphic* graphic);
     UiGraphic* TargetGraphic() const;
 
     void OnPointerEnter(const PointerEventData&) override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -7,8 +9,10 @@ namespace engine {
 const Canvas* Canvas::Of(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()))
+            if (typeid(*c) == typeid(Canvas)) {  // a final class: an exact test is enough
+                const auto* canvas = static_cast<const Canvas*>(c.get());
                 if (canvas->Enabled() && !canvas->IsDestroyed()) return canvas;
+            }
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ namespace engine {
 
 class GameObject;
 
-class Canvas : public Component {
+class Canvas final : public Component {
     VANTLE_COMPONENT(Canvas)
   public:
     enum class RenderMode { ScreenSpace, WorldSpace };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,8 +15,10 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()))
-                if (g->Enabled() && !g->IsDestroyed() && !visit(*g)) return;
+            if (typeid(*c) == typeid(CanvasGroup)) {  // a final class: an exact test is enough
+                const auto& g = static_cast<const CanvasGroup&>(*c);
+                if (g.Enabled() && !g.IsDestroyed() && !visit(g)) return;
+            }
 }
 }  // namespace
 

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
     VANTLE_COMPONENT(CanvasGroup)
   public:
     float Alpha() const { return alpha_; }

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
     VANTLE_COMPONENT(CanvasScaler)
   public:
     Vec2 ReferenceResolution() const { return reference_; }
@@ -25,8 +25,7 @@ class CanvasScaler : public Component {
     /// The factor for the current screen (engine.Service<Screen>()).
     float ScaleFactor() const;
     /// The same rule for any screen size (match clamped to [0, 1]; a side of 0 does not scale).
-    static float ScaleFactorFor(float screenWidth, float screenHeight, Vec2 reference,
-                                float match);
+    static float ScaleFactorFor(float screenWidth, float screenHeight, Vec2 reference, float match);
 
   private:
     Vec2 reference_{1080, 1920};

@@ -66,6 +66,16 @@ void InputField::SetCharacterLimit(int limit) {
     SetText(text_);
 }
 
+void InputField::SetTextComponent(UiText* text) {
+    textComponent_ = text;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(UiText* placeholder) {
+    placeholder_ = placeholder;
+    ShowText();
+}
+
 UiText* InputField::TextComponent() const {
     if (UiText* t = textComponent_.Get()) return t;
     for (UiText* t : Object().GetComponentsInChildren<UiText>(true))
@@ -98,8 +108,7 @@ void InputField::OnFrame() {
 
 void InputField::ShowText() {
     const bool empty = text_.empty();
-    if (UiText* placeholder = placeholder_.Get())
-        placeholder->SetEnabled(empty && !focused_);
+    if (UiText* placeholder = placeholder_.Get()) placeholder->SetEnabled(empty && !focused_);
     UiText* shown = TextComponent();
     if (!shown) return;
     std::string text = text_;

@@ -41,8 +41,8 @@ class InputField : public Component, public PointerHandler {
     CallbackList<const std::string&>& OnSubmit() { return onSubmit_; }
     CallbackList<const std::string&>& OnValueChanged() { return onValueChanged_; }
 
-    void SetTextComponent(UiText* text) { textComponent_ = text; }
-    void SetPlaceholder(UiText* placeholder) { placeholder_ = placeholder; }
+    void SetTextComponent(UiText* text);
+    void SetPlaceholder(UiText* placeholder);
     UiText* TextComponent() const;
     UiText* Placeholder() const { return placeholder_.Get(); }
 

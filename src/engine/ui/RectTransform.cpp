@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,24 +27,23 @@ struct ObjectScan {
     const CanvasScaler* scaler = nullptr;
 };
 
+// The classes are final, so an exact type test finds them (much cheaper than a cast; layout
+// runs this for every level of every rectangle).
 ObjectScan Scan(const GameObject& o) {
     ObjectScan scan;
     for (const auto& c : o.Components()) {
         Component* comp = c.get();
         if (comp->IsDestroyed()) continue;
-        if (!scan.rect)
-            if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
-                scan.rect = rt;
-                continue;
-            }
-        if (!comp->Enabled()) continue;
-        if (!scan.canvas)
-            if (auto* canvas = dynamic_cast<const Canvas*>(comp)) {
-                scan.canvas = canvas;
-                continue;
-            }
-        if (!scan.scaler)
-            if (auto* scaler = dynamic_cast<const CanvasScaler*>(comp)) scan.scaler = scaler;
+        const std::type_info& type = typeid(*comp);
+        if (type == typeid(RectTransform)) {
+            if (!scan.rect) scan.rect = static_cast<RectTransform*>(comp);
+        } else if (!comp->Enabled()) {
+            continue;
+        } else if (type == typeid(Canvas)) {
+            if (!scan.canvas) scan.canvas = static_cast<const Canvas*>(comp);
+        } else if (type == typeid(CanvasScaler)) {
+            if (!scan.scaler) scan.scaler = static_cast<const CanvasScaler*>(comp);
+        }
     }
     return scan;
 }

@@ -33,7 +33,7 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
     VANTLE_COMPONENT(RectTransform)
   public:
     Vec2 AnchorMin() const { return anchorMin_; }
@@ -70,9 +70,9 @@ class RectTransform : public Component {
 
     /// Everything a graphic needs to draw the rectangle, from one layout.
     struct Layout {
-        PixelRect rect;     // as WorldRect()
-        Vec2 pivot;         // as WorldPivot()
-        Vec2 scale;         // screen pixels (world units) per unit of Rect(): scales and factor
+        PixelRect rect;  // as WorldRect()
+        Vec2 pivot;      // as WorldPivot()
+        Vec2 scale;      // screen pixels (world units) per unit of Rect(): scales and factor
         bool worldSpace = false;
     };
     Layout ComputeLayout() const;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -29,25 +31,29 @@ bool HasHandler(const GameObject& o) {
 }
 
 // Appends the targets of `o`'s subtree in draw order (parents before their children).
-void Collect(const GameObject& o, bool worldSpace, std::vector<GameObject*>& out) {
+void Collect(const GameObject& o, bool worldSpace, std::vector<UiEventSystem::Target>& out) {
     if (o.IsDestroyed() || !o.ActiveInHierarchy()) return;
-    bool rect = false, target = false;
+    const RectTransform* rect = nullptr;
+    bool target = false;
     for (const auto& c : o.Components()) {
         const Component* comp = c.get();
         if (!comp->IsActiveAndEnabled()) continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(comp)) {
-            if (!group->BlocksPointer()) return;  // the whole subtree lets the pointer through
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(comp)) {
-            worldSpace = canvas->IsWorldSpace();
-        } else if (dynamic_cast<const RectTransform*>(comp)) {
-            rect = true;
-        } else if (const auto* graphic = dynamic_cast<const UiGraphic*>(comp)) {
-            target = target || graphic->RaycastTarget();
-        } else if (dynamic_cast<const PointerHandler*>(comp)) {
-            target = true;
+        // Exact type tests for the final layout classes; casts only for the open bases.
+        const std::type_info& type = typeid(*comp);
+        if (type == typeid(CanvasGroup)) {
+            if (!static_cast<const CanvasGroup*>(comp)->BlocksPointer()) return;  // see-through
+        } else if (type == typeid(Canvas)) {
+            worldSpace = static_cast<const Canvas*>(comp)->IsWorldSpace();
+        } else if (type == typeid(RectTransform)) {
+            rect = static_cast<const RectTransform*>(comp);
+        } else if (!target) {
+            if (const auto* graphic = dynamic_cast<const UiGraphic*>(comp))
+                target = graphic->RaycastTarget();
+            else
+                target = dynamic_cast<const PointerHandler*>(comp) != nullptr;
         }
     }
-    if (rect && target && !worldSpace) out.push_back(const_cast<GameObject*>(&o));
+    if (rect && target && !worldSpace) out.push_back({const_cast<GameObject*>(&o), rect});
     for (std::size_t i = 0; i < o.ChildCount(); ++i)
         if (const GameObject* child = o.Child(i)) Collect(*child, worldSpace, out);
 }
@@ -69,10 +75,8 @@ void UiEventSystem::CollectTargets() const {
 
 GameObject* UiEventSystem::HitTest(Vec2 screen) const {
     CollectTargets();
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        const auto* rt = (*it)->GetComponent<RectTransform>();
-        if (rt && Contains(rt->WorldRect(), screen)) return *it;
-    }
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+        if (Contains(it->rect->WorldRect(), screen)) return it->object;
     return nullptr;
 }
 
@@ -161,8 +165,7 @@ void UiEventSystem::UiPointerEvents(Engine&) {
         selected_ = over;
         pressed_ = over;
         data.pressed = over;
-        if (before && before != over)
-            Send(before, &PointerHandler::OnDeselect, "OnDeselect", data);
+        if (before && before != over) Send(before, &PointerHandler::OnDeselect, "OnDeselect", data);
         Send(over, &PointerHandler::OnPointerDown, "OnPointerDown", data);
     } else if (pressing_ && !(data.delta == Vec2{})) {
         Send(pressed_.Get(), &PointerHandler::OnPointerDrag, "OnPointerDrag", data);

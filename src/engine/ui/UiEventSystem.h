@@ -10,7 +10,8 @@
 // the point wins, in draw order (depth-first over the scene, later siblings
 // and children on top). A subtree under an enabled CanvasGroup that does not
 // block the pointer is skipped (transparent); world-space canvases take no
-// part. The events go to the hit object, or to the nearest ancestor with a
+// part. Rectangles are tested as laid out (a turned image is tested unturned).
+// The events go to the hit object, or to the nearest ancestor with a
 // pointer handler (bubbling); a target without any handler still swallows the
 // pointer (a full-screen click blocker with a transparent image).
 //
@@ -31,6 +32,8 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
+
+class RectTransform;
 
 class UiEventSystem : public EngineModule {
   public:
@@ -53,6 +56,11 @@ class UiEventSystem : public EngineModule {
     GameObject* Hovered() const { return hovered_.Get(); }
     GameObject* Pressed() const { return pressed_.Get(); }
     GameObject* Selected() const { return selected_.Get(); }
+
+    struct Target {
+        GameObject* object;
+        const RectTransform* rect;
+    };
 
   private:
     struct Pointer {
@@ -77,7 +85,7 @@ class UiEventSystem : public EngineModule {
     Vec2 lastPosition_{};
     bool mouseSeen_ = false;
     Vec2 lastMouse_{};
-    mutable std::vector<GameObject*> targets_;  // scratch of HitTest, bottom first
+    mutable std::vector<Target> targets_;  // scratch of HitTest, bottom first
 };
 
 }  // namespace engine

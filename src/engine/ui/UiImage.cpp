@@ -20,7 +20,8 @@ float LayoutUnitsPerSpritePixel(const Sprite& sprite) {
 
 void Turn(DrawVertex* v, std::size_t n, Vec2 pivot, float degrees) {
     if (degrees == 0) return;
-    for (std::size_t i = 0; i < n; ++i) v[i].position = pivot + (v[i].position - pivot).Rotated(degrees);
+    for (std::size_t i = 0; i < n; ++i)
+        v[i].position = pivot + (v[i].position - pivot).Rotated(degrees);
 }
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -42,8 +43,8 @@ void UiImage::DrawUi(DrawContext& context) {
     if (r.width <= 0 || r.height <= 0) return;
     const float turn = Object().Rotation();
 
-    const Image* image = sprite_ && sprite_->image && !sprite_->image->Empty() ? sprite_->image.get()
-                                                                                : nullptr;
+    const Image* image =
+        sprite_ && sprite_->image && !sprite_->image->Empty() ? sprite_->image.get() : nullptr;
     if (!image) {
         DrawVertex v[4] = {{{r.x, r.y}, color_, {}},
                            {{r.x + r.width, r.y}, color_, {}},
@@ -60,9 +61,8 @@ void UiImage::DrawUi(DrawContext& context) {
     const float u0 = s.rect.x / iw, u1 = (s.rect.x + s.rect.width) / iw;
     const float vTop = s.rect.y / ih, vBottom = (s.rect.y + s.rect.height) / ih;
 
-    const bool sliced = mode_ == Mode::Sliced &&
-                        (s.borderLeft > 0 || s.borderRight > 0 || s.borderTop > 0 ||
-                         s.borderBottom > 0);
+    const bool sliced = mode_ == Mode::Sliced && (s.borderLeft > 0 || s.borderRight > 0 ||
+                                                  s.borderTop > 0 || s.borderBottom > 0);
     if (!sliced) {
         DrawVertex v[4] = {{{r.x, r.y}, color_, {u0, vBottom}},
                            {{r.x + r.width, r.y}, color_, {u1, vBottom}},

@@ -23,6 +23,18 @@ uitext::HAlign ToDrawing(UiText::Align a) {
     return uitext::HAlign::Center;
 }
 
+uitext::VAlign ToDrawing(UiText::VerticalAlign a) {
+    switch (a) {
+        case UiText::VerticalAlign::Top:
+            return uitext::VAlign::Top;
+        case UiText::VerticalAlign::Bottom:
+            return uitext::VAlign::Bottom;
+        case UiText::VerticalAlign::Middle:
+            break;
+    }
+    return uitext::VAlign::Middle;
+}
+
 // Raster pixels per layout unit: the canvas's scale on screen; world-space text is drawn at
 // its layout size and stretched by the camera.
 float RasterScale(const RectTransform::Layout& layout) {
@@ -52,53 +64,52 @@ UiText::UiText(const UiText& other)
       font_(other.font_) {}  // the cache is not copied: a copy lays itself out
 
 const UiText::Cache& UiText::Refresh(bool draw) const {
-    CacheKey key{text_, font_, fontSize_, minSize_, maxSize_, bestFit_, wrap_, 0, 0, 1};
+    float rasterScale = 1, boxWidth = 0, boxHeight = 0;
     if (const auto* rt = Object().GetComponent<RectTransform>()) {
         const RectTransform::Layout layout = rt->ComputeLayout();
-        key.rasterScale = RasterScale(layout);
-        key.boxWidth = Per(layout.rect.width, layout.scale.x) * key.rasterScale;
-        key.boxHeight = Per(layout.rect.height, layout.scale.y) * key.rasterScale;
+        rasterScale = RasterScale(layout);
+        boxWidth = Per(layout.rect.width, layout.scale.x) * rasterScale;
+        boxHeight = Per(layout.rect.height, layout.scale.y) * rasterScale;
     }
-    if (!cache_.valid || !(cache_.key == key)) {
-        uitext::Request request;
-        request.text = key.text;
-        request.font = key.font;
-        request.boxWidth = key.boxWidth;
-        request.boxHeight = key.boxHeight;
-        request.rasterScale = key.rasterScale;
-        request.fontSize = key.fontSize;
-        request.bestFit = key.bestFit;
-        request.minSize = key.minSize;
-        request.maxSize = key.maxSize;
-        request.wrap = key.wrap;
-        request.align = ToDrawing(align_);
-        uitext::Result result = uitext::LayOutUiText(GetEngine(), request, draw);
-        cache_.key = std::move(key);
+    const CacheKey& k = cache_.key;
+    const bool same = cache_.valid && k.text == text_ && k.font == font_ &&
+                      k.fontSize == fontSize_ && k.minSize == minSize_ && k.maxSize == maxSize_ &&
+                      k.bestFit == bestFit_ && k.wrap == wrap_ && k.align == align_ &&
+                      k.valign == valign_ && k.boxWidth == boxWidth && k.boxHeight == boxHeight &&
+                      k.rasterScale == rasterScale;
+    if (same && (cache_.drawn || !draw)) return cache_;
+
+    uitext::Request request;
+    request.text = text_;
+    request.font = font_;
+    request.boxWidth = boxWidth;
+    request.boxHeight = boxHeight;
+    request.rasterScale = rasterScale;
+    request.wrap = wrap_;
+    request.align = ToDrawing(align_);
+    request.valign = ToDrawing(valign_);
+    if (same) {
+        // Laid out already: draw at the size chosen.
+        request.fontSize = cache_.sizeUsed;
+    } else {
+        request.fontSize = fontSize_;
+        request.bestFit = bestFit_;
+        request.minSize = minSize_;
+        request.maxSize = maxSize_;
+    }
+    uitext::Result result = uitext::LayOutUiText(GetEngine(), request, draw);
+    if (result.image) ++renderCount_;
+    if (!same) {
+        cache_.key = CacheKey{text_, font_,  fontSize_, minSize_, maxSize_,  bestFit_,
+                              wrap_, align_, valign_,   boxWidth, boxHeight, rasterScale};
         cache_.valid = true;
         cache_.sizeUsed = result.sizeUsed;
         cache_.width = result.width;
         cache_.height = result.height;
-        cache_.image = std::move(result.image);
-        cache_.drawn = draw;
-        cache_.align = align_;
-        return cache_;
     }
-    if (draw && (!cache_.drawn || cache_.align != align_)) {
-        uitext::Request request;
-        request.text = cache_.key.text;
-        request.font = cache_.key.font;
-        request.boxWidth = cache_.key.boxWidth;
-        request.boxHeight = cache_.key.boxHeight;
-        request.rasterScale = cache_.key.rasterScale;
-        // The size is known: lay out at it directly.
-        request.fontSize = cache_.sizeUsed;
-        request.wrap = cache_.key.wrap;
-        request.align = ToDrawing(align_);
-        uitext::Result result = uitext::LayOutUiText(GetEngine(), request, true);
-        cache_.image = std::move(result.image);
-        cache_.drawn = true;
-        cache_.align = align_;
-    }
+    cache_.image = std::move(result.image);
+    cache_.offset = result.offset;
+    cache_.drawn = draw;
     return cache_;
 }
 
@@ -113,7 +124,7 @@ void UiText::UpdateLayout() const {
 Vec2 UiText::PreferredSize() const {
     const Cache& c = Refresh(false);
     const float s = c.key.rasterScale > 0 ? c.key.rasterScale : 1.0f;
-    return {static_cast<float>(c.width) / s, static_cast<float>(c.height) / s};
+    return {c.width / s, c.height / s};
 }
 
 void UiText::DrawUi(DrawContext& context) {
@@ -123,16 +134,13 @@ void UiText::DrawUi(DrawContext& context) {
     if (!c.image) return;
     const RectTransform::Layout layout = rt->ComputeLayout();
     const PixelRect& r = layout.rect;
-    // The block's drawn size: raster pixels back to layout units, then the rectangle's scale.
+    // Raster pixels back to layout units, then the rectangle's scale; y turns up.
     const float rs = c.key.rasterScale > 0 ? c.key.rasterScale : 1.0f;
-    const float w = static_cast<float>(c.image->Width()) / rs * std::abs(layout.scale.x);
-    const float h = static_cast<float>(c.image->Height()) / rs * std::abs(layout.scale.y);
-    float x = r.x;
-    if (align_ == Align::Center) x = r.x + (r.width - w) * 0.5f;
-    if (align_ == Align::Right) x = r.x + r.width - w;
-    float y = r.y + r.height - h;  // top
-    if (valign_ == VerticalAlign::Middle) y = r.y + (r.height - h) * 0.5f;
-    if (valign_ == VerticalAlign::Bottom) y = r.y;
+    const float kx = std::abs(layout.scale.x) / rs, ky = std::abs(layout.scale.y) / rs;
+    const float w = static_cast<float>(c.image->Width()) * kx;
+    const float h = static_cast<float>(c.image->Height()) * ky;
+    float x = r.x + c.offset.x * kx;
+    float y = r.y + r.height - c.offset.y * ky - h;
     const float turn = Object().Rotation();
     if (!layout.worldSpace && turn == 0) {
         // Whole pixels, so the glyphs land 1:1 on the screen's pixels.

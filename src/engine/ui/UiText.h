@@ -1,18 +1,19 @@
-// A plain UI text: a string drawn inside its RectTransform, in one colour
-// (implements Colored), with horizontal and vertical alignment, word wrap at
-// the rectangle's width, a font size in layout units and best fit (the largest
+// A UI text: a string drawn inside its RectTransform, in one colour
+// (implements Colored; colour runs of the text renderer's markup keep their own
+// colours), with horizontal and vertical alignment, word wrap at the
+// rectangle's width, a font size in layout units and best fit (the largest
 // size between a minimum and a maximum at which the text fits the rectangle;
 // FontSizeUsed() reports it). Translation keys ("{Ok}") are plain strings
 // here; the GUI translates them.
 //
 // Layout and drawing are cached: the text is laid out again only when the
 // text, a size, the font, the wrap or the rectangle's drawn size changed, and
-// drawn again only then (or when the alignment changed). FontSizeUsed() lays
-// out on demand, so it is final whenever it is read (the UI module also lays
+// drawn again only then (a colour change is a tint, not a new drawing).
+// FontSizeUsed() lays out on demand, so it is final whenever it is read (the UI module also lays
 // out every active text in the frame's layout phase, before end-of-frame
 // routines). The text is drawn at the canvas's scale (crisp on screen) and
 // turns with its object. Text drawing goes through uitext::LayOutUiText
-// (UiTextDrawing.h).
+// (UiTextDrawing.h), that is the engine's text renderer (engine/text).
 #pragma once
 
 #include <memory>
@@ -29,7 +30,8 @@ class UiText : public UiGraphic, public Colored {
   public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
-    static constexpr std::string_view DEFAULT_FONT = "fonts/DejaVuSans.ttf";
+    /// A face of the font folders (engine::text::FontLibrary), by file name.
+    static constexpr std::string_view DEFAULT_FONT = "DejaVuSans.ttf";
 
     UiText() = default;
     UiText(const UiText& other);
@@ -58,7 +60,7 @@ class UiText : public UiGraphic, public Colored {
     /// Word wrap at the rectangle's width (on by default); off: one line per explicit break.
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
-    /// The font file under the asset folder (DEFAULT_FONT unless set).
+    /// The face: a font file name in the font folders (DEFAULT_FONT unless set).
     const std::string& Font() const { return font_; }
     void SetFont(std::string path) { font_ = std::move(path); }
 
@@ -66,6 +68,8 @@ class UiText : public UiGraphic, public Colored {
     Vec2 PreferredSize() const;
     /// Lays the text out now if anything it depends on changed (the UI module calls it).
     void UpdateLayout() const;
+    /// How many times the text's image was drawn (for tests and statistics).
+    int RenderCount() const { return renderCount_; }
 
     void DrawUi(DrawContext& context) override;
 
@@ -75,17 +79,18 @@ class UiText : public UiGraphic, public Colored {
         std::string font;
         int fontSize = 0, minSize = 0, maxSize = 0;
         bool bestFit = false, wrap = true;
+        Align align = Align::Center;
+        VerticalAlign valign = VerticalAlign::Middle;
         float boxWidth = 0, boxHeight = 0, rasterScale = 0;
-        bool operator==(const CacheKey&) const = default;
     };
     struct Cache {
         CacheKey key;
         bool valid = false;
         int sizeUsed = 0;
-        int width = 0, height = 0;  // raster pixels
-        bool drawn = false;         // `image` made for `key` and `align`
-        Align align = Align::Center;
+        float width = 0, height = 0;  // raster pixels
+        bool drawn = false;           // `image` made for `key`
         std::shared_ptr<Image> image;
+        Vec2 offset{};  // the image's top left from the box's top left, raster pixels, y down
     };
     // Lays out (and draws, when `draw`) for the rectangle's current size and scale.
     const Cache& Refresh(bool draw) const;
@@ -101,6 +106,7 @@ class UiText : public UiGraphic, public Colored {
     bool wrap_ = true;
     std::string font_{DEFAULT_FONT};
     mutable Cache cache_;
+    mutable int renderCount_ = 0;
 };
 
 }  // namespace engine

@@ -165,4 +165,19 @@ TEST_F(Translator, KeysUseSdlNamesWithoutRepeats) {
         << "the device back key is the back key";
 }
 
+TEST_F(Translator, TypedTextBecomesTextInput) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text,
+                "\xc3\xa9"
+                "a",
+                sizeof(e.text.text));
+    auto typed = Feed(e);
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].type, Type::TextInput);
+    EXPECT_EQ(typed[0].key,
+              "\xc3\xa9"
+              "a");
+}
+
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(InputSystemTest, DownAndUpWithinOneFrameKeepTheTap) {
     EXPECT_EQ(input.PendingCount(), 0u);
 }
 
+TEST_F(InputSystemTest, TypedTextIsTheFramesTextInOrderAndNeverWaits) {
+    KeyDown("A");
+    KeyUp("A");  // waits a frame; the text behind it does not
+    input.Push({Type::TextInput, {}, 0, "a"});
+    input.Push({Type::TextInput, {}, 0, "\u00e9"});
+    Frame();
+    EXPECT_EQ(In().TypedText(), "a\u00e9");
+    input.Push({Type::TextInput, {}, 0, "b"});
+    Frame();
+    EXPECT_EQ(In().TypedText(), "b");
+    EXPECT_TRUE(In().GetKeyUp("A"));
+    Frame();
+    EXPECT_EQ(In().TypedText(), "");
+}
+
 TEST_F(InputSystemTest, TwoTapsOfOneFingerInOneFrameTakeFourFrames) {
     TouchDown(0, 1, 1);
     TouchUp(0);

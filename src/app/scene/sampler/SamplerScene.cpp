@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "app/AppModules.h"
 #include "app/Run.h"
 #include "app/scene/sampler/SamplerServices.h"
 #include "core/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiEventSystem.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 
@@ -24,11 +22,6 @@ class SamplerDirector : public engine::Component {
     void OnBeforeFirstFrame() override {
         if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
     }
-};
-
-/// The sampler's own module: pointer events for its buttons.
-struct SamplerModules {
-    std::unique_ptr<engine::UiEventSystem> ui;
 };
 
 }  // namespace
@@ -82,7 +75,6 @@ AppHooks SamplerHooks() {
     hooks.setUpEngine = [setUp](engine::Engine& engine, const Options& options) {
         if (setUp) setUp(engine, options);
         Gui::GuiDependencies::Install(engine, std::make_unique<SamplerServices>());
-        engine.Service<SamplerModules>().ui = std::make_unique<engine::UiEventSystem>(engine);
     };
     hooks.buildScene = BuildSamplerScene;
     return hooks;
