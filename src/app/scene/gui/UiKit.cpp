@@ -96,7 +96,7 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text, const Lab
     label.SetColor(style.color);
     label.SetAlignment(style.align);
     label.SetVerticalAlignment(style.vertical);
-    label.SetFont(style.bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+    label.SetFont(style.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     label.SetRaycastTarget(false);
     return label;
 }
