@@ -81,7 +81,7 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
                            "at 110 dump " +
                            (folder / "dialog.json").string() +
                            "\n"
-                           "at 112 tap Button.NormalCancel\n"
+                           "at 112 tap ZumButton.NormalCancel\n"
                            "at 140 key-down Escape\n"
                            "at 141 key-up Escape\n"
                            "at 180 tap Settings\n"
