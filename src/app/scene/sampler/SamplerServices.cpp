@@ -7,6 +7,10 @@
 
 namespace app::sampler {
 
+std::string SamplerServices::Translate(std::string_view key) {
+    return IsTranslationText(key) ? GuiDependencies::Translate(key) : std::string(key);
+}
+
 std::shared_ptr<const engine::Sprite> SamplerServices::GetIconSprite(std::string_view iconId) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return nullptr;
