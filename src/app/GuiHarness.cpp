@@ -66,13 +66,12 @@ std::optional<nlohmann::ordered_json> DumpGui(engine::Engine& engine) {
     Gui::GuiManager* manager = Manager();
     harness::GuiDumpHeader header;
     if (manager) {
-        auto name = [](const Gui::GuiElement* e) -> std::optional<std::string> {
-            if (!e) return std::nullopt;
-            return e->GetGUIElemName();
-        };
-        header.screen = name(manager->GetCurrent());
-        header.popup = name(manager->GetCurrentPopup());
-        header.dialog = name(manager->GetCurrentDialog());
+        if (const Gui::GuiElement* screen = manager->GetCurrent())
+            header.screen.emplace(screen->GetGUIElemName());
+        if (const Gui::GuiElement* popup = manager->GetCurrentPopup())
+            header.popup.emplace(popup->GetGUIElemName());
+        if (const Gui::GuiElement* dialog = manager->GetCurrentDialog())
+            header.dialog.emplace(dialog->GetGUIElemName());
         header.stateOf = [manager](engine::GameObject& o) -> std::optional<std::string> {
             const auto* e = o.GetComponent<Gui::GuiElement>();
             if (!e || e == manager) return std::nullopt;

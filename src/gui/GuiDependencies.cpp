@@ -169,7 +169,8 @@ void GuiDependencies::PlayGuiSound(GuiSound sound) {
 void GuiDependencies::ToggleAmbient(bool play, std::string_view clip, float volume) {
     using ZUM::Managers::SoundManager;
     engine::Engine* e = engine::Engine::Current();
-    if (!e || !(SoundManager::Prepared() || e->GetScene().FindFirstActive<SoundManager>())) return;
+    // A scene-placed sound manager prepares itself when the scene loads.
+    if (!e || !SoundManager::Prepared()) return;
     ZUM::Sounds::SoundClipPtr sound;
     if (!clip.empty())
         sound = std::make_shared<const ZUM::Sounds::SoundClip>(

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "content/TextApplier.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiText.h"
@@ -24,16 +25,16 @@ GuiDependencies& Deps() {
     return GuiDependencies::Current();
 }
 
-/// Whether a component is a GuiElement, decided once per concrete type: the nested-element
-/// walk runs several times per opening over every component below the element, and a
-/// failing dynamic_cast costs far more than this lookup.
+/// A GuiElement, or nullptr: the nested-element walk runs several times per opening.
 GuiElement* AsGuiElement(engine::Component& c) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(c);
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<GuiElement*>(&c) != nullptr).first;
-    return it->second ? static_cast<GuiElement*>(&c) : nullptr;
+    return GuiElement::IsA<GuiElement>(c) ? static_cast<GuiElement*>(&c) : nullptr;
 }
+
+struct TypePairHash {
+    std::size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& p) const {
+        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+    }
+};
 
 }  // namespace
 
@@ -396,19 +397,24 @@ std::vector<engine::Component*> GuiElement::AllOfType(std::type_index type, Matc
     return out;
 }
 
-namespace {
-bool IsLayeredTextComponent(const engine::Component& c) {
-    return GuiDependencies::Current().IsLayeredText(c);
+bool GuiElement::KnownType(const engine::Component& c, const std::type_info& asked,
+                           bool (*test)(const engine::Component&)) {
+    static std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, bool,
+                              TypePairHash>
+        known;
+    const auto key = std::make_pair(&typeid(c), &asked);
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(key, test(c)).first;
+    return it->second;
 }
-}  // namespace
 
 engine::Component* GuiElement::FindLayeredText(std::string_view elemName) {
-    return FindNamed(std::type_index(typeid(LayeredTextKey)), "TextApplier", elemName,
-                     &IsLayeredTextComponent);
+    return FindNamed(std::type_index(typeid(TextApplier)), TextApplier::kTypeName, elemName,
+                     &IsA<TextApplier>);
 }
 
 std::vector<engine::Component*> GuiElement::AllLayeredTexts() {
-    return AllOfType(std::type_index(typeid(LayeredTextKey)), &IsLayeredTextComponent);
+    return AllOfType(std::type_index(typeid(TextApplier)), &IsA<TextApplier>);
 }
 
 std::vector<GuiElement*> GuiElement::GuiElementsInChildren() const {

@@ -41,6 +41,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -178,6 +179,16 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper, public IGuiApiContext
             out.push_back(dynamic_cast<T*>(c));
         return out;
     }
+    /// Whether `c` is a T; decided once per concrete component type (lookups walk every
+    /// component below an element, and a failing dynamic_cast is costly).
+    template <class T>
+    static bool IsA(const engine::Component& c) {
+        return KnownType(c, typeid(T), [](const engine::Component& x) {
+            return dynamic_cast<const T*>(&x) != nullptr;
+        });
+    }
+    static bool KnownType(const engine::Component& c, const std::type_info& asked,
+                          bool (*test)(const engine::Component&));
     /// Every GuiElement on the element's object and below (inactive included) except those
     /// on objects named like this element's own object. Computed anew each time.
     std::vector<GuiElement*> GuiElementsInChildren() const;
@@ -247,11 +258,6 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper, public IGuiApiContext
   private:
     friend class GuiManager;
     using Matcher = bool (*)(const engine::Component&);
-    template <class T>
-    static bool IsA(const engine::Component& c) {
-        return dynamic_cast<const T*>(&c) != nullptr;
-    }
-    struct LayeredTextKey {};
 
     engine::Component* FindNamed(std::type_index type, std::string_view shortName,
                                  std::string_view elemName, Matcher matches);

@@ -614,7 +614,8 @@ void GuiManager::BeforeOpen(GuiElement* element) {
         SafeAreaHandler::HandOverScreen(screen->Object().GetComponent<engine::RectTransform>(),
                                         screen->useSafeArea);
         using ZUM::Managers::BackgroundManager;
-        if (BackgroundManager::Prepared() || GetScene().FindFirstActive<BackgroundManager>())
+        // A scene-placed background manager prepares itself when the scene loads.
+        if (BackgroundManager::Prepared())
             BackgroundManager::Instance()->ActivateBackground(screen->screenBackground);
         deps.ToggleAmbient(screen->AmbientAllowed(), screen->AmbientSound(),
                            screen->AmbientVolume());
