@@ -6,7 +6,9 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "gui/Dialog.h"
 #include "gui/GuiManager.h"
+#include "gui/Popup.h"
 #include "gui/SingleScreen.h"
 
 namespace app {
