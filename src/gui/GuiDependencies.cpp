@@ -7,11 +7,18 @@
 #include <optional>
 #include <system_error>
 
+#include "content/ContentManager.h"
+#include "content/L10n.h"
+#include "content/TextApplier.h"
+#include "content/TextSizeGroup.h"
+#include "content/TextUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
+#include "gui/seams/GuiSounds.h"
+#include "services/SoundManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Gui {
@@ -123,28 +130,52 @@ void GuiDependencies::LogEvent(std::string_view eventName, std::string_view para
 }
 
 std::string GuiDependencies::Translate(std::string_view key) {
-    return std::string(key);
+    if (!engine::Engine::Current()) return std::string(key);
+    return Language::L10n::Instance().__(key);
 }
 
 bool GuiDependencies::IsTranslationText(std::string_view text) {
-    return !text.empty() && (text.starts_with("{") || text.starts_with("${"));
+    return Language::L10n::IsTranslationText(text);
 }
 
 bool GuiDependencies::HasInnerValue(std::string_view text) {
-    return text.find("{0}") != std::string_view::npos;
+    return Language::L10n::HasInnerValue(text);
 }
 
-bool GuiDependencies::IsLayeredText(const engine::Component&) const {
-    return false;
+bool GuiDependencies::IsLayeredText(const engine::Component& component) const {
+    return dynamic_cast<const TextApplier*>(&component) != nullptr;
 }
-std::string GuiDependencies::LayeredTextOf(const engine::Component&) const {
-    return {};
-}
-void GuiDependencies::SetLayeredText(engine::Component&, std::string) {}
-void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject&) {}
 
-void GuiDependencies::PlayGuiSound(GuiSound) {}
-void GuiDependencies::ToggleAmbient(bool, std::string_view, float) {}
+std::string GuiDependencies::LayeredTextOf(const engine::Component& component) const {
+    const auto* text = dynamic_cast<const TextApplier*>(&component);
+    return text ? text->Text() : std::string();
+}
+
+void GuiDependencies::SetLayeredText(engine::Component& component, std::string text) {
+    if (auto* layered = dynamic_cast<TextApplier*>(&component)) layered->SetText(std::move(text));
+}
+
+void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject& object) {
+    for (TextSizeGroup* group : object.GetComponents<TextSizeGroup>()) group->SetSizeMinimal();
+}
+
+void GuiDependencies::PlayGuiSound(GuiSound sound) {
+    static constexpr std::string_view names[] = {"guiPopupOpened", "guiDialogOpened",
+                                                 "guiSinglescreenOpened", "guiButtonOnClick",
+                                                 "guiButtonOnPressed"};
+    GuiSounds::PlayClip(names[static_cast<int>(sound)]);
+}
+
+void GuiDependencies::ToggleAmbient(bool play, std::string_view clip, float volume) {
+    using ZUM::Managers::SoundManager;
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !(SoundManager::Prepared() || e->GetScene().FindFirstActive<SoundManager>())) return;
+    ZUM::Sounds::SoundClipPtr sound;
+    if (!clip.empty())
+        sound = std::make_shared<const ZUM::Sounds::SoundClip>(
+            ZUM::Sounds::SoundClip{std::string(clip)});
+    SoundManager::Instance()->ToggleAmbient(play, std::move(sound), volume);
+}
 
 void GuiDependencies::PrepareReusables() {}
 void GuiDependencies::ReactivateReusables(GuiElement&) {}
@@ -153,33 +184,18 @@ GuiElement* GuiDependencies::GetReusable(std::string_view) {
     return nullptr;
 }
 
-std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view) {
-    return nullptr;
+std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view iconId) {
+    return ZUM::Managers::ContentManager::GetIconSprite(iconId);
 }
 
 std::string GuiDependencies::ReadTextResource(std::string_view path, std::string_view lineEnding) {
-    engine::Engine* e = engine::Engine::Current();
-    std::shared_ptr<const engine::TextAsset> asset =
-        e ? e->Service<engine::Resources>().LoadText(path) : nullptr;
-    if (!asset) throw TextResourceError(fmt::format("{} - not found in Resources", path));
-    // Line by line, whatever the file's line ends (LF, CR LF or CR); a final line end
-    // does not start another line.
-    std::string result;
-    const std::string& text = asset->text;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        result.append(text, start, end - start);
-        result.append(lineEnding);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-            text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+    // The text utilities' reader, with its two errors turned into the GUI's one kind.
+    try {
+        return ZUM::Utils::TextUtils::GetFileContentsFromResources(std::string(path),
+                                                                   std::string(lineEnding), false);
+    } catch (const std::runtime_error& e) {
+        throw TextResourceError(e.what());
     }
-    result.append(lineEnding);
-    if (result.empty()) throw TextResourceError(fmt::format("{} - is empty or invalid", path));
-    return result;
 }
 
 std::string GuiDependencies::FirstScreenName() {

@@ -4,15 +4,19 @@
 // requests). The GUI reaches each of them only through this one interface, so
 // wiring a real service is an override of a few lines.
 //
-// Every operation has a working stand-in here:
-//   - ReportException and LogEvent go to AnalyticsManager once it is prepared;
-//     before that the exception is logged and the event written as a debug line;
-//   - Translate gives the key back unchanged (what a lookup without tables does);
-//   - the text-component, sound, reusables, start-up and advert calls do nothing;
-//   - ReadTextResource reads the text from engine::Resources line by line;
-//   - GetIconSprite finds nothing;
+// The defaults go to the real services where they exist:
+//   - ReportException and LogEvent to AnalyticsManager once it is prepared (before
+//     that the exception is logged and the event written as a debug line);
+//   - Translate to L10n; the layered texts are TextApplier, the size groups
+//     TextSizeGroup; ReadTextResource is TextUtils' reader; GetIconSprite the
+//     content manager's icons;
+//   - PlayGuiSound through GuiSounds (the scene's SoundManager), ToggleAmbient to
+//     the SoundManager when the scene has one;
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates
 //     always verified) and decodes the picture.
+// Stand-ins remain for what has not landed: the shared reusable elements (nothing
+// is moved or shown), start-up (the first screen is "MainMenu", the canvas and
+// frame-rate calls do nothing) and adverts (never prepared).
 //
 // One set per engine: GuiDependencies::Of(engine) gives the installed set, or
 // the stand-ins when none is installed. Install replaces it (tests install

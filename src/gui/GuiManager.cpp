@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "content/TextApplier.h"
 #include "core/BackgroundManager.h"
 #include "core/InputManager.h"
 #include "core/SafeAreaHandler.h"
@@ -16,6 +17,7 @@
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
 #include "gui/WaitingOverlayBase.h"
+#include "services/SoundManager.h"
 
 namespace Gui {
 
@@ -114,9 +116,29 @@ void GuiManager::OnCreated() {
 }
 
 void GuiManager::OnBeforeFirstFrame() {
+    ConnectManagers();
+}
+
+void GuiManager::ConnectManagers() {
     using ZUM::Managers::InputManager;
+    using ZUM::Managers::SoundManager;
     if (InputManager::Prepared() && !InputManager::Instance()->defaultBinds->backAction)
         InputManager::Instance()->SetBackAction(BackKeyAction());
+    // The music follows the current screen's wishes (the settings' music switch asks).
+    if (SoundManager::Prepared() && !SoundManager::Instance()->currentScreenAmbient)
+        SoundManager::Instance()->currentScreenAmbient =
+            []() -> std::optional<ZUM::Managers::ScreenAmbient> {
+            GuiManager* manager = Prepared() ? Instance() : nullptr;
+            SingleScreen* screen = manager ? manager->GetCurrent() : nullptr;
+            if (!screen) return std::nullopt;
+            ZUM::Managers::ScreenAmbient ambient;
+            ambient.ambientAllowed = screen->AmbientAllowed();
+            if (!screen->AmbientSound().empty())
+                ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
+                    ZUM::Sounds::SoundClip{screen->AmbientSound()});
+            ambient.ambientVolume = screen->AmbientVolume();
+            return ambient;
+        };
 }
 
 void GuiManager::Prepare() {
@@ -162,12 +184,13 @@ void GuiManager::Prepare() {
     SafeAreaHandler::SetCanvasScalerPreparer([] {
         if (GuiManager* manager = Instance()) manager->PrepareCanvasScalers();
     });
-    if (ZUM::Managers::InputManager::Prepared())
-        ZUM::Managers::InputManager::Instance()->SetBackAction(BackKeyAction());
+    ConnectManagers();
 }
 
 void GuiManager::RecordTextKey(engine::Component& text, std::string key, bool layered) {
     auto& dict = layered ? meshTextKeysDict_ : textKeysDict_;
+    // A layered text fills the slot of its key itself, so it keeps the key too.
+    if (auto* applier = dynamic_cast<TextApplier*>(&text)) applier->translationKey = key;
     dict[&text] = TextKey{engine::Ref<engine::Component>(text), std::move(key)};
 }
 

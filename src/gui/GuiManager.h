@@ -62,7 +62,7 @@ class GuiManager : public GuiElement {
     GuiManager(const GuiManager& other);
     void RemapReferences(engine::ReferenceRemapper& map) override;
     void OnCreated() override;
-    /// Binds the back key when the input manager came after the GUI's preparation.
+    /// Connects managers that came after the GUI's preparation (see ConnectManagers).
     void OnBeforeFirstFrame() override;
 
     /// The manager, found and prepared on first use; nullptr (error logged) when the scene has
@@ -233,6 +233,9 @@ class GuiManager : public GuiElement {
 
   protected:
     void Prepare();
+    /// Binds the back key to Back() and gives the sound manager the current screen's ambient
+    /// wishes, for whichever of those managers is prepared and not yet connected.
+    void ConnectManagers();
 
   private:
     SingleScreen* OpenScreen(SingleScreen* newScreen, Action executeAfter,

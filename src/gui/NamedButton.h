@@ -1,16 +1,21 @@
 // The button type that GUI code looks up by name (a dialog's "Cancel", the
-// generic message box's "NormalNext", the privacy popup's "Accept"): objects
-// carrying one are named "<NamedButton's short name>.<name>".
-//
-// Until the framework's own button component exists this is the canvas's
-// standard button, so such objects are named "Button.Cancel"; switching the
-// alias to the framework button renames them to "ZumButton.Cancel".
+// generic message box's "NormalNext", the privacy popup's "Accept"): the GUI's
+// own button, so such objects are named "ZumButton.<name>" by the naming
+// convention. The canvas's standard buttons (engine::Button) are the ones the
+// element base resets and gives click sounds.
 #pragma once
 
-#include "engine/ui/Button.h"
+#include <string>
+
+#include "gui/buttons/ZumButton.h"
 
 namespace Gui {
 
-using NamedButton = engine::Button;
+using NamedButton = ZumButton;
+
+/// "ZumButton." + name: the object name of a named button.
+inline std::string NamedButtonObject(std::string_view name) {
+    return std::string(NamedButton::kTypeName) + "." + std::string(name);
+}
 
 }  // namespace Gui

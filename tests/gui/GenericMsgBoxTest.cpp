@@ -51,9 +51,9 @@ TEST_F(GenericMsgBoxTest, ABodyOnlyBoxShowsTheNormalLayoutWithItsNextButtonsAndN
     EXPECT_EQ(manager->GetCurrentDialog(), box);
     EXPECT_TRUE(Active("RectTransform.Normal"));
     EXPECT_FALSE(Active("RectTransform.WithImage"));
-    EXPECT_TRUE(Active("Button.NormalNext"));
-    EXPECT_FALSE(Active("Button.NormalCancel"));
-    EXPECT_FALSE(box->Object().FindDescendant("Button.WithImageCancel")->ActiveSelf());
+    EXPECT_TRUE(Active("ZumButton.NormalNext"));
+    EXPECT_FALSE(Active("ZumButton.NormalCancel"));
+    EXPECT_FALSE(box->Object().FindDescendant("ZumButton.WithImageCancel")->ActiveSelf());
     EXPECT_EQ(TextOf(*box, "NormalBody"), "{X}");
     EXPECT_EQ(TextOf(*box, "WithImageBody"), "{X}");
     EXPECT_EQ(box->appearanceAnimsObject.Get(), box->Object().FindChild("RectTransform.Normal"));
@@ -66,7 +66,7 @@ TEST_F(GenericMsgBoxTest, AnIconChoosesTheImageLayoutWhileTheAnimationsKeepTheNo
     EXPECT_EQ(box->dialogTypePrefix, "WithImage");
     EXPECT_TRUE(Active("RectTransform.WithImage"));
     EXPECT_FALSE(Active("RectTransform.Normal"));
-    EXPECT_TRUE(Active("Button.WithImageCancel"));
+    EXPECT_TRUE(Active("ZumButton.WithImageCancel"));
     EXPECT_EQ(box->GetElemByName<engine::UiImage>("WithImage")->GetSprite(), sprite);
     EXPECT_EQ(box->appearanceAnimsObject.Get(), box->Object().FindChild("RectTransform.Normal"));
     // Cleared again, it is back to the normal layout.
@@ -177,7 +177,7 @@ class PrivacyTypesTest : public GuiFixture {
         engine::GameObject& object = popup.Object();
         Rect("RectTransform.Bottom", object);
         Rect("UiText.PrivacyPolicyContent", object).AddComponent<engine::UiText>();
-        for (const char* name : {"Button.Cancel", "Button.Accept", "Button.Close"})
+        for (const char* name : {"ZumButton.Cancel", "ZumButton.Accept", "ZumButton.Close"})
             Rect(name, object).AddComponent<Gui::NamedButton>();
         return popup;
     }
@@ -227,15 +227,15 @@ TEST_F(PrivacyTypesTest, TheGamesPopupShowsCancelAndAcceptBeforeAcceptanceAndClo
     auto& popup = AddPrivacyPopup<Gui::VantlePrivacyPolicyPopup>();
     Load();
     manager->OpenPrivacyPolicyScreen();
-    EXPECT_TRUE(Active(popup, "Button.Cancel"));
-    EXPECT_TRUE(Active(popup, "Button.Accept"));
-    EXPECT_FALSE(Active(popup, "Button.Close"));
+    EXPECT_TRUE(Active(popup, "ZumButton.Cancel"));
+    EXPECT_TRUE(Active(popup, "ZumButton.Accept"));
+    EXPECT_FALSE(Active(popup, "ZumButton.Close"));
     manager->ClosePrivacyPolicyScreen();
     Accept();
     manager->ForceOpenGuiElement(&popup);
-    EXPECT_FALSE(Active(popup, "Button.Cancel"));
-    EXPECT_FALSE(Active(popup, "Button.Accept"));
-    EXPECT_TRUE(Active(popup, "Button.Close"));
+    EXPECT_FALSE(Active(popup, "ZumButton.Cancel"));
+    EXPECT_FALSE(Active(popup, "ZumButton.Accept"));
+    EXPECT_TRUE(Active(popup, "ZumButton.Close"));
     EXPECT_NE(TextOf(popup, "PrivacyPolicyContent").find("random device identifier"),
               std::string::npos);
 }

@@ -353,7 +353,7 @@ TEST_F(GuiManagerTest, ALaterScreenRequestWinsOverOneStillWaitingForAScreenToLea
 TEST_F(GuiManagerTest, ADialogCancelRunsItsActionAfterClosingAndIsForgottenForTheNextOpening) {
     BuildScreens();
     auto& dialog = AddDialog("D");
-    auto& cancelButton = Rect("Button.Cancel", dialog.Object()).AddComponent<Gui::NamedButton>();
+    auto& cancelButton = Rect("ZumButton.Cancel", dialog.Object()).AddComponent<Gui::NamedButton>();
     Load();
     manager->Open(menu, {});
     manager->OpenDialog(&dialog, false);

@@ -243,7 +243,7 @@ class GuiFixture : public ::testing::Test {
             engine::GameObject& l = Rect("RectTransform." + layout, boxObject);
             Rect("UiText." + layout + "Body", l).AddComponent<engine::UiText>();
             for (std::string button : {"Next", "Cancel"}) {
-                engine::GameObject& b = Rect("Button." + layout + button, l);
+                engine::GameObject& b = Rect(Gui::NamedButtonObject(layout + button), l);
                 b.AddComponent<Gui::NamedButton>();
                 Rect("UiText." + layout + button, b).AddComponent<engine::UiText>();
             }

@@ -14,11 +14,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "gui/AppearanceAnimation.h"
 #include "gui/animations/UiAnimations.h"
 
 namespace Gui {
 
-class ZumUiAnimationsWrapper : public engine::Component {
+class ZumUiAnimationsWrapper : public AppearanceAnimation {
     VANTLE_COMPONENT(ZumUiAnimationsWrapper)
   public:
     using Action = std::function<void()>;
@@ -30,11 +31,11 @@ class ZumUiAnimationsWrapper : public engine::Component {
     std::string PrepareName() const { return wrapperName + "OnPrepare"; }
 
     /// Plays wrapperName + "OnTrigger".
-    void Trigger();
+    void Trigger() override;
     /// Plays wrapperName + "OnPrepare".
-    void Prepare();
+    void Prepare() override;
     /// Length of the "OnTrigger" animation in seconds (0 without an animator).
-    float AnimTimeLength() const;
+    float AnimTimeLength() const override;
 
     /// The element's wait, in real time since start-up: transitionAction (if any) runs at
     /// AnimTimeLength + offset, postAction (if any) at the later of AnimTimeLength and

@@ -32,14 +32,14 @@ void AddLayout(Gui::GenericMsgBox& box, const std::string& layout, float height,
 
     engine::GameObject& row = Placed(card, "Buttons", {0.5f, 0}, {0, 150}, {840, BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
-    engine::Button& cancel =
-        AddPillButton(row, "Button." + layout + "Cancel", PillStyle::White, "", {0.5f, 0.5f},
-                      {-200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Cancel");
-    engine::Button& next =
-        AddPillButton(row, "Button." + layout + "Next", PillStyle::Green, "", {0.5f, 0.5f},
-                      {200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Next");
-    cancel.OnClick().Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Cancel));
-    next.OnClick().Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Next));
+    Gui::ZumButton& cancel =
+        AddZumPillButton(row, Gui::NamedButtonObject(layout + "Cancel"), PillStyle::White, "",
+                         {0.5f, 0.5f}, {-200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Cancel");
+    Gui::ZumButton& next =
+        AddZumPillButton(row, Gui::NamedButtonObject(layout + "Next"), PillStyle::Green, "",
+                         {0.5f, 0.5f}, {200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Next");
+    cancel.onClick.Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Cancel));
+    next.onClick.Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Next));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "gui/buttons/ZumButtonContentOffset.h"
+#include "gui/buttons/ZumSpriteSwapper.h"
 
 namespace app::ui {
 
@@ -96,7 +98,7 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text, const Lab
     label.SetColor(style.color);
     label.SetAlignment(style.align);
     label.SetVerticalAlignment(style.vertical);
-    label.SetFont(style.bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+    label.SetFont(style.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     label.SetRaycastTarget(false);
     return label;
 }
@@ -130,6 +132,38 @@ engine::Button& AddPillButton(engine::GameObject& parent, std::string name, Pill
              {static_cast<int>(size.y * 0.36f),
               style == PillStyle::White ? palette::INK : palette::WHITE})
         .SetWrap(false);  // one line: best fit shrinks it instead
+    return button;
+}
+
+Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
+                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
+                                 engine::Vec2 size, std::function<void()> onClick,
+                                 std::string labelName) {
+    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
+    const std::string sprite = style == PillStyle::Orange  ? "button"
+                               : style == PillStyle::Green ? "button_green"
+                                                           : "button_secondary";
+    engine::Engine& engine = parent.GetScene().GetEngine();
+    auto& image = AddImage(o, sprite + "_normal");
+    // The effects go on before the button, which collects them when it is created.
+    auto& swapper = o.AddComponent<Gui::ZumSpriteSwapper>();
+    swapper.image = engine::Ref<engine::UiImage>(image);
+    Gui::ButtonSpriteStates states;
+    states.normalState = UiSprite(engine, sprite + "_normal");
+    states.pressedState = UiSprite(engine, sprite + "_pressed");
+    swapper.sprites.push_back(states);
+    engine::GameObject& text = Stretched(o, std::move(labelName));
+    text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
+    text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
+    AddLabel(text, std::move(label),
+             {static_cast<int>(size.y * 0.36f),
+              style == PillStyle::White ? palette::INK : palette::WHITE})
+        .SetWrap(false);
+    auto& offset = o.AddComponent<Gui::ZumButtonContentOffset>();
+    offset.content = engine::Ref<engine::GameObject>(text);
+    offset.pressedStateOffset = {0, -7};  // the pressed face sinks 7 px onto its lip
+    auto& button = o.AddComponent<Gui::ZumButton>();
+    if (onClick) button.onClick.Add(std::move(onClick));
     return button;
 }
 

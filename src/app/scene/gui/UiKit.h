@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "gui/buttons/ZumButton.h"
 
 namespace engine {
 class Engine;
@@ -73,6 +74,12 @@ engine::Button& AddPillButton(engine::GameObject& parent, std::string name, Pill
                               std::string label, engine::Vec2 anchor, engine::Vec2 position,
                               engine::Vec2 size, std::function<void()> onClick = {},
                               std::string labelName = "Label");
+/// The same pill as the framework's own button (Gui::ZumButton): the pressed art while it is
+/// held, the label sinking onto the lip with it; `onClick` joins its click list.
+Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
+                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
+                                 engine::Vec2 size, std::function<void()> onClick = {},
+                                 std::string labelName = "Label");
 /// A round icon button (orange, or white with a dark icon when `secondary`).
 engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                bool secondary, engine::Vec2 anchor, engine::Vec2 position,

@@ -1,6 +1,6 @@
-// What the sampler gives the GUI in place of the services it does not run:
-// English texts for the framework's own keys and the content icons, read from
-// the sprites. Everything else stays the GUI's stand-ins.
+// What the sampler gives the GUI in place of a service it does not run: the
+// content icons, read from the sprites (the sampler has no content manager).
+// Everything else is the GUI's default wiring.
 #pragma once
 
 #include "gui/GuiDependencies.h"
@@ -9,7 +9,6 @@ namespace app::sampler {
 
 class SamplerServices : public Gui::GuiDependencies {
   public:
-    std::string Translate(std::string_view key) override;
     std::shared_ptr<const engine::Sprite> GetIconSprite(std::string_view iconId) override;
 };
 

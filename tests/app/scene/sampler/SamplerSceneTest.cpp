@@ -9,6 +9,7 @@
 #include "app/AppTestSupport.h"
 #include "app/scene/sampler/SamplerScene.h"
 #include "app/scene/sampler/SamplerServices.h"
+#include "content/TextSetup.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFile.h"
@@ -53,6 +54,7 @@ TEST(SamplerScene, TheGenericDialogOverTheBlurredMainMenuLooksAsItShould) {
     engine::Engine engine;
     engine.Service<engine::Screen>().Resize(540, 960);
     engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
+    ZUM::Content::SetUpText(engine);
     Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
     app::sampler::BuildSamplerScene(engine);
     engine.GetScene().Load();
@@ -79,7 +81,7 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
                            "at 110 dump " +
                            (folder / "dialog.json").string() +
                            "\n"
-                           "at 112 tap Button.NormalCancel\n"
+                           "at 112 tap ZumButton.NormalCancel\n"
                            "at 140 key-down Escape\n"
                            "at 141 key-up Escape\n"
                            "at 180 tap Settings\n"
@@ -101,7 +103,7 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
     for (const auto& e : dialog["elements"])
         if (e["name"] == "Dialog.GenericMsgBox") {
             boxListed = true;
-            EXPECT_EQ(e["kind"], "dialog");
+            EXPECT_EQ(e["kind"], "GenericMsgBox");
             EXPECT_EQ(e["state"], "Open");
             EXPECT_EQ(e["visible"], true);
             EXPECT_EQ(e["rect"], nlohmann::json::array({0, 0, 1080, 1920}));
