@@ -8,7 +8,7 @@ namespace {
 
 class Empty : public engine::Component {
     VANTLE_COMPONENT(Empty)
-public:
+  public:
     int frames = 0;
     void OnFrame() override { ++frames; }
     void OnPhysicsStep() override {}

@@ -11,14 +11,18 @@ namespace ZUM::Managers {
 namespace {
 
 engine::Routine DelayedCall(BehaviourWrapper::Callback callback, float delay, bool unscaled) {
-    if (unscaled) co_await engine::WaitUnscaledSeconds{delay};
-    else co_await engine::WaitSeconds{delay};
+    if (unscaled)
+        co_await engine::WaitUnscaledSeconds{delay};
+    else
+        co_await engine::WaitSeconds{delay};
     if (callback) callback();
 }
 
 engine::Routine DelayedRoutine(engine::Routine routine, float delay, bool unscaled) {
-    if (unscaled) co_await engine::WaitUnscaledSeconds{delay};
-    else co_await engine::WaitSeconds{delay};
+    if (unscaled)
+        co_await engine::WaitUnscaledSeconds{delay};
+    else
+        co_await engine::WaitSeconds{delay};
     co_await routine;
 }
 
@@ -79,7 +83,9 @@ void BehaviourWrapper::TryStopCoroutine(const std::string& coroutineId) {
     handle.Stop();
 }
 
-void BehaviourWrapper::StopCoroutineSafe(engine::RoutineHandle& handle) { handle.Stop(); }
+void BehaviourWrapper::StopCoroutineSafe(engine::RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void BehaviourWrapper::StopAllRunningCoroutines() {
     std::vector<std::string> ids;
@@ -100,7 +106,8 @@ engine::RoutineHandle BehaviourWrapper::StartDelayedCoroutine(engine::Routine ro
     return StartRoutine(DelayedRoutine(std::move(routine), delay, useUnscaledTime));
 }
 
-engine::RoutineHandle BehaviourWrapper::StartRepeatingCoroutine(Callback theDelegate, float interval) {
+engine::RoutineHandle BehaviourWrapper::StartRepeatingCoroutine(Callback theDelegate,
+                                                                float interval) {
     return StartRoutine(RepeatingCall(std::move(theDelegate), interval));
 }
 
@@ -109,14 +116,14 @@ engine::RoutineHandle BehaviourWrapper::StartRepeatingCoroutine(engine::Routine 
     return StartRoutine(RepeatingRoutine(std::move(routine), interval));
 }
 
-void BehaviourWrapper::InvokeActionDelayedByAnimationClipLength(const engine::Animator& animator,
-                                                                const std::string& animationClipName,
-                                                                Callback actionToInvokeAfterAnimation,
-                                                                bool useUnscaledTime) {
+void BehaviourWrapper::InvokeActionDelayedByAnimationClipLength(
+    const engine::Animator& animator, const std::string& animationClipName,
+    Callback actionToInvokeAfterAnimation, bool useUnscaledTime) {
     auto clip = animator.FindClip(animationClipName);
     if (!clip) {
-        engine::log::Warning(fmt::format("{}: animator on \"{}\" has no clip \"{}\"; action not invoked",
-                                         TypeName(), animator.Object().Name(), animationClipName));
+        engine::log::Warning(
+            fmt::format("{}: animator on \"{}\" has no clip \"{}\"; action not invoked", TypeName(),
+                        animator.Object().Name(), animationClipName));
         return;
     }
     StartDelayedCoroutine(std::move(actionToInvokeAfterAnimation), clip->length, useUnscaledTime);

@@ -23,7 +23,7 @@
 namespace ZUM::Managers {
 
 class BehaviourWrapper : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     BehaviourWrapper() = default;
@@ -47,8 +47,10 @@ public:
     /// Logs "Stop cId: <id>" and stops each named routine; delayed and repeating ones go on.
     void StopAllRunningCoroutines();
 
-    engine::RoutineHandle StartDelayedCoroutine(Callback theDelegate, float delay, bool useUnscaledTime);
-    engine::RoutineHandle StartDelayedCoroutine(engine::Routine routine, float delay, bool useUnscaledTime);
+    engine::RoutineHandle StartDelayedCoroutine(Callback theDelegate, float delay,
+                                                bool useUnscaledTime);
+    engine::RoutineHandle StartDelayedCoroutine(engine::Routine routine, float delay,
+                                                bool useUnscaledTime);
     /// Calls `theDelegate` every `interval` seconds of scaled time, first one interval after start.
     engine::RoutineHandle StartRepeatingCoroutine(Callback theDelegate, float interval);
     /// Runs the same routine object nested every `interval` seconds; once it has ended,
@@ -61,7 +63,7 @@ public:
                                                   Callback actionToInvokeAfterAnimation,
                                                   bool useUnscaledTime);
 
-protected:
+  protected:
     struct RunningCoroutine {
         engine::Routine keeper;
         engine::RoutineHandle handle;
@@ -69,17 +71,17 @@ protected:
     /// Routine id -> the id-keeper routine running under it.
     std::map<std::string, RunningCoroutine> runningCoroutines;
 
-private:
+  private:
     engine::Routine KeepId(std::string coroutineId, engine::Routine routine);
 };
 
 /// A BehaviourWrapper with a preparation hook.
 class PreparableMBWraper : public BehaviourWrapper {
-public:
+  public:
     /// Calls Prepare(). Used by the on-demand manager search.
     virtual void PrepareBeforeAwake() { Prepare(); }
 
-protected:
+  protected:
     /// The component's own set-up.
     virtual void Prepare() {}
 };

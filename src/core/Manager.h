@@ -23,7 +23,7 @@ namespace ZUM::Managers {
 
 template <class T>
 class Manager : public PreparableMBWraper {
-public:
+  public:
     /// True when a live manager of type T is the instance. Never searches.
     static bool Prepared() { return instance_.Get() != nullptr; }
 
@@ -48,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     static void PrepareInstance() {
         if (Prepared()) return;
         engine::Engine* engine = engine::Engine::Current();

@@ -10,7 +10,7 @@ namespace ZUM::Managers {
 
 class TimeManager : public Manager<TimeManager> {
     VANTLE_COMPONENT(TimeManager)
-public:
+  public:
     float cachedTimeScale = 1.0f;
     float cachedFixedDeltaTime = 0.02f;
     float cachedMaxDeltaTime = 0.1f;
@@ -19,7 +19,7 @@ public:
     /// Time scale, physics step and largest frame step := the cached values × val.
     void UpdateTimeSettings(float val);
 
-protected:
+  protected:
     void Prepare() override;
 };
 

@@ -17,7 +17,7 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
     VANTLE_COMPONENT(Recorder)
-public:
+  public:
     using HookFn = std::function<void(Recorder&, const std::string& hook)>;
     Recorder() = default;
     explicit Recorder(Journal* j, std::string l = "R", HookFn fn = {})
@@ -40,7 +40,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Note(const std::string& hook) {
         if (journal) journal->push_back(label + "." + hook);
         if (onHook) onHook(*this, hook);
@@ -49,7 +49,7 @@ private:
 
 /// A fresh engine with a loaded scene; Frames(n) runs n frames of 1/60 s.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     Journal journal;  // declared before the engine: teardown hooks still write to it
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();

@@ -18,7 +18,7 @@ struct AnimationClip {
 
 class Animator : public Component {
     VANTLE_COMPONENT(Animator)
-public:
+  public:
     std::vector<AnimationClip> clips;
 
     /// The first clip with this name, if any.

@@ -1,7 +1,7 @@
 #include "engine/core/Assert.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 

@@ -22,5 +22,5 @@ void ReportAssertFailure(std::string_view message, const char* file, int line);
 
 }  // namespace engine
 
-#define VANTLE_CHECK(cond, message)                                                  \
+#define VANTLE_CHECK(cond, message) \
     ((cond) ? true : (::engine::ReportAssertFailure((message), __FILE__, __LINE__), false))

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Colored {
-public:
+  public:
     virtual ~Colored() = default;
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;

@@ -10,15 +10,21 @@ Component::Component(const Component& other) : Lifetime(other), enabled_(other.e
 
 Component::~Component() = default;
 
-Scene& Component::GetScene() const { return object_->GetScene(); }
-Engine& Component::GetEngine() const { return object_->GetScene().GetEngine(); }
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
+Engine& Component::GetEngine() const {
+    return object_->GetScene().GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (!object_ || !object_->ActiveInHierarchy() || !GetScene().Loaded()) return;
-    if (enabled) GetScene().ComponentBecameActive(*this);
-    else GetScene().ComponentBecameInactive(*this);
+    if (enabled)
+        GetScene().ComponentBecameActive(*this);
+    else
+        GetScene().ComponentBecameInactive(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -30,7 +36,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     if (object_) GetEngine().Routines().StopAllOn(*this);

@@ -42,7 +42,7 @@ struct Contact;
 class ReferenceRemapper;
 
 class Component : public Lifetime {
-public:
+  public:
     Component() = default;
     Component(const Component& other);  // copies the enabled flag; runtime state starts fresh
     Component& operator=(const Component&) = delete;
@@ -90,7 +90,7 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
@@ -111,12 +111,14 @@ private:
 
 }  // namespace engine
 
-#define VANTLE_COMPONENT(ClassName)                                                     \
-public:                                                                                 \
-    static constexpr std::string_view kTypeName = #ClassName;                           \
-    std::string_view TypeName() const override { return kTypeName; }                   \
-    std::unique_ptr<::engine::Component> Clone() const override {                       \
-        return std::make_unique<ClassName>(*this);                                      \
-    }                                                                                   \
-                                                                                        \
-private:
+#define VANTLE_COMPONENT(ClassName)                               \
+  public:                                                         \
+    static constexpr std::string_view kTypeName = #ClassName;     \
+    std::string_view TypeName() const override {                  \
+        return kTypeName;                                         \
+    }                                                             \
+    std::unique_ptr<::engine::Component> Clone() const override { \
+        return std::make_unique<ClassName>(*this);                \
+    }                                                             \
+                                                                  \
+  private:

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
@@ -45,11 +45,17 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-void Engine::AddModule(EngineModule& module) { modules_.push_back(&module); }
+void Engine::AddModule(EngineModule& module) {
+    modules_.push_back(&module);
+}
 
-void Engine::RemoveModule(EngineModule& module) { std::erase(modules_, &module); }
+void Engine::RemoveModule(EngineModule& module) {
+    std::erase(modules_, &module);
+}
 
 void Engine::Register(Component& c) {
     c.frameSlot_ = active_.size();
@@ -76,7 +82,9 @@ void Engine::CompactActive() {
     activeHoles_ = 0;
 }
 
-std::size_t Engine::ActiveComponentCount() const { return active_.size() - activeHoles_; }
+std::size_t Engine::ActiveComponentCount() const {
+    return active_.size() - activeHoles_;
+}
 
 void Engine::QueueStart(Component& c) {
     if (c.startQueued_) return;
@@ -119,8 +127,8 @@ void Engine::RunPhysicsSteps() {
     clock_.physicsAccumulator += clock_.deltaTime;
     // deltaTime is already capped by the largest frame step; this bounds the
     // catch-up even when the step is tiny.
-    const int maxSteps = std::max(1, static_cast<int>(std::ceil(
-                                         std::max(settings_.maximumDeltaTime, step) / step)));
+    const int maxSteps =
+        std::max(1, static_cast<int>(std::ceil(std::max(settings_.maximumDeltaTime, step) / step)));
     int steps = 0;
     // A little slack so 1/60-second frames at a 1/60 step never drop a step to rounding.
     while (clock_.physicsAccumulator + 1e-9 >= step && steps < maxSteps) {
@@ -147,8 +155,10 @@ void Engine::RunFrame(double realDeltaSeconds) {
     clock_.frameCount++;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
     clock_.unscaledTime += realDeltaSeconds;
-    const double capped = std::min(realDeltaSeconds, static_cast<double>(settings_.maximumDeltaTime));
-    clock_.deltaTime = static_cast<float>(std::max(0.0, capped) * std::max(0.0f, settings_.timeScale));
+    const double capped =
+        std::min(realDeltaSeconds, static_cast<double>(settings_.maximumDeltaTime));
+    clock_.deltaTime =
+        static_cast<float>(std::max(0.0, capped) * std::max(0.0f, settings_.timeScale));
     clock_.time += clock_.deltaTime;
 
     // 1. Input.

@@ -37,7 +37,7 @@ class Engine;
 
 /// A platform or engine subsystem that takes part in the frame (input, physics, UI, renderer).
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void SampleInput(Engine&) {}
     /// Simulates one physics step of `dt` seconds and dispatches its contacts.
@@ -51,7 +51,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -92,7 +92,7 @@ public:
     void ForEachActive(const std::function<void(Component&)>& hook);
     std::size_t ActiveComponentCount() const;
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class GameObject;

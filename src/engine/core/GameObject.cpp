@@ -37,7 +37,9 @@ std::vector<GameObject*> GameObject::Children() const {
     return out;
 }
 
-bool GameObject::ParentActive() const { return parent_ ? parent_->activeInHierarchy_ : true; }
+bool GameObject::ParentActive() const {
+    return parent_ ? parent_->activeInHierarchy_ : true;
+}
 
 void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
@@ -61,8 +63,10 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     for (Component* c : comps) {
         if (activeInHierarchy_ != now || destroyed_) break;  // a hook changed our state
         if (c->destroyed_) continue;
-        if (now) scene_->ComponentBecameActive(*c);
-        else scene_->ComponentBecameInactive(*c);
+        if (now)
+            scene_->ComponentBecameActive(*c);
+        else
+            scene_->ComponentBecameInactive(*c);
     }
     if (activeInHierarchy_ != now) return;
     for (GameObject* child : Children()) {
@@ -96,12 +100,15 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
-    if (scene_->Loaded()) UpdateHierarchyActive(ParentActive());
-    else activeInHierarchy_ = ParentActive() && activeSelf_;
+    if (scene_->Loaded())
+        UpdateHierarchyActive(ParentActive());
+    else
+        activeInHierarchy_ = ParentActive() && activeSelf_;
 }
 
 std::size_t GameObject::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : (isTemplate_ ? scene_->templates_ : scene_->roots_);
+    const auto& list =
+        parent_ ? parent_->children_ : (isTemplate_ ? scene_->templates_ : scene_->roots_);
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return i;
     return 0;
@@ -136,7 +143,8 @@ Vec2 GameObject::TransformPoint(Vec2 local) const {
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
     Vec2 q = parent_ ? parent_->InverseTransformPoint(world) : world;
     q = (q - localPosition_.xy()).Rotated(-localRotation_);
-    return {localScale_.x != 0 ? q.x / localScale_.x : 0, localScale_.y != 0 ? q.y / localScale_.y : 0};
+    return {localScale_.x != 0 ? q.x / localScale_.x : 0,
+            localScale_.y != 0 ? q.y / localScale_.y : 0};
 }
 
 Vec3 GameObject::Position() const {

@@ -23,7 +23,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Lifetime {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -154,7 +154,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
 
@@ -180,7 +180,7 @@ private:
 
 /// Maps objects and components of a template to their copies, for RemapReferences.
 class ReferenceRemapper {
-public:
+  public:
     template <class T>
     void Remap(Ref<T>& ref) const {
         T* target = ref.Get();

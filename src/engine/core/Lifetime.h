@@ -15,7 +15,7 @@ namespace engine {
 
 /// Base of everything a Ref can point at.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     // A copy is a new thing with its own life.
     Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
@@ -25,18 +25,18 @@ public:
     bool IsAlive() const { return token_ != nullptr; }
     std::weak_ptr<const char> LifeToken() const { return token_; }
 
-protected:
+  protected:
     /// Every Ref to this thing reads as empty from now on.
     void EndLife() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<const char> token_;
 };
 
 /// A weak reference to an object or component. Empty once the target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* target) {        // NOLINT: references are made implicitly from pointers
@@ -62,7 +62,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const char> life_;
 };

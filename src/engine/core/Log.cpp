@@ -7,11 +7,16 @@ namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Assert: return "assert";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Assert:
+            return "assert";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -35,9 +40,12 @@ std::string OneLine(std::string_view message) {
     std::string out;
     out.reserve(message.size());
     for (char c : message) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -69,8 +77,12 @@ void RemoveSink(int id) {
     std::erase_if(sinks, [id](const auto& s) { return s.first == id; });
 }
 
-void SetVerbose(bool verbose) { registry().verbose = verbose; }
-void SetStderrEnabled(bool enabled) { registry().stderrEnabled = enabled; }
+void SetVerbose(bool verbose) {
+    registry().verbose = verbose;
+}
+void SetStderrEnabled(bool enabled) {
+    registry().stderrEnabled = enabled;
+}
 
 }  // namespace log
 

@@ -27,10 +27,18 @@ using LogSink = std::function<void(const LogEntry&)>;
 
 namespace log {
 void Write(LogLevel level, std::string_view message);
-inline void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
-inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
-inline void Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+inline void Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+inline void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+inline void Exception(std::string_view message) {
+    Write(LogLevel::Exception, message);
+}
 
 /// Adds a sink; returns an id for RemoveSink.
 int AddSink(LogSink sink);
@@ -43,7 +51,7 @@ void SetStderrEnabled(bool enabled);
 
 /// Collects every line written while it lives. Also mutes stderr meanwhile.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -55,7 +63,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries_;
     int sinkId_;
 };

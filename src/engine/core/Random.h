@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint64_t NextU64();
@@ -19,7 +19,7 @@ public:
     /// Uniform integer in [min, max); min when max <= min.
     int Range(int min, int max);
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

@@ -11,16 +11,22 @@ Routine Routine::promise_type::get_return_object() {
     return Routine(std::make_shared<RoutineFrame>(Handle::from_promise(*this)));
 }
 
-bool Routine::Done() const { return !frame_ || frame_->Done(); }
+bool Routine::Done() const {
+    return !frame_ || frame_->Done();
+}
 
-bool Routine::NestedAwaiter::await_ready() const noexcept { return !frame || frame->Done(); }
+bool Routine::NestedAwaiter::await_ready() const noexcept {
+    return !frame || frame->Done();
+}
 
 void Routine::NestedAwaiter::await_suspend(Handle h) noexcept {
     h.promise().wait = {RoutineWait::Kind::Nested, 0, {}};
     h.promise().nested = frame;
 }
 
-RoutineFrame::~RoutineFrame() { Abandon(); }
+RoutineFrame::~RoutineFrame() {
+    Abandon();
+}
 
 void RoutineFrame::Abandon() {
     if (handle) {
@@ -81,7 +87,8 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     }
     if (!routine.frame_ || routine.frame_->Done()) return {};
     if (routine.frame_->running) {
-        log::Error("Routine not started: it is already running; start a new routine object instead");
+        log::Error(
+            "Routine not started: it is already running; start a new routine object instead");
         return {};
     }
     auto task = std::make_shared<RoutineTask>();
@@ -94,7 +101,9 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     return RoutineHandle(task);
 }
 
-void RoutineScheduler::Stop(const RoutineHandle& handle) { RoutineHandle(handle).Stop(); }
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    RoutineHandle(handle).Stop();
+}
 
 void RoutineScheduler::StopAllOn(Component& host) {
     for (auto& weak : host.routineTasks_) {
@@ -103,7 +112,9 @@ void RoutineScheduler::StopAllOn(Component& host) {
     host.routineTasks_.clear();
 }
 
-void RoutineScheduler::Finish(RoutineTask& task) { EndTask(task); }
+void RoutineScheduler::Finish(RoutineTask& task) {
+    EndTask(task);
+}
 
 void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
     task->stepping = true;
@@ -145,7 +156,8 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
             p.nested = nullptr;
             if (child && !child->Done()) {
                 if (child->running) {
-                    log::Error("Routine: a nested routine is already running elsewhere; not run twice");
+                    log::Error(
+                        "Routine: a nested routine is already running elsewhere; not run twice");
                     continue;
                 }
                 child->running = true;
@@ -170,14 +182,18 @@ bool RoutineScheduler::Ready(const RoutineTask& task) const {
     if (task.suspendFrame >= *clock_.frame) return false;
     switch (task.wait.kind) {
         // A microsecond of slack: thirty 1/60 s frames must make half a second.
-        case RoutineWait::Kind::ScaledSeconds: return *clock_.scaledTime + 1e-6 >= task.waitUntil;
-        case RoutineWait::Kind::UnscaledSeconds: return *clock_.unscaledTime + 1e-6 >= task.waitUntil;
-        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::ScaledSeconds:
+            return *clock_.scaledTime + 1e-6 >= task.waitUntil;
+        case RoutineWait::Kind::UnscaledSeconds:
+            return *clock_.unscaledTime + 1e-6 >= task.waitUntil;
+        case RoutineWait::Kind::NextFrame:
+            return true;
         case RoutineWait::Kind::Until: {
             if (!task.wait.condition) return true;
             return task.wait.condition();
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -50,7 +50,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -81,7 +81,7 @@ public:
     };
     NestedAwaiter operator co_await() const { return {frame_}; }
 
-private:
+  private:
     friend class RoutineScheduler;
     friend struct RoutineTask;
     explicit Routine(std::shared_ptr<RoutineFrame> frame) : frame_(std::move(frame)) {}
@@ -128,11 +128,15 @@ struct WaitUnscaledSeconds {
 };
 /// Waits until the routine phase of the next frame.
 struct NextFrame {
-    detail::WaitAwaiter operator co_await() const { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
+    detail::WaitAwaiter operator co_await() const {
+        return {{RoutineWait::Kind::NextFrame, 0, {}}};
+    }
 };
 /// Waits until this frame has been rendered (or the next frame's, when already past it).
 struct EndOfFrame {
-    detail::WaitAwaiter operator co_await() const { return {{RoutineWait::Kind::EndOfFrame, 0, {}}}; }
+    detail::WaitAwaiter operator co_await() const {
+        return {{RoutineWait::Kind::EndOfFrame, 0, {}}};
+    }
 };
 /// Waits until `condition` holds; checked once per frame, from the next frame on.
 struct WaitUntil {
@@ -146,7 +150,7 @@ struct WaitUntil {
 
 /// A weak handle to a started routine. Empty handles and ended routines are fine to stop.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool Running() const;
     void Stop();
@@ -155,7 +159,7 @@ public:
         return !task_.owner_before(o.task_) && !o.task_.owner_before(task_);
     }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit RoutineHandle(std::weak_ptr<RoutineTask> t) : task_(std::move(t)) {}
     std::weak_ptr<RoutineTask> task_;
@@ -163,12 +167,12 @@ private:
 
 /// One started routine with the stack of routines it is running nested.
 struct RoutineTask {
-    Component* host = nullptr;          // valid while the task is not finished
+    Component* host = nullptr;  // valid while the task is not finished
     std::vector<std::shared_ptr<RoutineFrame>> stack;
     RoutineWait wait;
-    double waitUntil = 0;               // clock value for timed waits
-    std::uint64_t suspendFrame = 0;     // frame in which the current wait began
-    std::uint64_t suspendPass = 0;      // scheduler pass in which the current wait began
+    double waitUntil = 0;            // clock value for timed waits
+    std::uint64_t suspendFrame = 0;  // frame in which the current wait began
+    std::uint64_t suspendPass = 0;   // scheduler pass in which the current wait began
     bool finished = false;
     bool stepping = false;
     bool stopRequested = false;
@@ -177,7 +181,7 @@ struct RoutineTask {
 /// Runs every routine of one engine. Owned by the Engine; the frame loop calls
 /// ResumeFrameWaits (routine phase) and ResumeEndOfFrame (after rendering).
 class RoutineScheduler {
-public:
+  public:
     struct Clock {
         const double* scaledTime;
         const double* unscaledTime;
@@ -196,7 +200,7 @@ public:
     void ResumeEndOfFrame();
     std::size_t LiveCount() const;
 
-private:
+  private:
     void Step(const std::shared_ptr<RoutineTask>& task);
     void Finish(RoutineTask& task);
     bool Ready(const RoutineTask& task) const;

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -66,8 +66,8 @@ void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
-    auto& list = object.parent_ ? object.parent_->children_
-                                : (object.isTemplate_ ? templates_ : roots_);
+    auto& list =
+        object.parent_ ? object.parent_->children_ : (object.isTemplate_ ? templates_ : roots_);
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
@@ -187,7 +187,8 @@ void Scene::Destroy(Component& component) {
     ComponentDestroyed(component);
     hasDestroyed_ = true;
     auto& list = component.object_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
     if (it != list.end()) {
         deadComponents_.push_back(std::move(*it));
         list.erase(it);

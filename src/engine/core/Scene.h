@@ -22,7 +22,7 @@ namespace engine {
 class Engine;
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -96,7 +96,7 @@ public:
                 return;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -120,7 +120,7 @@ private:
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<std::unique_ptr<GameObject>> graveyard_;     // detached, freed at flush
+    std::vector<std::unique_ptr<GameObject>> graveyard_;      // detached, freed at flush
     std::vector<std::unique_ptr<Component>> deadComponents_;  // removed, freed at flush
     std::vector<DelayedDestroy> delayed_;
     bool hasDestroyed_ = false;

@@ -18,10 +18,10 @@ struct TimeSettings {
 };
 
 struct TimeState {
-    double time = 0;           // scaled game clock, seconds
-    double unscaledTime = 0;   // real time since start-up, seconds
-    double fixedTime = 0;      // scaled time of the last physics step
-    float deltaTime = 0;       // scaled frame time (0 at time scale 0)
+    double time = 0;          // scaled game clock, seconds
+    double unscaledTime = 0;  // real time since start-up, seconds
+    double fixedTime = 0;     // scaled time of the last physics step
+    float deltaTime = 0;      // scaled frame time (0 at time scale 0)
     float unscaledDeltaTime = 0;
     std::uint64_t frameCount = 0;
     double physicsAccumulator = 0;
