@@ -12,6 +12,7 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
+#include "gui/reusables/ReusablesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Gui {
@@ -146,11 +147,31 @@ void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject&) {}
 void GuiDependencies::PlayGuiSound(GuiSound) {}
 void GuiDependencies::ToggleAmbient(bool, std::string_view, float) {}
 
-void GuiDependencies::PrepareReusables() {}
-void GuiDependencies::ReactivateReusables(GuiElement&) {}
-void GuiDependencies::DectivateReusables(GuiElement&) {}
-GuiElement* GuiDependencies::GetReusable(std::string_view) {
-    return nullptr;
+namespace {
+
+/// The scene's reusables manager, or nullptr when it has none (without the error that
+/// Instance() logs: a GUI without shared reusables is a normal set-up).
+ReusablesManager* Reusables() {
+    if (ReusablesManager::Prepared()) return ReusablesManager::Instance();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !e->GetScene().FindFirstActive<ReusablesManager>()) return nullptr;
+    return ReusablesManager::Instance();
+}
+
+}  // namespace
+
+void GuiDependencies::PrepareReusables() {
+    if (ReusablesManager* r = Reusables()) r->PrepareReusables();
+}
+void GuiDependencies::ReactivateReusables(GuiElement& context) {
+    if (ReusablesManager* r = Reusables()) r->ReactivateReusables(context);
+}
+void GuiDependencies::DectivateReusables(GuiElement& element) {
+    if (ReusablesManager* r = Reusables()) r->DectivateReusables(element);
+}
+GuiElement* GuiDependencies::GetReusable(std::string_view name) {
+    ReusablesManager* r = Reusables();
+    return r ? r->GetReusable(name) : nullptr;
 }
 
 std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view) {

@@ -8,7 +8,8 @@
 //   - ReportException and LogEvent go to AnalyticsManager once it is prepared;
 //     before that the exception is logged and the event written as a debug line;
 //   - Translate gives the key back unchanged (what a lookup without tables does);
-//   - the text-component, sound, reusables, start-up and advert calls do nothing;
+//   - the reusables calls go to the scene's ReusablesManager (nothing without one);
+//   - the text-component, sound, start-up and advert calls do nothing;
 //   - ReadTextResource reads the text from engine::Resources line by line;
 //   - GetIconSprite finds nothing;
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates
