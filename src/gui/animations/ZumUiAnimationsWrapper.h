@@ -6,7 +6,8 @@
 // wrapperName + "OnTrigger"), and runs OnGuiElemAppearanceAnimFinish as a
 // routine on itself to learn when the animation is over. That wait goes by the
 // configured length in real time only: it does not watch the animation, so the
-// GUI goes on even if the animation never ran.
+// GUI goes on even if the animation never ran. It is the AppearanceAnimation
+// that GuiElement's onEnter / onExit point at.
 #pragma once
 
 #include <functional>
@@ -14,11 +15,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "gui/AppearanceAnimation.h"
 #include "gui/animations/UiAnimations.h"
 
 namespace Gui {
 
-class ZumUiAnimationsWrapper : public engine::Component {
+class ZumUiAnimationsWrapper : public AppearanceAnimation {
     VANTLE_COMPONENT(ZumUiAnimationsWrapper)
   public:
     using Action = std::function<void()>;
@@ -30,11 +32,11 @@ class ZumUiAnimationsWrapper : public engine::Component {
     std::string PrepareName() const { return wrapperName + "OnPrepare"; }
 
     /// Plays wrapperName + "OnTrigger".
-    void Trigger();
+    void Trigger() override;
     /// Plays wrapperName + "OnPrepare".
-    void Prepare();
+    void Prepare() override;
     /// Length of the "OnTrigger" animation in seconds (0 without an animator).
-    float AnimTimeLength() const;
+    float AnimTimeLength() const override;
 
     /// The element's wait, in real time since start-up: transitionAction (if any) runs at
     /// AnimTimeLength + offset, postAction (if any) at the later of AnimTimeLength and
