@@ -7,12 +7,17 @@
 #include <optional>
 #include <system_error>
 
+#include "content/TextApplier.h"
+#include "content/TextSizeGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasScaler.h"
+#include "gui/GuiManager.h"
 #include "gui/reusables/ReusablesManager.h"
+#include "services/SoundManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Gui {
@@ -135,17 +140,48 @@ bool GuiDependencies::HasInnerValue(std::string_view text) {
     return text.find("{0}") != std::string_view::npos;
 }
 
-bool GuiDependencies::IsLayeredText(const engine::Component&) const {
-    return false;
+bool GuiDependencies::IsLayeredText(const engine::Component& component) const {
+    return dynamic_cast<const TextApplier*>(&component) != nullptr;
 }
-std::string GuiDependencies::LayeredTextOf(const engine::Component&) const {
-    return {};
+std::string GuiDependencies::LayeredTextOf(const engine::Component& component) const {
+    const auto* applier = dynamic_cast<const TextApplier*>(&component);
+    return applier ? applier->Text() : std::string();
 }
-void GuiDependencies::SetLayeredText(engine::Component&, std::string) {}
-void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject&) {}
+void GuiDependencies::SetLayeredText(engine::Component& component, std::string text) {
+    if (auto* applier = dynamic_cast<TextApplier*>(&component)) applier->SetText(std::move(text));
+}
+
+namespace {
+
+/// The scale factor of the canvas the GUI manager draws on (1 without one).
+float GuiCanvasScaleFactor() {
+    GuiManager* gui = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
+    if (!gui) return 1.0f;
+    auto* scaler = gui->Object().GetComponentInParent<engine::CanvasScaler>();
+    return scaler ? scaler->ScaleFactor() : 1.0f;
+}
+
+}  // namespace
+
+void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject& object) {
+    for (TextSizeGroup* group : object.GetComponents<TextSizeGroup>()) {
+        if (!group->canvasScaleFactor) group->canvasScaleFactor = &GuiCanvasScaleFactor;
+        group->SetSizeMinimal();
+    }
+}
 
 void GuiDependencies::PlayGuiSound(GuiSound) {}
-void GuiDependencies::ToggleAmbient(bool, std::string_view, float) {}
+
+void GuiDependencies::ToggleAmbient(bool play, std::string_view clip, float volume) {
+    using ZUM::Managers::SoundManager;
+    engine::Engine* e = engine::Engine::Current();
+    if (!SoundManager::Prepared() && !(e && e->GetScene().FindFirstActive<SoundManager>())) return;
+    ZUM::Sounds::SoundClipPtr sound;
+    if (!clip.empty())
+        sound = std::make_shared<const ZUM::Sounds::SoundClip>(
+            ZUM::Sounds::SoundClip{std::string(clip)});
+    SoundManager::Instance()->ToggleAmbient(play, std::move(sound), volume);
+}
 
 namespace {
 

@@ -9,7 +9,10 @@
 //     before that the exception is logged and the event written as a debug line;
 //   - Translate gives the key back unchanged (what a lookup without tables does);
 //   - the reusables calls go to the scene's ReusablesManager (nothing without one);
-//   - the text-component, sound, start-up and advert calls do nothing;
+//   - the layered-text calls work on TextApplier, the size-group call on the object's
+//     TextSizeGroups (given the GUI canvas's scale factor when they have none);
+//   - ToggleAmbient goes to the scene's SoundManager (nothing without one);
+//   - PlayGuiSound, start-up and advert calls do nothing;
 //   - ReadTextResource reads the text from engine::Resources line by line;
 //   - GetIconSprite finds nothing;
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates

@@ -52,12 +52,13 @@
 #include "gui/AppearanceAnimation.h"
 #include "gui/ElemState.h"
 #include "gui/IGuiRefresher.h"
+#include "gui/widgets/IGuiApiContext.h"
 
 namespace Gui {
 
 class GuiManager;
 
-class GuiElement : public ZUM::Managers::BehaviourWrapper {
+class GuiElement : public ZUM::Managers::BehaviourWrapper, public IGuiApiContext {
     VANTLE_COMPONENT(GuiElement)
   public:
     using Action = std::function<void()>;
@@ -107,10 +108,10 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper {
     virtual Action GetRequestAction(std::function<void(bool, std::string)> onSuccess,
                                     std::function<void(bool, std::string, std::string)> onFailure);
     /// Callbacks of the animated counters on their context element.
-    virtual void ApiAllProcessingEnded(engine::Component* guiApiInstance);
+    void ApiAllProcessingEnded(engine::Component* guiApiInstance) override;
     /// Runs nextApiAction.
-    virtual void ApiProcessedEntity(engine::Component* guiApiInstance,
-                                    engine::Component* processedEntity, Action nextApiAction);
+    void ApiProcessedEntity(engine::Component* guiApiInstance, engine::Component* processedEntity,
+                            Action nextApiAction) override;
     /// Reset, ResetAllButtonsState, the same on every nested element, then the manager's
     /// pending notification dialogs.
     virtual void RefreshStatesAndValues();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "content/TextApplier.h"
 #include "core/BackgroundManager.h"
 #include "core/InputManager.h"
 #include "core/SafeAreaHandler.h"
@@ -16,6 +17,7 @@
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
 #include "gui/WaitingOverlayBase.h"
+#include "services/SoundManager.h"
 
 namespace Gui {
 
@@ -146,6 +148,7 @@ void GuiManager::Prepare() {
         return true;
     });
     deps.PrepareReusables();
+    ProvideScreenAmbient();
     PrepareCanvasScalers();
     if (firstLayer) {
         engine::GameObject& marker =
@@ -166,7 +169,30 @@ void GuiManager::Prepare() {
         ZUM::Managers::InputManager::Instance()->SetBackAction(BackKeyAction());
 }
 
+void GuiManager::ProvideScreenAmbient() {
+    using ZUM::Managers::SoundManager;
+    if (!SoundManager::Prepared() && !GetScene().FindFirstActive<SoundManager>()) return;
+    // The sound manager asks for the current screen's music whenever it starts the music
+    // itself (the music switch turned on, a resume).
+    SoundManager::Instance()->currentScreenAmbient =
+        []() -> std::optional<ZUM::Managers::ScreenAmbient> {
+        GuiManager* gui = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
+        SingleScreen* screen = gui ? gui->GetCurrent() : nullptr;
+        if (!screen) return std::nullopt;
+        ZUM::Managers::ScreenAmbient ambient;
+        ambient.ambientAllowed = screen->AmbientAllowed();
+        if (!screen->AmbientSound().empty())
+            ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
+                ZUM::Sounds::SoundClip{screen->AmbientSound()});
+        ambient.ambientVolume = screen->AmbientVolume();
+        return ambient;
+    };
+}
+
 void GuiManager::RecordTextKey(engine::Component& text, std::string key, bool layered) {
+    if (auto* applier = dynamic_cast<TextApplier*>(&text);
+        applier && GuiDependencies::IsTranslationText(key))
+        applier->translationKey = key;
     auto& dict = layered ? meshTextKeysDict_ : textKeysDict_;
     dict[&text] = TextKey{engine::Ref<engine::Component>(text), std::move(key)};
 }
