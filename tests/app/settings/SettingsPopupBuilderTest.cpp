@@ -15,7 +15,9 @@
 #include "engine/ui/UiEventSystem.h"
 #include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
+#include "gui/SingleScreen.h"
 #include "gui/settings/SettingsPopup.h"
+#include "services/SoundManager.h"
 #include "services/settings/SettingsManager.h"
 #include "support/TempFolder.h"
 
@@ -33,6 +35,24 @@ struct SoundCount : Gui::GuiDependencies {
     }
 };
 
+/// The music channel: whether it plays, and which clip.
+class MusicChannel : public ZUM::Sounds::SoundChannel {
+  public:
+    bool playing = false;
+    ZUM::Sounds::SoundClipPtr clip;
+    bool IsPlaying() const override { return playing; }
+    void Pause() override { playing = false; }
+    void Resume() override { playing = true; }
+    void Stop() override { playing = false; }
+    void PlayOneShot(const ZUM::Sounds::SoundClip&, float) override {}
+    void Play() override { playing = true; }
+    ZUM::Sounds::SoundClipPtr Clip() const override { return clip; }
+    void SetClip(ZUM::Sounds::SoundClipPtr c) override { clip = std::move(c); }
+    float Volume() const override { return 1; }
+    void SetVolume(float) override {}
+    void SetLoop(bool) override {}
+};
+
 class SettingsPopupBuilderTest : public ::testing::Test {
   protected:
     testsupport::TempFolder dir;
@@ -42,6 +62,7 @@ class SettingsPopupBuilderTest : public ::testing::Test {
     SoundCount* sounds = nullptr;
     SettingsManager* settings = nullptr;
     Gui::VantleSettingsPopup* popup = nullptr;
+    std::shared_ptr<MusicChannel> music = std::make_shared<MusicChannel>();
 
     SettingsPopupBuilderTest() {
         engine.Service<engine::AppFolders>().SetDataDir(dir.Path());
@@ -51,10 +72,19 @@ class SettingsPopupBuilderTest : public ::testing::Test {
         sounds = d.get();
         Gui::GuiDependencies::Install(engine, std::move(d));
         settings = &engine.GetScene().CreateObject("Settings").AddComponent<SettingsManager>();
+        using namespace ZUM::Sounds;
+        auto& sound =
+            engine.GetScene().CreateObject("Sound").AddComponent<ZUM::Managers::SoundManager>();
+        sound.audioSources = {{AudioSourceNames::ambientMusic, music}};
+        sound.audioClips = {{AudioClipNames::ambientDefault, AudioSourceNames::ambientMusic,
+                             std::make_shared<const SoundClip>(SoundClip{"Sounds/amb"}), false}};
         app::ui::GuiRoot gui = app::ui::BuildGuiRoot(engine.GetScene());
+        auto& menu = app::ui::AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.MainMenu");
         popup = &app::settings::BuildVantleSettingsPopup(*gui.popups);
         engine.GetScene().Load();
         Frames(2);
+        Gui::GuiManager::Instance()->Open(&menu, {});
+        Frames(30);
         Gui::GuiManager::Instance()->OpenPopup(popup);
         Frames(30);
     }
@@ -97,6 +127,16 @@ TEST_F(SettingsPopupBuilderTest, EachSwitchFlipsInTheSettingsAndItsLabelFollows)
         EXPECT_TRUE((settings->*row.read)());
         EXPECT_EQ(Label(row.name), "{On}");
     }
+}
+
+TEST_F(SettingsPopupBuilderTest, TheMusicSwitchStopsAndStartsTheScreensMusicAtOnce) {
+    ASSERT_TRUE(music->playing);  // the main menu's music
+    Tap("Button.Music");
+    EXPECT_FALSE(music->playing);
+    Tap("Button.Music");
+    EXPECT_TRUE(music->playing);
+    ASSERT_TRUE(music->clip);
+    EXPECT_EQ(music->clip->path, "Sounds/amb");
 }
 
 TEST_F(SettingsPopupBuilderTest, TheSoundsSwitchPlaysThePressSoundOnlyWhenSoundsTurnOn) {
