@@ -4,6 +4,7 @@
 
 #include "app/scene/gui/GuiRoot.h"
 #include "app/scene/gui/UiKit.h"
+#include "engine/ui/Slider.h"
 #include "gui/GuiDependencies.h"
 #include "gui/buttons/ZumButton.h"
 
@@ -26,16 +27,17 @@ void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
 }
 
 /// One row: the switch's name on the left, its on/off pill on the right.
-Gui::ZumButton& AddSwitchRow(Popup& popup, engine::GameObject& card, const std::string& row,
-                             float y, ::StringGuiEvent& list, void (Popup::*flip)()) {
+template <class P>
+Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::string& row, float y,
+                             ::StringGuiEvent& list, void (P::*flip)()) {
     engine::GameObject& name =
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
-    engine::Ref<Popup> target(popup);
+    engine::Ref<P> target(popup);
     engine::Button& button = AddPillButton(
         card, "Button." + row, PillStyle::Orange, "", {1, 1}, {-230, y}, SWITCH_SIZE,
         [target, flip] {
-            if (Popup* p = target.Get()) (p->*flip)();
+            if (P* p = target.Get()) (p->*flip)();
         },
         "UiText." + row + "Value");
     auto& zum = button.Object().AddComponent<Gui::ZumButton>();
@@ -71,6 +73,49 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
                   });
     AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
         if (Popup* p = target.Get()) p->Close();
+    });
+    return popup;
+}
+
+Gui::SettingsPopup& BuildSettingsPopup(engine::GameObject& popupsContainer) {
+    using Generic = Gui::SettingsPopup;
+    Generic& popup = AddElement<Generic>(popupsContainer, "Popup.GenericSettings");
+    engine::GameObject& card =
+        Placed(popup.Object(), "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, {920, 1000});
+    AddImage(Stretched(card, "Panel"), "panel");
+    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120}), "{Settings}",
+             {72, palette::INK});
+
+    AddLabel(Placed(card, "UiText.VolumeName", {0, 1}, {290, -300}, {420, 130}), "{Music}",
+             {52, palette::INK, true, engine::UiText::Align::Left});
+    engine::UiText& percent =
+        AddLabel(Placed(card, "UiText.VolumeValue", {1, 1}, {-150, -300}, {200, 130}), "",
+                 {52, palette::INK});
+    BindLabel(popup.OnVolumeChanged, percent);
+    engine::GameObject& track = Placed(card, "Slider.Volume", {0.5f, 1}, {0, -430}, {760, 60});
+    AddImage(track, "panel_inset");
+    engine::GameObject& fill = Stretched(track, "Fill");
+    AddImage(fill, "panel", palette::GOLD).SetRaycastTarget(false);
+    engine::GameObject& handle = Placed(track, "Handle", {0, 0.5f}, {0, 0}, {90, 90});
+    AddImage(handle, "button_round_normal").SetRaycastTarget(false);
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.SetRange(0, 1);
+    slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(handle.GetComponent<engine::RectTransform>());
+    engine::Ref<Generic> target(popup);
+    (void)slider.OnValueChanged().Add([target](float value) {
+        if (Generic* p = target.Get()) p->OnVolumeValueChanged(value);
+    });
+    (void)popup.OnVolumeSliderSetup.Add([s = engine::Ref<engine::Slider>(slider)](float value) {
+        if (engine::Slider* sl = s.Get()) sl->SetValueWithoutNotify(value);
+    });
+
+    AddSwitchRow(popup, card, "Vibrations", -580, popup.OnVibrationChanged,
+                 &Generic::OnVibrationValueChanged);
+    AddSwitchRow(popup, card, "Notifications", -750, popup.OnNotificationChanged,
+                 &Generic::OnNotificationValueChanged);
+    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
+        if (Generic* p = target.Get()) p->Close();
     });
     return popup;
 }

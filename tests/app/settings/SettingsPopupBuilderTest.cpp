@@ -12,6 +12,7 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiEventSystem.h"
 #include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
@@ -62,6 +63,7 @@ class SettingsPopupBuilderTest : public ::testing::Test {
     SoundCount* sounds = nullptr;
     SettingsManager* settings = nullptr;
     Gui::VantleSettingsPopup* popup = nullptr;
+    Gui::SettingsPopup* generic = nullptr;
     std::shared_ptr<MusicChannel> music = std::make_shared<MusicChannel>();
 
     SettingsPopupBuilderTest() {
@@ -81,6 +83,7 @@ class SettingsPopupBuilderTest : public ::testing::Test {
         app::ui::GuiRoot gui = app::ui::BuildGuiRoot(engine.GetScene());
         auto& menu = app::ui::AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.MainMenu");
         popup = &app::settings::BuildVantleSettingsPopup(*gui.popups);
+        generic = &app::settings::BuildSettingsPopup(*gui.popups);
         engine.GetScene().Load();
         Frames(2);
         Gui::GuiManager::Instance()->Open(&menu, {});
@@ -99,8 +102,8 @@ class SettingsPopupBuilderTest : public ::testing::Test {
         input.Push({Type::TouchUp, *at, 0, {}});
         Frames(3);
     }
-    std::string Label(const std::string& row) {
-        engine::GameObject* o = popup->Object().FindChild("RectTransform.Card");
+    std::string Label(const std::string& row, Gui::Popup* of = nullptr) {
+        engine::GameObject* o = (of ? of : popup)->Object().FindChild("RectTransform.Card");
         o = o ? o->FindChild("Button." + row) : nullptr;
         o = o ? o->FindChild("UiText." + row + "Value") : nullptr;
         auto* text = o ? o->GetComponent<engine::UiText>() : nullptr;
@@ -159,6 +162,26 @@ TEST_F(SettingsPopupBuilderTest, ReopeningShowsTheStoredStateAndCloseClosesIt) {
     Frames(30);
     EXPECT_EQ(Label("Vibrations"), "{Off}");
     EXPECT_EQ(Label("Music"), "{On}");
+}
+
+TEST_F(SettingsPopupBuilderTest, TheVolumeSliderSetsTheMusicVolumeAndShowsThePercentage) {
+    Tap("Button.Close");
+    Frames(30);
+    Gui::GuiManager::Instance()->OpenPopup(generic);
+    Frames(30);
+    auto* card = generic->Object().FindChild("RectTransform.Card");
+    auto* slider = card->FindChild("Slider.Volume")->GetComponent<engine::Slider>();
+    auto* percent = card->FindChild("UiText.VolumeValue")->GetComponent<engine::UiText>();
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+    EXPECT_EQ(percent->GetText(), "100");
+    Tap("Slider.Volume");  // the middle of the track
+    EXPECT_NEAR(settings->MusicVolume(), 0.5f, 0.02f);
+    EXPECT_EQ(percent->GetText(), Gui::SettingsPopup::VolumePercentText(settings->MusicVolume()));
+    EXPECT_FALSE(settings->Music());
+    EXPECT_FALSE(music->playing);  // music plays only at full volume
+    Tap("Button.Vibrations");
+    EXPECT_FALSE(settings->Vibrations());
+    EXPECT_EQ(Label("Vibrations", generic), "{Off}");
 }
 
 TEST(SettingsPopup, VolumeTextIsAWholeGroupedPercentage) {
