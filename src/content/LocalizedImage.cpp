@@ -1,8 +1,19 @@
 #include "content/LocalizedImage.h"
 
 #include "content/L10n.h"
+#include "engine/core/Scene.h"
+#include "services/EventManager.h"
 
 namespace Gui {
+
+void LocalizedImage::OnActivated() {
+    using ZUM::Managers::EventManager;
+    if (!localizationChanged_.Connected() &&
+        (EventManager::Prepared() || GetScene().FindFirstActive<EventManager>()))
+        localizationChanged_ =
+            EventManager::Listen(LOCALIZATION_CHANGED_EVENT, [this] { Refresh(); });
+    Refresh();
+}
 
 void LocalizedImage::Refresh() {
     if (!applySprite) return;

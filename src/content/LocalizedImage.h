@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/ContentSprite.h"
+#include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 
 namespace Gui {
@@ -29,8 +30,18 @@ class LocalizedImage : public engine::Component {
     std::vector<LocalizedImageData> images;
     std::function<void(const ZUM::Content::ContentSpritePtr&)> applySprite;
 
-    void OnActivated() override { Refresh(); }
+    LocalizedImage() = default;
+    /// A copy has the entries and the binding; it subscribes on its own activation.
+    LocalizedImage(const LocalizedImage& other)
+        : engine::Component(other), images(other.images), applySprite(other.applySprite) {}
+
+    /// Refreshes, and subscribes to "LocalizationChanged" once the event bus exists (the
+    /// subscription ends with the component).
+    void OnActivated() override;
     void Refresh();
+
+  private:
+    engine::ScopedConnection localizationChanged_;
 };
 
 }  // namespace Gui

@@ -17,6 +17,9 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasScaler.h"
+#include "gui/GuiManager.h"
+#include "gui/reusables/ReusablesManager.h"
 #include "gui/seams/GuiSounds.h"
 #include "services/SoundManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -155,8 +158,23 @@ void GuiDependencies::SetLayeredText(engine::Component& component, std::string t
     if (auto* layered = dynamic_cast<TextApplier*>(&component)) layered->SetText(std::move(text));
 }
 
+namespace {
+
+/// The scale factor of the canvas the GUI manager draws on (1 without one).
+float GuiCanvasScaleFactor() {
+    GuiManager* gui = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
+    if (!gui) return 1.0f;
+    auto* scaler = gui->Object().GetComponentInParent<engine::CanvasScaler>();
+    return scaler ? scaler->ScaleFactor() : 1.0f;
+}
+
+}  // namespace
+
 void GuiDependencies::SetTextSizeGroupsMinimal(engine::GameObject& object) {
-    for (TextSizeGroup* group : object.GetComponents<TextSizeGroup>()) group->SetSizeMinimal();
+    for (TextSizeGroup* group : object.GetComponents<TextSizeGroup>()) {
+        if (!group->canvasScaleFactor) group->canvasScaleFactor = &GuiCanvasScaleFactor;
+        group->SetSizeMinimal();
+    }
 }
 
 void GuiDependencies::PlayGuiSound(GuiSound sound) {
@@ -178,11 +196,31 @@ void GuiDependencies::ToggleAmbient(bool play, std::string_view clip, float volu
     SoundManager::Instance()->ToggleAmbient(play, std::move(sound), volume);
 }
 
-void GuiDependencies::PrepareReusables() {}
-void GuiDependencies::ReactivateReusables(GuiElement&) {}
-void GuiDependencies::DectivateReusables(GuiElement&) {}
-GuiElement* GuiDependencies::GetReusable(std::string_view) {
-    return nullptr;
+namespace {
+
+/// The scene's reusables manager, or nullptr when it has none (without the error that
+/// Instance() logs: a GUI without shared reusables is a normal set-up).
+ReusablesManager* Reusables() {
+    if (ReusablesManager::Prepared()) return ReusablesManager::Instance();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !e->GetScene().FindFirstActive<ReusablesManager>()) return nullptr;
+    return ReusablesManager::Instance();
+}
+
+}  // namespace
+
+void GuiDependencies::PrepareReusables() {
+    if (ReusablesManager* r = Reusables()) r->PrepareReusables();
+}
+void GuiDependencies::ReactivateReusables(GuiElement& context) {
+    if (ReusablesManager* r = Reusables()) r->ReactivateReusables(context);
+}
+void GuiDependencies::DectivateReusables(GuiElement& element) {
+    if (ReusablesManager* r = Reusables()) r->DectivateReusables(element);
+}
+GuiElement* GuiDependencies::GetReusable(std::string_view name) {
+    ReusablesManager* r = Reusables();
+    return r ? r->GetReusable(name) : nullptr;
 }
 
 std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view iconId) {

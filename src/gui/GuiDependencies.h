@@ -12,10 +12,10 @@
 //     content manager's icons;
 //   - PlayGuiSound through GuiSounds (the scene's SoundManager), ToggleAmbient to
 //     the SoundManager when the scene has one;
+//   - the reusables calls go to the scene's ReusablesManager (nothing without one);
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates
 //     always verified) and decodes the picture.
-// Stand-ins remain for what has not landed: the shared reusable elements (nothing
-// is moved or shown), start-up (the first screen is "MainMenu", the canvas and
+// Stand-ins remain for what has not landed: start-up (the first screen is "MainMenu", the canvas and
 // frame-rate calls do nothing) and adverts (never prepared).
 //
 // One set per engine: GuiDependencies::Of(engine) gives the installed set, or

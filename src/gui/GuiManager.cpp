@@ -168,6 +168,7 @@ void GuiManager::Prepare() {
         return true;
     });
     deps.PrepareReusables();
+    ProvideScreenAmbient();
     PrepareCanvasScalers();
     if (firstLayer) {
         engine::GameObject& marker =
@@ -187,7 +188,30 @@ void GuiManager::Prepare() {
     ConnectManagers();
 }
 
+void GuiManager::ProvideScreenAmbient() {
+    using ZUM::Managers::SoundManager;
+    if (!SoundManager::Prepared() && !GetScene().FindFirstActive<SoundManager>()) return;
+    // The sound manager asks for the current screen's music whenever it starts the music
+    // itself (the music switch turned on, a resume).
+    SoundManager::Instance()->currentScreenAmbient =
+        []() -> std::optional<ZUM::Managers::ScreenAmbient> {
+        GuiManager* gui = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
+        SingleScreen* screen = gui ? gui->GetCurrent() : nullptr;
+        if (!screen) return std::nullopt;
+        ZUM::Managers::ScreenAmbient ambient;
+        ambient.ambientAllowed = screen->AmbientAllowed();
+        if (!screen->AmbientSound().empty())
+            ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
+                ZUM::Sounds::SoundClip{screen->AmbientSound()});
+        ambient.ambientVolume = screen->AmbientVolume();
+        return ambient;
+    };
+}
+
 void GuiManager::RecordTextKey(engine::Component& text, std::string key, bool layered) {
+    if (auto* applier = dynamic_cast<TextApplier*>(&text);
+        applier && GuiDependencies::IsTranslationText(key))
+        applier->translationKey = key;
     auto& dict = layered ? meshTextKeysDict_ : textKeysDict_;
     // A layered text fills the slot of its key itself, so it keeps the key too.
     if (auto* applier = dynamic_cast<TextApplier*>(&text)) applier->translationKey = key;

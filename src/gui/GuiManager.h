@@ -258,6 +258,8 @@ class GuiManager : public GuiElement {
     void MovePopupsContainerToFirstLayer();
     void MovePopupsContainerAboveBlur();
     void RecordTextKey(engine::Component& text, std::string key, bool layered);
+    /// Gives the sound manager (if the scene has one) the current screen's music wishes.
+    void ProvideScreenAmbient();
     engine::Routine RemoteTextureRoutine(
         std::string imgUrl, std::function<void(std::shared_ptr<const engine::Image>)> successAction,
         Action failureAction);

@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "gui/GuiElement.h"
+#include "gui/widgets/IScrollSnapListener.h"
 
 namespace Gui {
 
 class Popup;
 class Dialog;
 
-class SingleScreen : public GuiElement {
+class SingleScreen : public GuiElement, public IScrollSnapListener {
     VANTLE_COMPONENT(SingleScreen)
   public:
     /// Pushed on the back stack when another screen replaces it.
@@ -44,7 +45,7 @@ class SingleScreen : public GuiElement {
     bool StoreReviewAllowed() const { return storeReviewAllowed; }
 
     /// The snap-scrolling list tells its listener screen that its selection changed.
-    virtual void OnScrollElementChanged(std::int32_t scrollId, std::int32_t index) {
+    void OnScrollElementChanged(std::int32_t scrollId, std::int32_t index) override {
         (void)scrollId;
         (void)index;
     }

@@ -6,7 +6,8 @@
 // wrapperName + "OnTrigger"), and runs OnGuiElemAppearanceAnimFinish as a
 // routine on itself to learn when the animation is over. That wait goes by the
 // configured length in real time only: it does not watch the animation, so the
-// GUI goes on even if the animation never ran.
+// GUI goes on even if the animation never ran. It is the AppearanceAnimation
+// that GuiElement's onEnter / onExit point at.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,123 @@
+#include "app/settings/SettingsPopupBuilder.h"
+
+#include <string>
+
+#include "app/scene/gui/GuiRoot.h"
+#include "app/scene/gui/UiKit.h"
+#include "engine/ui/Slider.h"
+#include "gui/GuiDependencies.h"
+#include "gui/buttons/ZumButton.h"
+
+namespace app::settings {
+
+namespace {
+
+using namespace app::ui;
+using Popup = Gui::VantleSettingsPopup;
+
+constexpr engine::Vec2 CARD_SIZE{920, 1240};
+constexpr engine::Vec2 SWITCH_SIZE{300, 130};
+
+/// Shows a switch's "{On}" / "{Off}" on `label`, translated.
+void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
+    list.Add([text = engine::Ref<engine::UiText>(label)](const std::string& key) {
+        if (engine::UiText* t = text.Get())
+            t->SetText(Gui::GuiDependencies::Current().Translate(key));
+    });
+}
+
+/// One row: the switch's name on the left, its on/off pill on the right.
+template <class P>
+Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::string& row, float y,
+                             ::StringGuiEvent& list, void (P::*flip)()) {
+    engine::GameObject& name =
+        Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
+    AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
+    engine::Ref<P> target(popup);
+    engine::Button& button = AddPillButton(
+        card, "Button." + row, PillStyle::Orange, "", {1, 1}, {-230, y}, SWITCH_SIZE,
+        [target, flip] {
+            if (P* p = target.Get()) (p->*flip)();
+        },
+        "UiText." + row + "Value");
+    auto& zum = button.Object().AddComponent<Gui::ZumButton>();
+    BindLabel(
+        list,
+        *button.Object().FindChild("UiText." + row + "Value")->GetComponent<engine::UiText>());
+    return zum;
+}
+
+}  // namespace
+
+Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsContainer) {
+    Popup& popup = AddElement<Popup>(popupsContainer, "Popup.Settings");
+    engine::GameObject& card =
+        Placed(popup.Object(), "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, CARD_SIZE);
+    AddImage(Stretched(card, "Panel"), "panel");
+    engine::GameObject& title = Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120});
+    AddLabel(title, "{Settings}", {72, palette::INK});
+
+    AddSwitchRow(popup, card, "Music", -300, popup.OnMusicChanged, &Popup::OnMusicValueChanged);
+    Gui::ZumButton& sounds = AddSwitchRow(popup, card, "Sounds", -470, popup.OnSoundsChanged,
+                                          &Popup::OnSoundsValueChanged);
+    popup.soundsZumButton = engine::Ref<Gui::ZumButton>(sounds);
+    AddSwitchRow(popup, card, "Vibrations", -640, popup.OnVibrationChanged,
+                 &Popup::OnVibrationValueChanged);
+    AddSwitchRow(popup, card, "Notifications", -810, popup.OnNotificationChanged,
+                 &Popup::OnNotificationValueChanged);
+
+    engine::Ref<Popup> target(popup);
+    AddPillButton(card, "Button.Privacy", PillStyle::White, "{PrivacyPolicy}", {0.5f, 0}, {0, 150},
+                  {560, 130}, [target] {
+                      if (Popup* p = target.Get()) p->OpenPrivacyPolicyPopup();
+                  });
+    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
+        if (Popup* p = target.Get()) p->Close();
+    });
+    return popup;
+}
+
+Gui::SettingsPopup& BuildSettingsPopup(engine::GameObject& popupsContainer) {
+    using Generic = Gui::SettingsPopup;
+    Generic& popup = AddElement<Generic>(popupsContainer, "Popup.GenericSettings");
+    engine::GameObject& card =
+        Placed(popup.Object(), "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, {920, 1000});
+    AddImage(Stretched(card, "Panel"), "panel");
+    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120}), "{Settings}",
+             {72, palette::INK});
+
+    AddLabel(Placed(card, "UiText.VolumeName", {0, 1}, {290, -300}, {420, 130}), "{Music}",
+             {52, palette::INK, true, engine::UiText::Align::Left});
+    engine::UiText& percent =
+        AddLabel(Placed(card, "UiText.VolumeValue", {1, 1}, {-150, -300}, {200, 130}), "",
+                 {52, palette::INK});
+    BindLabel(popup.OnVolumeChanged, percent);
+    engine::GameObject& track = Placed(card, "Slider.Volume", {0.5f, 1}, {0, -430}, {760, 60});
+    AddImage(track, "panel_inset");
+    engine::GameObject& fill = Stretched(track, "Fill");
+    AddImage(fill, "panel", palette::GOLD).SetRaycastTarget(false);
+    engine::GameObject& handle = Placed(track, "Handle", {0, 0.5f}, {0, 0}, {90, 90});
+    AddImage(handle, "button_round_normal").SetRaycastTarget(false);
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.SetRange(0, 1);
+    slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(handle.GetComponent<engine::RectTransform>());
+    engine::Ref<Generic> target(popup);
+    (void)slider.OnValueChanged().Add([target](float value) {
+        if (Generic* p = target.Get()) p->OnVolumeValueChanged(value);
+    });
+    (void)popup.OnVolumeSliderSetup.Add([s = engine::Ref<engine::Slider>(slider)](float value) {
+        if (engine::Slider* sl = s.Get()) sl->SetValueWithoutNotify(value);
+    });
+
+    AddSwitchRow(popup, card, "Vibrations", -580, popup.OnVibrationChanged,
+                 &Generic::OnVibrationValueChanged);
+    AddSwitchRow(popup, card, "Notifications", -750, popup.OnNotificationChanged,
+                 &Generic::OnNotificationValueChanged);
+    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
+        if (Generic* p = target.Get()) p->Close();
+    });
+    return popup;
+}
+
+}  // namespace app::settings

@@ -1,0 +1,102 @@
+#include "gui/settings/VantleSettingsPopup.h"
+
+#include "engine/ui/Button.h"
+#include "gui/GuiManager.h"
+#include "gui/buttons/ZumButton.h"
+#include "services/SoundManager.h"
+#include "services/settings/SettingsManager.h"
+
+namespace Gui {
+
+namespace {
+
+ZUM::Managers::SettingsManager* Settings() {
+    return ZUM::Managers::SettingsManager::Instance();
+}
+
+}  // namespace
+
+VantleSettingsPopup::VantleSettingsPopup(const VantleSettingsPopup& other)
+    : Popup(other),
+      OnMusicChanged(other.OnMusicChanged),
+      OnMusicChangedBool(other.OnMusicChangedBool),
+      OnSoundsChanged(other.OnSoundsChanged),
+      OnVibrationChanged(other.OnVibrationChanged),
+      OnNotificationChanged(other.OnNotificationChanged),
+      soundsZumButton(other.soundsZumButton) {}
+
+void VantleSettingsPopup::RemapReferences(engine::ReferenceRemapper& map) {
+    Popup::RemapReferences(map);
+    map.Remap(soundsZumButton);
+}
+
+void VantleSettingsPopup::BeforeEnter() {
+    Popup::BeforeEnter();
+    // The sounds switch is silent itself: turning sounds on plays its own feedback.
+    if (ZumButton* button = soundsZumButton.Get()) {
+        button->ClickSoundOnClickAction = [] {};
+        button->ClickSoundOnPressAction = [] {};
+        // The click sound every element gives its plain buttons as it enters, too.
+        if (auto* plain = button->Object().GetComponent<engine::Button>())
+            plain->OnClick().Remove(
+                engine::Callback<>::Bind(*this, &GuiElement::PlayButtonOnClickAction));
+    }
+}
+
+void VantleSettingsPopup::AfterEnter() {
+    Popup::AfterEnter();
+    auto* settings = Settings();
+    if (!settings) return;
+    SendMusic();
+    OnSoundsChanged.Invoke(GetOnOffText(settings->Sounds()));
+    OnVibrationChanged.Invoke(GetOnOffText(settings->Vibrations()));
+    OnNotificationChanged.Invoke(GetOnOffText(settings->Notifications()));
+}
+
+void VantleSettingsPopup::SendMusic() {
+    if (auto* settings = Settings()) {
+        OnMusicChanged.Invoke(GetOnOffText(settings->Music()));
+        OnMusicChangedBool.Invoke(settings->Music());
+    }
+}
+
+void VantleSettingsPopup::OnMusicValueChanged() {
+    if (auto* settings = Settings()) {
+        settings->SetMusic(!settings->Music());  // the sound manager follows at once
+        SendMusic();
+    }
+}
+
+void VantleSettingsPopup::OnSoundsValueChanged() {
+    auto* settings = Settings();
+    if (!settings) return;
+    settings->SetSounds(!settings->Sounds());
+    OnSoundsChanged.Invoke(GetOnOffText(settings->Sounds()));
+    if (settings->Sounds())
+        if (GuiManager* gui = GuiManager::Instance()) gui->PlayButtonOnPressAction();
+}
+
+void VantleSettingsPopup::OnVibrationValueChanged() {
+    if (auto* settings = Settings()) {
+        settings->SetVibrations(!settings->Vibrations());
+        OnVibrationChanged.Invoke(GetOnOffText(settings->Vibrations()));
+    }
+}
+
+void VantleSettingsPopup::OnNotificationValueChanged() {
+    if (auto* settings = Settings()) {
+        settings->SetNotifications(!settings->Notifications());
+        OnNotificationChanged.Invoke(GetOnOffText(settings->Notifications()));
+    }
+}
+
+void VantleSettingsPopup::OnMusicStartStopPlaying(bool play) {
+    if (auto* sound = ZUM::Managers::SoundManager::Instance())
+        sound->ToggleAmbientCurrentScreen(play);
+}
+
+void VantleSettingsPopup::OpenPrivacyPolicyPopup() {
+    if (GuiManager* gui = GuiManager::Instance()) gui->OpenPopup(PRIVACY_POPUP);
+}
+
+}  // namespace Gui
