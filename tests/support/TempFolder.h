@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace testsupport {
 
@@ -29,7 +30,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
   private:
     std::filesystem::path path_;
@@ -42,7 +43,7 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
+inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
 }
