@@ -22,6 +22,16 @@ void CallSafely(std::string_view where, const std::function<void()>& fn) {
     }
 }
 
+void LogHookException(const Component& component, std::string_view hook) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        log::Exception(fmt::format("{}.{}: {}", component.TypeName(), hook, e.what()));
+    } catch (...) {
+        log::Exception(fmt::format("{}.{}: unknown exception", component.TypeName(), hook));
+    }
+}
+
 Engine::Engine(EngineConfig config) : random_(config.seed) {
     VANTLE_CHECK(g_current == nullptr, "Engine: only one engine may exist at a time");
     g_current = this;
@@ -104,8 +114,7 @@ void Engine::RunPendingStarts() {
             if (c->started_) continue;
             if (!c->activeAndEnabled_) continue;  // queued again on its next activation
             c->started_ = true;
-            CallSafely(fmt::format("{}.OnBeforeFirstFrame", c->TypeName()),
-                       [c] { c->OnBeforeFirstFrame(); });
+            CallHook(*c, "OnBeforeFirstFrame", [c] { c->OnBeforeFirstFrame(); });
         }
     }
 }
@@ -194,15 +203,13 @@ void Engine::RunFrame(double realDeltaSeconds) {
 
 void Engine::ApplicationPause(bool paused) {
     ForEachActive([paused](Component& c) {
-        CallSafely(fmt::format("{}.OnApplicationPause", c.TypeName()),
-                   [&] { c.OnApplicationPause(paused); });
+        CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
 }
 
 void Engine::ApplicationFocus(bool focused) {
     ForEachActive([focused](Component& c) {
-        CallSafely(fmt::format("{}.OnApplicationFocus", c.TypeName()),
-                   [&] { c.OnApplicationFocus(focused); });
+        CallHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
     });
 }
 

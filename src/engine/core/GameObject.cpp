@@ -183,7 +183,7 @@ int GameObject::SendMessage(std::string_view method) {
     for (Component* c : comps) {
         if (c->destroyed_ || destroyed_) continue;
         bool handled = false;
-        CallSafely(method, [&] { handled = c->OnMessage(method); });
+        CallHook(*c, method, [&] { handled = c->OnMessage(method); });
         if (handled) answered++;
     }
     return answered;

@@ -25,6 +25,10 @@
 //   carries on.
 // - RoutineHandle is weak: stopping through a handle whose routine has ended,
 //   or whose host is gone, does nothing.
+// - GCC 12 can destroy a temporary awaitable twice when a co_await of a
+//   WaitUntil whose lambda owns a shared_ptr sits in an unbraced `if`: keep
+//   owning captures out of WaitUntil lambdas (capture plain pointers or
+//   references to state the routine's frame owns), or brace the `if`.
 #pragma once
 
 #include <coroutine>

@@ -128,14 +128,14 @@ void Scene::ComponentBecameActive(Component& c) {
     GameObject& o = *c.object_;
     if (!c.created_) {
         c.created_ = true;
-        CallSafely(fmt::format("{}.OnCreated", c.TypeName()), [&] { c.OnCreated(); });
+        CallHook(c, "OnCreated", [&] { c.OnCreated(); });
         // The creation hook may have destroyed or deactivated its own object.
         if (c.destroyed_ || o.destroyed_ || !o.activeInHierarchy_ || !c.enabled_) return;
     }
     c.activeAndEnabled_ = true;
     engine_->Register(c);
     if (!c.started_) engine_->QueueStart(c);
-    CallSafely(fmt::format("{}.OnActivated", c.TypeName()), [&] { c.OnActivated(); });
+    CallHook(c, "OnActivated", [&] { c.OnActivated(); });
 }
 
 void Scene::ComponentBecameInactive(Component& c) {
@@ -143,7 +143,7 @@ void Scene::ComponentBecameInactive(Component& c) {
     c.activeAndEnabled_ = false;
     engine_->Unregister(c);
     engine_->Routines().StopAllOn(c);
-    CallSafely(fmt::format("{}.OnDeactivated", c.TypeName()), [&] { c.OnDeactivated(); });
+    CallHook(c, "OnDeactivated", [&] { c.OnDeactivated(); });
 }
 
 void Scene::ComponentDestroyed(Component& c) {
@@ -151,7 +151,7 @@ void Scene::ComponentDestroyed(Component& c) {
     ComponentBecameInactive(c);
     c.destroyed_ = true;
     if (c.created_)
-        CallSafely(fmt::format("{}.OnDestroyed", c.TypeName()), [&] { c.OnDestroyed(); });
+        CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.EndLife();
 }
 
