@@ -149,6 +149,21 @@ std::shared_ptr<const SoundAsset> Resources::LoadSound(std::string_view path) {
     return asset;
 }
 
+std::shared_ptr<Sprite> Resources::MakeSprite(std::string name, std::shared_ptr<const Image> image,
+                                              PixelRect rect, const SpriteMeta& meta) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->image = std::move(image);
+    s->rect = rect;
+    s->pivot = meta.pivot;
+    s->pixelsPerUnit = meta.pixelsPerUnit;
+    s->borderLeft = meta.border[0];
+    s->borderBottom = meta.border[1];
+    s->borderRight = meta.border[2];
+    s->borderTop = meta.border[3];
+    return s;
+}
+
 Resources::SpriteMeta Resources::ReadMeta(const fs::path& imageFile) const {
     SpriteMeta meta;
     fs::path metaFile = imageFile;
@@ -208,17 +223,9 @@ std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(std::string_view p
     const float ch = static_cast<float>(image->Height()) / static_cast<float>(meta.rows);
     for (int r = 0; r < meta.rows; ++r)
         for (int c = 0; c < meta.columns; ++c) {
-            auto s = std::make_shared<Sprite>();
-            s->name = fmt::format("{}_{}", path, r * meta.columns + c);
-            s->image = image;
-            s->rect = {static_cast<float>(c) * cw, static_cast<float>(r) * ch, cw, ch};
-            s->pivot = meta.pivot;
-            s->pixelsPerUnit = meta.pixelsPerUnit;
-            s->borderLeft = meta.border[0];
-            s->borderBottom = meta.border[1];
-            s->borderRight = meta.border[2];
-            s->borderTop = meta.border[3];
-            sheet->push_back(std::move(s));
+            sheet->push_back(MakeSprite(fmt::format("{}_{}", path, r * meta.columns + c), image,
+                                        {static_cast<float>(c) * cw, static_cast<float>(r) * ch, cw, ch},
+                                        meta));
         }
     sheets_.emplace(std::string(path), sheet);
     return sheet;
@@ -229,17 +236,9 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
     std::shared_ptr<const Image> image = LoadImage(path);
     if (!image) return nullptr;
     const SpriteMeta meta = ReadMeta(Locate(path, Kind::Image));
-    auto s = std::make_shared<Sprite>();
-    s->name = std::string(path);
-    s->image = image;
-    s->rect = {0, 0, static_cast<float>(image->Width()), static_cast<float>(image->Height())};
-    s->pivot = meta.pivot;
-    s->pixelsPerUnit = meta.pixelsPerUnit;
-    s->borderLeft = meta.border[0];
-    s->borderBottom = meta.border[1];
-    s->borderRight = meta.border[2];
-    s->borderTop = meta.border[3];
-    std::shared_ptr<const Sprite> shared = s;
+    std::shared_ptr<const Sprite> shared = MakeSprite(
+        std::string(path), image,
+        {0, 0, static_cast<float>(image->Width()), static_cast<float>(image->Height())}, meta);
     sprites_.emplace(std::string(path), shared);
     return shared;
 }

@@ -79,6 +79,9 @@ class Resources {
   private:
     struct SpriteMeta;
     SpriteMeta ReadMeta(const std::filesystem::path& imageFile) const;
+    /// A sprite over `rect` of `image`, with the pivot, scale and borders of its side file.
+    static std::shared_ptr<Sprite> MakeSprite(std::string name, std::shared_ptr<const Image> image,
+                                              PixelRect rect, const SpriteMeta& meta);
     void NotFound(std::string_view path) const;
 
     std::filesystem::path root_;

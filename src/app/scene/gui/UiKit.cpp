@@ -114,24 +114,38 @@ engine::Button& AddButton(engine::GameObject& object, std::function<void()> onCl
     return button;
 }
 
+namespace {
+
+/// The base name of a pill button's art ("<base>_normal", "<base>_pressed").
+std::string PillSprite(PillStyle style) {
+    return style == PillStyle::Orange ? "button"
+           : style == PillStyle::Green ? "button_green"
+                                       : "button_secondary";
+}
+
+/// A pill button's one-line label, on the face above the art's 7 px lip.
+engine::GameObject& PillLabel(engine::GameObject& button, std::string name, std::string label,
+                              float height, PillStyle style) {
+    engine::GameObject& text = Stretched(button, std::move(name));
+    text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
+    text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
+    AddLabel(text, std::move(label),
+             {static_cast<int>(height * 0.36f),
+              style == PillStyle::White ? palette::INK : palette::WHITE})
+        .SetWrap(false);  // one line: best fit shrinks it instead
+    return text;
+}
+
+}  // namespace
+
 engine::Button& AddPillButton(engine::GameObject& parent, std::string name, PillStyle style,
                               std::string label, engine::Vec2 anchor, engine::Vec2 position,
                               engine::Vec2 size, std::function<void()> onClick,
                               std::string labelName) {
     engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
-    const char* sprite = style == PillStyle::Orange  ? "button_normal"
-                         : style == PillStyle::Green ? "button_green_normal"
-                                                     : "button_secondary_normal";
-    AddImage(o, sprite);
+    AddImage(o, PillSprite(style) + "_normal");
     engine::Button& button = AddButton(o, std::move(onClick));
-    // The label sits on the face, above the button's 7 px lip.
-    engine::GameObject& text = Stretched(o, std::move(labelName));
-    text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
-    text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
-    AddLabel(text, std::move(label),
-             {static_cast<int>(size.y * 0.36f),
-              style == PillStyle::White ? palette::INK : palette::WHITE})
-        .SetWrap(false);  // one line: best fit shrinks it instead
+    PillLabel(o, std::move(labelName), std::move(label), size.y, style);
     return button;
 }
 
@@ -140,9 +154,7 @@ Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, P
                                  engine::Vec2 size, std::function<void()> onClick,
                                  std::string labelName) {
     engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
-    const std::string sprite = style == PillStyle::Orange  ? "button"
-                               : style == PillStyle::Green ? "button_green"
-                                                           : "button_secondary";
+    const std::string sprite = PillSprite(style);
     engine::Engine& engine = parent.GetScene().GetEngine();
     auto& image = AddImage(o, sprite + "_normal");
     // The effects go on before the button, which collects them when it is created.
@@ -152,13 +164,7 @@ Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, P
     states.normalState = UiSprite(engine, sprite + "_normal");
     states.pressedState = UiSprite(engine, sprite + "_pressed");
     swapper.sprites.push_back(states);
-    engine::GameObject& text = Stretched(o, std::move(labelName));
-    text.GetComponent<engine::RectTransform>()->SetOffsetMin({24, 10});
-    text.GetComponent<engine::RectTransform>()->SetOffsetMax({-24, -4});
-    AddLabel(text, std::move(label),
-             {static_cast<int>(size.y * 0.36f),
-              style == PillStyle::White ? palette::INK : palette::WHITE})
-        .SetWrap(false);
+    engine::GameObject& text = PillLabel(o, std::move(labelName), std::move(label), size.y, style);
     auto& offset = o.AddComponent<Gui::ZumButtonContentOffset>();
     offset.content = engine::Ref<engine::GameObject>(text);
     offset.pressedStateOffset = {0, -7};  // the pressed face sinks 7 px onto its lip
