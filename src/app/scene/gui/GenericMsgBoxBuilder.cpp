@@ -13,9 +13,10 @@ namespace {
 
 constexpr engine::Vec2 BUTTON_SIZE{360, 140};
 
-void AddLayout(Gui::GenericMsgBox& box, const std::string& layout, float height, bool withImage) {
+void AddLayout(Gui::GenericMsgBox& box, engine::GameObject& content, const std::string& layout,
+               float height, bool withImage) {
     engine::GameObject& card =
-        Placed(box.Object(), "RectTransform." + layout, {0.5f, 0.5f}, {0, 0}, {920, height});
+        Placed(content, "RectTransform." + layout, {0.5f, 0.5f}, {0, 0}, {920, height});
     AddImage(Stretched(card, "Panel"), "panel");
     const float bodyTop = withImage ? 250.0f : 70.0f;
     if (withImage) {
@@ -47,9 +48,9 @@ void AddLayout(Gui::GenericMsgBox& box, const std::string& layout, float height,
 Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui) {
     auto& box = AddElement<Gui::GenericMsgBox>(*gui.dialogs, "Dialog.GenericMsgBox");
     box.promptSoundAllowed = true;
-    AddLayout(box, "Normal", 640, false);
-    AddLayout(box, "WithImage", 820, true);
-    AddAppearance(box, 0.22f, 0.16f, 0.85f);
+    engine::GameObject& content = AddAppearance(box, POPUP_APPEARANCE);
+    AddLayout(box, content, "Normal", 640, false);
+    AddLayout(box, content, "WithImage", 820, true);
     return box;
 }
 

@@ -1,6 +1,5 @@
 #include "app/scene/gui/GuiRoot.h"
 
-#include "app/scene/gui/FadeScaleAppearance.h"
 #include "app/scene/gui/UiKit.h"
 #include "core/BackgroundManager.h"
 #include "engine/core/Scene.h"
@@ -47,22 +46,6 @@ GuiRoot BuildGuiRoot(engine::Scene& scene) {
     manager.fixedBackground = &backgrounds;
     gui.manager = &manager;
     return gui;
-}
-
-void AddAppearance(Gui::GuiElement& element, float enter, float exit, float fromScale) {
-    engine::GameObject& o = element.Object();
-    auto& in = o.AddComponent<FadeScaleAppearance>();
-    in.target = &o;
-    in.length = enter;
-    in.fromScale = fromScale;
-    auto& out = o.AddComponent<FadeScaleAppearance>();
-    out.target = &o;
-    out.entering = false;
-    out.length = exit;
-    out.fromScale = fromScale;
-    element.enableAppearanceAnims = true;
-    element.onEnter = engine::Ref<Gui::AppearanceAnimation>(in);
-    element.onExit = engine::Ref<Gui::AppearanceAnimation>(out);
 }
 
 }  // namespace app::ui

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "app/scene/gui/Appearance.h"
 #include "app/scene/gui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -43,9 +44,6 @@ T& AddElement(engine::GameObject& parent, std::string objectName) {
     element.canvasGroup = engine::Ref<engine::CanvasGroup>(group);
     return element;
 }
-
-/// Entering and leaving fades (with a slight scale) of `element`'s own object.
-void AddAppearance(Gui::GuiElement& element, float enter, float exit, float fromScale);
 
 /// The generic message box "Dialog.GenericMsgBox" with both layouts.
 Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui);

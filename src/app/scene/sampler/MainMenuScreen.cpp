@@ -31,8 +31,7 @@ void AddMenuButton(engine::GameObject& parent, const std::string& name, const ch
 void BuildMainMenuScreen(GuiRoot& gui) {
     auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.MainMenu");
     screen.stackable = true;
-    AddAppearance(screen, 0.25f, 0.2f, 1.0f);
-    engine::GameObject& o = screen.Object();
+    engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
 
     // Coins, top right.
     engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -50}, {330, 110}, {1, 1});

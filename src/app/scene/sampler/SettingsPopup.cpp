@@ -41,8 +41,8 @@ void BuildSettingsPopup(GuiRoot& gui) {
     auto& popup = AddElement<Gui::Popup>(*gui.popups, "Popup.Settings");
     popup.blurBackground = true;
     popup.promptSoundAllowed = true;
-    AddAppearance(popup, 0.22f, 0.16f, 0.88f);
-    engine::GameObject& card = Placed(popup.Object(), "Card", {0.5f, 0.5f}, {0, 0}, {880, 1040});
+    engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
+    engine::GameObject& card = Placed(content, "Card", {0.5f, 0.5f}, {0, 0}, {880, 1040});
     AddImage(card, "panel");
     AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {600, 100}), "SETTINGS",
              {72, palette::INK});

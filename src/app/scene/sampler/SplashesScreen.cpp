@@ -49,8 +49,7 @@ void ConfirmPurchase() {
 void BuildSplashesScreen(GuiRoot& gui) {
     auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.Splashes");
     screen.stackable = true;
-    AddAppearance(screen, 0.25f, 0.2f, 1.0f);
-    engine::GameObject& o = screen.Object();
+    engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
 
     // Header: back, title, coins; everything below is placed by its distance from the top.
     AddRoundButton(o, "Button.Back", "icon_back", true, {0, 1}, {115, -120}, 150, [] {
