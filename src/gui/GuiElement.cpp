@@ -19,8 +19,6 @@ namespace Gui {
 
 namespace {
 
-constexpr std::string_view BACK_REUSABLE = "ZumButton.Back";
-
 GuiDependencies& Deps() {
     return GuiDependencies::Current();
 }

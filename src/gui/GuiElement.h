@@ -64,6 +64,10 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper, public IGuiApiContext
   public:
     using Action = std::function<void()>;
 
+    /// The shared back button: the reusable every entering element shows exactly when back
+    /// is possible.
+    static constexpr std::string_view BACK_REUSABLE = "ZumButton.Back";
+
     GuiElement() = default;
     GuiElement(const GuiElement& other);
     void RemapReferences(engine::ReferenceRemapper& map) override;

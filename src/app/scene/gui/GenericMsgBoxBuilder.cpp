@@ -48,6 +48,7 @@ void AddLayout(Gui::GenericMsgBox& box, engine::GameObject& content, const std::
 Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui) {
     auto& box = AddElement<Gui::GenericMsgBox>(*gui.dialogs, "Dialog.GenericMsgBox");
     box.promptSoundAllowed = true;
+    ListReusables(box, {Gui::GuiElement::BACK_REUSABLE});
     engine::GameObject& content = AddAppearance(box, POPUP_APPEARANCE);
     AddLayout(box, content, "Normal", 640, false);
     AddLayout(box, content, "WithImage", 820, true);

@@ -4,16 +4,20 @@
 //     Default                                   the playfield background, full screen
 //   GuiRoot (Canvas, CanvasScaler 1080 x 1920, GuiManager)
 //     FirstLayer > Screens                      screens; popups/dialogs move here under the blur
+//     FirstLayer > Reusables                    the shared pieces screens show (the back button)
 //     SecondLayer > Blur, Popups, Dialogs, WaitingOverlay
 //     ClickBlocker                              full screen, swallows input while active
 //
-// BuildGuiRoot makes the skeleton; the other builders add the generic message
-// box (under Dialogs) and the waiting overlay (on the second layer). Elements
+// BuildGuiRoot makes the skeleton; the other builders add the shared reusables,
+// the generic message box (under Dialogs) and the waiting overlay (on the
+// second layer). Elements
 // are added with AddElement, which gives them the naming convention's object
 // name, a full-screen rectangle and an alpha group. Nothing runs until load.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/scene/gui/Appearance.h"
 #include "app/scene/gui/UiKit.h"
@@ -44,6 +48,11 @@ T& AddElement(engine::GameObject& parent, std::string objectName) {
     element.canvasGroup = engine::Ref<engine::CanvasGroup>(group);
     return element;
 }
+
+/// The "Reusables" layer above the screens with the shared back button.
+void BuildReusables(GuiRoot& gui);
+/// Adds the named reusables to those `element` shows with it.
+void ListReusables(Gui::GuiElement& element, std::initializer_list<std::string_view> names);
 
 /// The generic message box "Dialog.GenericMsgBox" with both layouts.
 Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui);

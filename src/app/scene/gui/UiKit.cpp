@@ -173,6 +173,32 @@ Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, P
     return button;
 }
 
+Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
+                                  std::string_view icon, bool secondary, engine::Vec2 anchor,
+                                  engine::Vec2 position, float diameter,
+                                  std::function<void()> onClick) {
+    engine::GameObject& o =
+        Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
+    const std::string sprite = secondary ? "button_round_secondary" : "button_round";
+    engine::Engine& engine = parent.GetScene().GetEngine();
+    auto& image = AddImage(o, sprite + "_normal");
+    auto& swapper = o.AddComponent<Gui::ZumSpriteSwapper>();
+    swapper.image = engine::Ref<engine::UiImage>(image);
+    Gui::ButtonSpriteStates states;
+    states.normalState = UiSprite(engine, sprite + "_normal");
+    states.pressedState = UiSprite(engine, sprite + "_pressed");
+    swapper.sprites.push_back(states);
+    engine::GameObject& glyph = Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f},
+                                       {diameter * 0.56f, diameter * 0.56f});
+    AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
+    auto& offset = o.AddComponent<Gui::ZumButtonContentOffset>();
+    offset.content = engine::Ref<engine::GameObject>(glyph);
+    offset.pressedStateOffset = {0, -diameter * 7.0f / 152.0f};  // the face sinks onto its lip
+    auto& button = o.AddComponent<Gui::ZumButton>();
+    if (onClick) button.onClick.Add(std::move(onClick));
+    return button;
+}
+
 engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                bool secondary, engine::Vec2 anchor, engine::Vec2 position,
                                float diameter, std::function<void()> onClick) {

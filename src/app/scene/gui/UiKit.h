@@ -80,6 +80,12 @@ Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, P
                                  std::string label, engine::Vec2 anchor, engine::Vec2 position,
                                  engine::Vec2 size, std::function<void()> onClick = {},
                                  std::string labelName = "Label");
+/// The same round button as the framework's own button: the pressed art while it is held,
+/// the icon sinking with it; `onClick` joins its click list.
+Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
+                                  std::string_view icon, bool secondary, engine::Vec2 anchor,
+                                  engine::Vec2 position, float diameter = 150,
+                                  std::function<void()> onClick = {});
 /// A round icon button (orange, or white with a dark icon when `secondary`).
 engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
                                bool secondary, engine::Vec2 anchor, engine::Vec2 position,

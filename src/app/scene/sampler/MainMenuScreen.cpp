@@ -1,6 +1,7 @@
 // The sampler's main menu: the title over the beam at rest, the coins and the
 // best score, a big PLAY button (a short wait, then the splashes screen) and
-// round buttons for the splashes screen, the settings popup and a message box.
+// round buttons for the splashes screen, the widget gallery, the settings popup
+// and a message box.
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/SamplerScene.h"
 #include "gui/GuiManager.h"
@@ -19,10 +20,10 @@ Gui::GuiManager* Manager() {
 /// A round button with its caption below it.
 void AddMenuButton(engine::GameObject& parent, const std::string& name, const char* icon,
                    const std::string& caption, float x, std::function<void()> onClick) {
-    AddRoundButton(parent, "Button." + name, icon, true, {0.5f, 0.5f}, {x, 40}, 170,
+    AddRoundButton(parent, "Button." + name, icon, true, {0.5f, 0.5f}, {x, 40}, 160,
                    std::move(onClick));
     engine::GameObject& text =
-        Placed(parent, "UiText." + name + "Caption", {0.5f, 0.5f}, {x, -95}, {260, 60});
+        Placed(parent, "UiText." + name + "Caption", {0.5f, 0.5f}, {x, -90}, {220, 60});
     AddLabel(text, caption, {38, palette::WHITE, true});
 }
 
@@ -80,13 +81,16 @@ void BuildMainMenuScreen(GuiRoot& gui) {
                       });
                   });
     engine::GameObject& row = Placed(o, "MenuButtons", {0.5f, 0.1f}, {0, 0}, {900, 300});
-    AddMenuButton(row, "Splashes", "icon_customise", "Splashes", -280, [] {
+    AddMenuButton(row, "Splashes", "icon_customise", "Splashes", -330, [] {
         if (auto* m = Manager()) m->Open("Splashes", {});
     });
-    AddMenuButton(row, "Settings", "icon_settings", "Settings", 0, [] {
+    AddMenuButton(row, "Widgets", "icon_star", "Widgets", -110, [] {
+        if (auto* m = Manager()) m->Open("Widgets", {});
+    });
+    AddMenuButton(row, "Settings", "icon_settings", "Settings", 110, [] {
         if (auto* m = Manager()) m->OpenPopup("Settings");
     });
-    AddMenuButton(row, "About", "icon_info", "About", 280, [] { ShowMessageDialog(); });
+    AddMenuButton(row, "About", "icon_info", "About", 330, [] { ShowMessageDialog(); });
 }
 
 }  // namespace app::sampler

@@ -61,9 +61,16 @@ void BuildSamplerScene(engine::Engine& engine) {
     camera.AddComponent<engine::Camera>();
 
     ui::GuiRoot gui = ui::BuildGuiRoot(scene);
+    ui::BuildReusables(gui);
     BuildMainMenuScreen(gui);
     BuildSplashesScreen(gui);
+    BuildWidgetsScreen(gui);
+    BuildButtonsScreen(gui);
+    BuildCountersScreen(gui);
+    BuildSnapListScreen(gui);
+    BuildGlowScreen(gui);
     BuildSettingsPopup(gui);
+    BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
     gui.root->AddComponent<SamplerDirector>();

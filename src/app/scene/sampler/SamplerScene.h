@@ -1,11 +1,14 @@
 // The framework sampler (`vantle --sampler`): the GUI framework's own
-// demonstration, a GUI root with a main-menu-like screen, a second screen, a
-// settings popup that blurs what lies below, the generic message box and the
-// waiting overlay, each reachable with taps (the harness's `tap ELEMENT` knows
-// their buttons by name). One builder per screen in this folder.
+// demonstration, a GUI root with a main-menu-like screen, a splashes screen, a
+// settings popup that blurs what lies below, a popup that does not, the
+// generic message box, the waiting overlay, and a widget gallery with one
+// screen per widget family, each reachable with taps (the harness's
+// `tap ELEMENT` knows their buttons by name). One builder per screen in this
+// folder.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/AppHooks.h"
 #include "app/Options.h"
@@ -28,6 +31,17 @@ int RunSampler(const Options& options);
 void BuildMainMenuScreen(ui::GuiRoot& gui);
 void BuildSplashesScreen(ui::GuiRoot& gui);
 void BuildSettingsPopup(ui::GuiRoot& gui);
+void BuildNoticePopup(ui::GuiRoot& gui);
+void BuildWidgetsScreen(ui::GuiRoot& gui);
+void BuildButtonsScreen(ui::GuiRoot& gui);
+void BuildCountersScreen(ui::GuiRoot& gui);
+void BuildSnapListScreen(ui::GuiRoot& gui);
+void BuildGlowScreen(ui::GuiRoot& gui);
+
+/// A widget screen "SingleScreen.<name>" (stackable, with the shared back button, a title and
+/// a one-line hint); returns the object its content goes under.
+engine::GameObject& AddWidgetScreen(ui::GuiRoot& gui, const std::string& name,
+                                    const std::string& title, const std::string& hint);
 
 /// The sampler's actions, shared by the screens' buttons.
 void ShowMessageDialog();

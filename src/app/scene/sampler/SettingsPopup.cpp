@@ -41,6 +41,7 @@ void BuildSettingsPopup(GuiRoot& gui) {
     auto& popup = AddElement<Gui::Popup>(*gui.popups, "Popup.Settings");
     popup.blurBackground = true;
     popup.promptSoundAllowed = true;
+    ListReusables(popup, {Gui::GuiElement::BACK_REUSABLE});
     engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
     engine::GameObject& card = Placed(content, "Card", {0.5f, 0.5f}, {0, 0}, {880, 1040});
     AddImage(card, "panel");

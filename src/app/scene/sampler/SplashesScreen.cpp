@@ -49,12 +49,11 @@ void ConfirmPurchase() {
 void BuildSplashesScreen(GuiRoot& gui) {
     auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.Splashes");
     screen.stackable = true;
+    ListReusables(screen, {Gui::GuiElement::BACK_REUSABLE});
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
 
-    // Header: back, title, coins; everything below is placed by its distance from the top.
-    AddRoundButton(o, "Button.Back", "icon_back", true, {0, 1}, {115, -120}, 150, [] {
-        if (auto* m = Gui::GuiManager::Instance()) m->Back();
-    });
+    // Header: the shared back button, title, coins; everything below is placed by its
+    // distance from the top.
     AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {420, 100}), "SPLASHES", {66});
     engine::GameObject& coins = Placed(o, "Coins", {1, 1}, {-40, -70}, {270, 100}, {1, 1});
     AddImage(coins, "panel_dark");
