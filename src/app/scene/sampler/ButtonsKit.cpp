@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scene/gui/ScaleToFit.h"
 #include "engine/core/Engine.h"
 
 namespace app::sampler {
@@ -32,6 +33,14 @@ void DemoStatusLine::OnFrame() {
     const float t = 1 - popLeft_ / POP_SECONDS;
     const float s = 1 + POP_SCALE * std::sin(3.14159265f * t);
     Object().SetLocalScale({s, s, 1});
+}
+
+engine::GameObject& AddBody(engine::GameObject& content) {
+    engine::GameObject& body =
+        Placed(content, "Body", {0.5f, 1}, {0, BODY_TOP}, BODY_SIZE, {0.5f, 1});
+    // Room for the header above and a margin at the sides and the bottom.
+    body.AddComponent<ScaleToFit>().reserved = {60, -BODY_TOP + 30};
+    return body;
 }
 
 DemoStatusLine& AddStatusLine(engine::GameObject& parent, float y, std::string idleText) {

@@ -2,7 +2,7 @@
 // cards under a small section heading, captions in soft ink that say what a
 // demo does, and the status line where the demos report what happened.
 //
-// Positions are layout units from the top of the screen's content (negative y
+// Positions are layout units from the top of the screen's body (negative y
 // runs down), on the 1080 x 1920 reference screen. Builders only create
 // objects and components; nothing runs before the scene loads.
 #pragma once
@@ -57,6 +57,16 @@ class RunBeforeFirstFrame : public engine::Component {
         if (action) action();
     }
 };
+
+/// Where a screen's body starts below the top (the shared title and hint sit above it).
+inline constexpr float BODY_TOP = -280;
+/// The design size of a screen's body: the cards and the status line.
+inline constexpr engine::Vec2 BODY_SIZE{1000, 1580};
+
+/// The body of a demo screen below its header, BODY_SIZE large, shrunk as a whole where the
+/// canvas shows less than the reference screen (tall phones, tablets) so nothing is cut off.
+/// Positions inside it are measured from its top.
+engine::GameObject& AddBody(engine::GameObject& content);
 
 /// The status line: a dark bar across the screen at `y` (its centre).
 DemoStatusLine& AddStatusLine(engine::GameObject& parent, float y, std::string idleText);

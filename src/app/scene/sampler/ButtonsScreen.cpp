@@ -218,8 +218,8 @@ void AddLockedButton(engine::GameObject& card, float y, const engine::Ref<DemoSt
 }
 
 void BuildStatesCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& status) {
-    AddSectionTitle(o, "StatesTitle", -420, "STATES");
-    engine::GameObject& card = AddCard(o, "States", -450, 680);
+    AddSectionTitle(o, "StatesTitle", -140, "STATES");
+    engine::GameObject& card = AddCard(o, "States", -170, 680);
 
     AddRowPill(card, "TapMe", PillStyle::Orange, "TAP ME", RowY(0),
                [status] { Report(status, "Clicked: TAP ME"); });
@@ -266,7 +266,7 @@ void AddSleepingButton(engine::GameObject& card, float y,
                                          : "Not interactable: taps do nothing");
     });
     AddCaption(card, "TryMeCaption", 560, y, 390,
-               "Not interactable: faded to 0.25, taps do nothing; WAKE switches it");
+               "Not interactable: faded to 0.25, taps do nothing. The switch toggles it");
 }
 
 Gui::Animation BounceAnimation() {
@@ -322,8 +322,8 @@ void AddFadeButton(engine::GameObject& card, float y, const engine::Ref<DemoStat
 }
 
 void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& status) {
-    AddSectionTitle(o, "EffectsTitle", -1170, "EFFECTS");
-    engine::GameObject& card = AddCard(o, "Effects", -1200, 640);
+    AddSectionTitle(o, "EffectsTitle", -890, "EFFECTS");
+    engine::GameObject& card = AddCard(o, "Effects", -920, 640);
     AddSleepingButton(card, RowY(0), status);
     AddBounceButton(card, RowY(1), status);
     AddFadeButton(card, RowY(2), status);
@@ -339,11 +339,11 @@ void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& 
 void BuildButtonsScreen(GuiRoot& gui) {
     // As the game's start-up does, before any button is pressed.
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = SHARED_PRESSED_ALPHA;
-    engine::GameObject& o =
-        AddWidgetScreen(gui, "Buttons", "BUTTONS", "Press, drag off, drag back, release");
-    engine::Ref<DemoStatusLine> status(AddStatusLine(o, -330, "Tap any button"));
-    BuildStatesCard(o, status);
-    BuildEffectsCard(o, status);
+    engine::GameObject& body =
+        AddBody(AddWidgetScreen(gui, "Buttons", "BUTTONS", "Press, drag off, drag back, release"));
+    engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Tap any button"));
+    BuildStatesCard(body, status);
+    BuildEffectsCard(body, status);
 }
 
 }  // namespace app::sampler

@@ -85,8 +85,8 @@ class BarDemo : public engine::Component {
 // --- the coin counter -------------------------------------------------------------------------
 
 void BuildCoinCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& status) {
-    AddSectionTitle(o, "CoinsTitle", -420, "COIN COUNTER");
-    engine::GameObject& card = AddCard(o, "CoinCard", -450, 450);
+    AddSectionTitle(o, "CoinsTitle", -140, "COIN COUNTER");
+    engine::GameObject& card = AddCard(o, "CoinCard", -170, 450);
 
     engine::GameObject& display = Placed(card, "Coins", {0.5f, 1}, {0, -105}, {560, 150});
     AddImage(display, "panel_inset").SetRaycastTarget(false);
@@ -162,8 +162,8 @@ void BuildCoinCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& sta
 // --- the score tally --------------------------------------------------------------------------
 
 void BuildTallyCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& status) {
-    AddSectionTitle(o, "TallyTitle", -940, "SCORE TALLY");
-    engine::GameObject& card = AddCard(o, "TallyCard", -970, 270);
+    AddSectionTitle(o, "TallyTitle", -660, "SCORE TALLY");
+    engine::GameObject& card = AddCard(o, "TallyCard", -690, 270);
     auto& board = card.AddComponent<TallyBoard>();
     board.onProcessed = [status](std::int32_t value) {
         Report(status, "Tally done: " + std::to_string(value) + " reported to its element");
@@ -256,8 +256,8 @@ void AddBar(engine::GameObject& card, const std::string& name, const std::string
 }
 
 void BuildBarsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& status) {
-    AddSectionTitle(o, "BarsTitle", -1280, "PROGRESS BARS");
-    engine::GameObject& card = AddCard(o, "BarsCard", -1310, 525);
+    AddSectionTitle(o, "BarsTitle", -1000, "PROGRESS BARS");
+    engine::GameObject& card = AddCard(o, "BarsCard", -1030, 525);
     AddBar(card, "Slider", "StatusSlider: eases over 1 s", "Game time: waits while paused", -10,
            true, 0.5f, status);
     AddBar(card, "Lite", "StatusSliderLite: at once", "No easing: the fill jumps", -260, false,
@@ -267,12 +267,12 @@ void BuildBarsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& sta
 }  // namespace
 
 void BuildCountersScreen(GuiRoot& gui) {
-    engine::GameObject& o =
-        AddWidgetScreen(gui, "Counters", "COUNTERS", "Counters ease to their targets");
-    engine::Ref<DemoStatusLine> status(AddStatusLine(o, -330, "Try the buttons below"));
-    BuildCoinCard(o, status);
-    BuildTallyCard(o, status);
-    BuildBarsCard(o, status);
+    engine::GameObject& body =
+        AddBody(AddWidgetScreen(gui, "Counters", "COUNTERS", "Counters ease to their targets"));
+    engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Try the buttons below"));
+    BuildCoinCard(body, status);
+    BuildTallyCard(body, status);
+    BuildBarsCard(body, status);
 }
 
 }  // namespace app::sampler
