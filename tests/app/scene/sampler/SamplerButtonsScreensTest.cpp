@@ -39,8 +39,8 @@ class SamplerScreenTest : public ::testing::Test {
     engine::UiEventSystem events{engine};
     engine::GameObject* screen = nullptr;
 
-    void OpenScreen(const std::string& name) {
-        engine.Service<engine::Screen>().Resize(540, 960);
+    void OpenScreen(const std::string& name, int width = 540, int height = 960) {
+        engine.Service<engine::Screen>().Resize(width, height);
         engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
         ZUM::Content::SetUpText(engine);
         Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
@@ -205,6 +205,30 @@ TEST_F(ButtonsScreenTest, TheBounceButtonClicksOnlyOnceItsBounceHasPlayed) {
     EXPECT_EQ(Status(), "Clicked after the bounce");
     EXPECT_FLOAT_EQ(bounce.LocalScale().x, 1.0f);
 }
+
+// On a tablet the canvas matches mostly the width and shows less height than the reference
+// screen; on a tall phone it matches the height and shows less width. The body shrinks to fit.
+class SmallCanvasTest : public SamplerScreenTest,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SmallCanvasTest, TheWholeBodyStaysOnScreenAndItsButtonsStillWork) {
+    const auto [width, height] = GetParam();
+    OpenScreen("Buttons", width, height);
+    const engine::PixelRect body =
+        Object("Body").GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_GE(body.x, 0);
+    EXPECT_GE(body.y, 0);
+    EXPECT_LE(body.x + body.width, static_cast<float>(width));
+    EXPECT_LE(body.y + body.height, static_cast<float>(height));
+    Tap("Standard");  // the lowest demo
+    EXPECT_EQ(Status(), "Clicked: the standard button");
+    Tap("HoldMe");
+    EXPECT_EQ(Status(), "Released over it: clicked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallCanvasTest,
+                         ::testing::Values(std::pair{768, 1024}, std::pair{540, 1170},
+                                           std::pair{1080, 1920}));
 
 // --- Counters ---------------------------------------------------------------------------------
 
