@@ -15,7 +15,9 @@
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/ButtonsKit.h"
 #include "app/scene/sampler/SamplerScene.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/animations/UiAnimations.h"
@@ -44,8 +46,8 @@ constexpr float FIRST_ROW = -95;
 constexpr float SHARED_PRESSED_ALPHA = 0.6f;
 
 /// Reports, on the status line, the look a held button shows while it is held: pressed
-/// over it, normal once the finger is dragged off, pressed again when it comes back.
-/// The click (after a release over it) reports itself.
+/// over it, normal once the finger is dragged off, pressed again when it comes back. A
+/// release over it clicks (the click reports itself); a release off it clicks nothing.
 class HoldReporter : public engine::Component, public Gui::IZumBtnAdditionalEffects {
     VANTLE_COMPONENT(HoldReporter)
   public:
@@ -61,12 +63,32 @@ class HoldReporter : public engine::Component, public Gui::IZumBtnAdditionalEffe
         Gui::ZumButton* b = button.Get();
         DemoStatusLine* line = status.Get();
         if (!b || !line) return;
-        const bool held = b->CurrentState() == Gui::BtnState::pressed;
-        if (held == held_ && lookPressed_ == shownPressed_) return;
-        held_ = held;
-        shownPressed_ = lookPressed_;
-        if (!held) return;
-        line->Show(lookPressed_ ? "Held: pressed look" : "Dragged off: normal look, still held");
+        // A release off the button clicks nothing: it either ends the press there (the
+        // button goes normal straight from its dragged-off look) or leaves the button
+        // pressed, without a finger, until the next release over it.
+        const bool pressed = b->CurrentState() == Gui::BtnState::pressed;
+        const bool fingerDown = GetEngine().Service<engine::Input>().PointerHeld();
+        Phase phase = !pressed       ? Phase::Idle
+                      : !fingerDown  ? Phase::ReleasedOff
+                      : lookPressed_ ? Phase::Held
+                                     : Phase::DraggedOff;
+        if (phase == Phase::Idle && shown_ == Phase::DraggedOff) phase = Phase::ReleasedOff;
+        if (phase == shown_) return;
+        shown_ = phase;
+        switch (phase) {
+            case Phase::Held:
+                line->Show("Held: pressed look");
+                break;
+            case Phase::DraggedOff:
+                line->Show("Dragged off: normal look, still held");
+                break;
+            case Phase::ReleasedOff:
+                line->Show("Released off it: no click");
+                break;
+            case Phase::Idle:
+                break;
+        }
+        if (!pressed) shown_ = Phase::Idle;
     }
     void RemapReferences(engine::ReferenceRemapper& map) override {
         map.Remap(button);
@@ -74,9 +96,9 @@ class HoldReporter : public engine::Component, public Gui::IZumBtnAdditionalEffe
     }
 
   private:
+    enum class Phase { Idle, Held, DraggedOff, ReleasedOff };
     bool lookPressed_ = false;
-    bool held_ = false;
-    bool shownPressed_ = false;
+    Phase shown_ = Phase::Idle;
 };
 
 /// A row of buttons of which exactly one is selected: tapping another selects it and

@@ -175,6 +175,16 @@ TEST_F(ButtonsScreenTest, HoldingShowsPressedDraggingOffNormalComingBackPressedA
     Frames(2);
     EXPECT_EQ(art->GetSprite(), normalArt);
     EXPECT_EQ(Status(), "Released over it: clicked");
+    // Released off it: no click; the next release over it clicks.
+    input.Push({Type::TouchDown, on, 0, {}});
+    Frames(1);
+    input.Push({Type::TouchMove, off, 0, {}});
+    Frames(1);
+    input.Push({Type::TouchUp, off, 0, {}});
+    Frames(2);
+    EXPECT_EQ(Status(), "Released off it: no click");
+    Tap("HoldMe");
+    EXPECT_EQ(Status(), "Released over it: clicked");
 }
 
 TEST_F(ButtonsScreenTest, TheFadeButtonTakesTheSharedPressedAlphaWhileHeld) {
