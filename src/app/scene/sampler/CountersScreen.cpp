@@ -177,19 +177,22 @@ void BuildTallyCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& st
     engine::Ref<ScoreTally> ref(tally);
     AddZumPillButton(card, "ZumButton.Tally", PillStyle::Green, "TALLY 120", {0, 1}, {640, -85},
                      {230, 110}, [ref, status] {
-                         if (ScoreTally* t = ref.Get()) t->Tally(TALLY_SCORE);
-                         Report(status, "Counting the score up");
+                         ScoreTally* t = ref.Get();
+                         if (t && t->Tally(TALLY_SCORE))
+                             Report(status, "Counting the score up");
+                         else
+                             Report(status, "Still counting");
                      });
     AddZumPillButton(card, "ZumButton.Replay", PillStyle::White, "REPLAY", {0, 1}, {862, -85},
                      {190, 110}, [ref, status] {
                          ScoreTally* t = ref.Get();
                          if (!t) return;
-                         if (t->Value() <= 0) {
+                         if (t->IsCoroutineRunning(ScoreTally::UPDATE_PROGRESS_COROUTINE))
+                             Report(status, "Still counting");
+                         else if (t->Replay())
+                             Report(status, "Replaying the tally from 0");
+                         else
                              Report(status, "Nothing to replay: tally first");
-                             return;
-                         }
-                         t->Replay();
-                         Report(status, "Replaying the tally from 0");
                      });
     AddCaption(card, "TallyCaption", 40, -205, 900,
                "GuiApi counts up step by step, then tells its element", 60);

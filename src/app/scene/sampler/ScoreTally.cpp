@@ -2,23 +2,25 @@
 
 namespace app::sampler {
 
-void ScoreTally::Tally(std::int32_t score, Action next) {
+bool ScoreTally::Tally(std::int32_t score, Action next) {
     if (IsCoroutineRunning(UPDATE_PROGRESS_COROUTINE)) {
         if (next) next();
-        return;
+        return false;
     }
     // A fresh count: GuiApi counts from the value it holds, so start it at 0.
     Reset();
     PrepareGui(-1);
     ShowProgress(score, std::move(next));
+    return true;
 }
 
-void ScoreTally::Replay(Action next) {
+bool ScoreTally::Replay(Action next) {
     if (Value() <= 0 || IsCoroutineRunning(UPDATE_PROGRESS_COROUTINE)) {
         if (next) next();
-        return;
+        return false;
     }
     ShowProgressFromZeroToCurrent(std::move(next));
+    return true;
 }
 
 std::string ScoreTally::Shown() const {

@@ -24,10 +24,11 @@ class ScoreTally : public Gui::GuiApi {
     engine::Ref<engine::UiText> label;
     std::string prefix = "SCORE ";
 
-    /// Counts from 0 up to `score`.
-    void Tally(std::int32_t score, Action next = {});
-    /// Counts the last tally again from 0.
-    void Replay(Action next = {});
+    /// Counts from 0 up to `score`; false (and `next` at once) while a count runs.
+    bool Tally(std::int32_t score, Action next = {});
+    /// Counts the last tally again from 0; false (and `next` at once) while a count runs or
+    /// before the first tally.
+    bool Replay(Action next = {});
     /// The text of the label.
     std::string Shown() const;
 

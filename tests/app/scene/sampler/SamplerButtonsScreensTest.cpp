@@ -283,6 +283,9 @@ TEST_F(CountersScreenTest, TheTallyCountsUpStepByStepThenReportsToItsElement) {
     EXPECT_GT(partway, 0);
     EXPECT_LT(partway, 120);
     EXPECT_EQ(Status(), "Counting the score up");
+    Tap("Tally", 1);  // while it counts: the count goes on, it does not restart
+    EXPECT_EQ(Status(), "Still counting");
+    EXPECT_GT(std::stoi(Text("UiText.Score").substr(6)), partway);
     Frames(70);  // a step a frame at most: 60 steps of 2
     EXPECT_EQ(Text("UiText.Score"), "SCORE 120");
     EXPECT_EQ(Status(), "Tally done: 120 reported to its element");
