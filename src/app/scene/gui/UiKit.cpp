@@ -118,7 +118,7 @@ namespace {
 
 /// The base name of a pill button's art ("<base>_normal", "<base>_pressed").
 std::string PillSprite(PillStyle style) {
-    return style == PillStyle::Orange ? "button"
+    return style == PillStyle::Orange  ? "button"
            : style == PillStyle::Green ? "button_green"
                                        : "button_secondary";
 }

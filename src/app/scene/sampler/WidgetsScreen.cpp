@@ -42,8 +42,7 @@ void BuildWidgetsScreen(GuiRoot& gui) {
     float y = -330;
     for (const Family& family : FAMILIES) {
         const std::string name = *family.screen ? family.screen : "Notice";
-        engine::GameObject& card =
-            Placed(o, "Button." + name, {0.5f, 1}, {0, y - 130}, {900, 260});
+        engine::GameObject& card = Placed(o, "Button." + name, {0.5f, 1}, {0, y - 130}, {900, 260});
         AddImage(card, "panel");
         AddButton(card, [&family] { OpenFamily(family); });
         engine::GameObject& badge = Placed(card, "Badge", {0, 0.5f}, {150, 4}, {150, 158});
