@@ -6,12 +6,7 @@
 
 #include <vector>
 
-#include "app/scene/sampler/SamplerScene.h"
-#include "app/scene/sampler/SamplerServices.h"
-#include "content/TextSetup.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
+#include "app/scene/sampler/SamplerTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gui/GuiManager.h"
 #include "gui/SingleScreen.h"
@@ -20,19 +15,9 @@ namespace {
 
 class SamplerTransitions : public ::testing::Test {
   protected:
-    SamplerTransitions() {
-        engine.Service<engine::Screen>().Resize(540, 960);
-        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
-        ZUM::Content::SetUpText(engine);
-        Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
-        app::sampler::BuildSamplerScene(engine);
-        engine.GetScene().Load();
-        Frames(30);  // the main menu has entered
-    }
+    SamplerTransitions() { samplertest::LoadSampler(engine); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60.0);
-    }
+    void Frames(int n) { samplertest::RunFrames(engine, n); }
     Gui::GuiManager& Manager() { return *Gui::GuiManager::Instance(); }
     /// The alpha of an element's animated content; -1 while the element is not shown.
     float ContentAlpha(const char* elementObject) {
