@@ -71,7 +71,8 @@ void BuildSplashesScreen(GuiRoot& gui) {
     AddImage(Placed(preview, "Stain", {0.5f, 0.5f}, {0, 0}, {250, 250}), SPLASHES[0].stain,
              SPLASHES[0].color)
         .SetRaycastTarget(false);
-    AddLabel(Placed(o, "UiText.Selected", {0.5f, 0.655f}, {0, 0}, {800, 76}), "Sunset Orange", {54});
+    AddLabel(Placed(o, "UiText.Selected", {0.5f, 0.655f}, {0, 0}, {800, 76}), "Sunset Orange",
+             {54});
 
     // The grid, three by three, 190 wide with 20 between.
     engine::GameObject& grid = Placed(o, "Grid", {0.5f, 0.43f}, {0, 0}, {610, 610});
