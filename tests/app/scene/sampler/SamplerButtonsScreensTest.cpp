@@ -5,19 +5,14 @@
 // counter's text, the tally's label, the bars' values and fills, the looks.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/GuiHarness.h"
 #include "app/scene/sampler/ButtonsKit.h"
-#include "app/scene/sampler/SamplerScene.h"
-#include "app/scene/sampler/SamplerServices.h"
-#include "content/TextSetup.h"
+#include "app/scene/sampler/SamplerTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -40,13 +35,7 @@ class SamplerScreenTest : public ::testing::Test {
     engine::GameObject* screen = nullptr;
 
     void OpenScreen(const std::string& name, int width = 540, int height = 960) {
-        engine.Service<engine::Screen>().Resize(width, height);
-        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
-        ZUM::Content::SetUpText(engine);
-        Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
-        app::sampler::BuildSamplerScene(engine);
-        engine.GetScene().Load();
-        Frames(30);
+        samplertest::LoadSampler(engine, width, height);
         Gui::GuiManager::Instance()->Open(name, {});
         Frames(90);  // the screen's entrance and the eased bar's first fill are over
         screen = engine.GetScene().Find("SingleScreen." + name);
@@ -55,9 +44,7 @@ class SamplerScreenTest : public ::testing::Test {
     }
     ~SamplerScreenTest() override { Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 1; }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60.0);
-    }
+    void Frames(int n) { samplertest::RunFrames(engine, n); }
     engine::Vec2 At(const std::string& name) {
         std::optional<engine::Vec2> at = app::LocateGuiElement(engine, name);
         EXPECT_TRUE(at) << name;
