@@ -1,5 +1,5 @@
 // The sampler scene in-process, for tests that step it frame by frame: a
-// 540 x 960 screen, the real assets and texts, the sampler's GUI services, the
+// 540 x 960 screen (or another size), the real assets and texts, the sampler's GUI services, the
 // scene loaded and 30 frames run (the main menu has entered).
 #pragma once
 
@@ -15,8 +15,8 @@
 
 namespace samplertest {
 
-inline void LoadSampler(engine::Engine& engine) {
-    engine.Service<engine::Screen>().Resize(540, 960);
+inline void LoadSampler(engine::Engine& engine, int width = 540, int height = 960) {
+    engine.Service<engine::Screen>().Resize(width, height);
     engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
     ZUM::Content::SetUpText(engine);
     Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());

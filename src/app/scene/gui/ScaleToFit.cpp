@@ -1,0 +1,28 @@
+#include "app/scene/gui/ScaleToFit.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app::ui {
+
+float ScaleToFit::FittingScale() const {
+    const auto* rect = Object().GetComponent<engine::RectTransform>();
+    const engine::RectTransform* parent = rect ? rect->ParentRectTransform() : nullptr;
+    if (!parent) return 1;
+    const engine::Vec2 design = rect->SizeDelta();
+    const engine::PixelRect room = parent->Rect();
+    if (design.x <= 0 || design.y <= 0) return 1;
+    const float width = std::max(0.0f, room.width - reserved.x);
+    const float height = std::max(0.0f, room.height - reserved.y);
+    return std::clamp(std::min(width / design.x, height / design.y), 0.0f, 1.0f);
+}
+
+void ScaleToFit::Apply() {
+    const float s = FittingScale();
+    const engine::Vec3 now = Object().LocalScale();
+    if (now.x != s || now.y != s) Object().SetLocalScale({s, s, 1});
+}
+
+}  // namespace app::ui

@@ -1,0 +1,33 @@
+// ScaleToFit: shrinks its object uniformly so that its own rectangle (the
+// design size) fits inside its parent's rectangle less a reserved margin,
+// never growing it past its design size. It lets a screen laid out for the
+// 1080 x 1920 reference keep everything on screen where the canvas shows less
+// of the reference: on tall phones the canvas matches the height and loses
+// width, on tablets it matches mostly the width and loses height.
+//
+// Set the object's pivot where it should stay put (the top centre for a body
+// below a header). The scale follows the parent's size every frame, so a
+// change of resolution or orientation needs nothing else.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace app::ui {
+
+class ScaleToFit : public engine::Component {
+    VANTLE_COMPONENT(ScaleToFit)
+  public:
+    /// Parent width and height not to use (a header above, margins at the sides).
+    engine::Vec2 reserved{};
+
+    /// The scale that fits now (1 when it fits as designed or when there is nothing to measure).
+    float FittingScale() const;
+    void OnActivated() override { Apply(); }
+    void OnFrame() override { Apply(); }
+
+  private:
+    void Apply();
+};
+
+}  // namespace app::ui
