@@ -42,9 +42,6 @@ constexpr float CAPTION_WIDTH = 540;
 constexpr float ROW = 150;  // row pitch
 constexpr float FIRST_ROW = -95;
 
-/// The shared pressed alpha the game's start-up sets; buttons whose own value is below 0 use it.
-constexpr float SHARED_PRESSED_ALPHA = 0.6f;
-
 /// Reports, on the status line, the look a held button shows while it is held: pressed
 /// over it, normal once the finger is dragged off, pressed again when it comes back. A
 /// release over it clicks (the click reports itself); a release off it clicks nothing.
@@ -359,8 +356,6 @@ void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& 
 }  // namespace
 
 void BuildButtonsScreen(GuiRoot& gui) {
-    // As the game's start-up does, before any button is pressed.
-    Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = SHARED_PRESSED_ALPHA;
     engine::GameObject& body =
         AddBody(AddWidgetScreen(gui, "Buttons", "BUTTONS", "Press, drag off, drag back, release"));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Tap any button"));

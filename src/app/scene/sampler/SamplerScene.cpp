@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "gui/buttons/ZumButtonDefaultEffects.h"
 
 namespace app::sampler {
 
@@ -52,6 +53,9 @@ void ShowWaitingOverlay(float seconds, std::function<void()> then) {
 }
 
 void BuildSamplerScene(engine::Engine& engine) {
+    // The shared pressed alpha, set as the game's start-up sets it before any button is
+    // pressed (buttons whose own value is below 0 use it).
+    Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
