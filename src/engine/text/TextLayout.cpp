@@ -132,7 +132,19 @@ Lines Break(FontLibrary& fonts, InlineSprites& sprites, const std::vector<RichRu
             flush();
             continue;
         }
-        if (wrap && boxWidth > 0 && !current.empty() && currentWidth + t.width > boxWidth) flush();
+        if (wrap && boxWidth > 0 && !current.empty()) {
+            // The words' widths only add up to about the line's (kerning and rounding across
+            // words make it a few pixels either way), so the line is measured whole, as it
+            // will be drawn; the sum of advances only rules out the clear cases.
+            const float estimate = currentWidth + t.width;
+            bool breaks = estimate > 1.1f * boxWidth;
+            if (!breaks && estimate > 0.9f * boxWidth) {
+                std::vector<const Token*> candidate = current;
+                candidate.push_back(&t);
+                breaks = BuildLine(fonts, face, size, candidate).width > boxWidth;
+            }
+            if (breaks) flush();
+        }
         current.push_back(&t);
         currentWidth += t.advance;
     }

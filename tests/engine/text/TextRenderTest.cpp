@@ -137,6 +137,38 @@ TEST_F(TextRenderTest, WrappingBreaksAtSpacesWithinTheBoxWidth) {
     EXPECT_EQ(t.Layout().lineCount, 1);
 }
 
+// Words measured one by one add up to a few pixels more or less than the line drawn whole, so
+// wrapping by their sum let lines run past the box at some sizes, and best fit then chose a size
+// far below the largest that fits ("fits" must only get harder as the size grows).
+TEST_F(TextRenderTest, WrappedLinesStayInTheBoxAtEverySizeSoFittingIsMonotone) {
+    const char* texts[] = {
+        "Normal: a tap reports in the status line",
+        "Pressed: hold it. Drag off: normal. Drag back: pressed. Release: click",
+        "Selected: tap one; it turns gold, the others go normal",
+    };
+    auto& t = MakeText("t", "", 10);
+    for (const char* text : texts) {
+        t.SetText(text);
+        for (const engine::Vec2 box : {engine::Vec2{270, 65}, engine::Vec2{384, 92}}) {
+            t.SetBoxSize(box);
+            bool fitsSmaller = true;
+            for (int size = 8; size <= 22; ++size) {
+                SCOPED_TRACE(testing::Message() << text << " in " << box.x << " at " << size);
+                t.SetFontSize(static_cast<float>(size));
+                const auto& layout = t.Layout();
+                if (layout.lineCount > 1) {
+                    EXPECT_LE(layout.width, box.x);
+                }
+                const bool fits = layout.width <= box.x && layout.height <= box.y;
+                if (fits) {
+                    EXPECT_TRUE(fitsSmaller) << "fits, but a smaller size did not";
+                }
+                fitsSmaller = fits;
+            }
+        }
+    }
+}
+
 TEST_F(TextRenderTest, AlignmentPlacesLinesInTheBox) {
     auto& t = MakeText("t", "ab", 30);
     t.SetBoxSize({400, 100});
