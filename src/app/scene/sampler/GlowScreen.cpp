@@ -101,7 +101,7 @@ struct GlowSwitch {
                 c.a = 0;
                 t->SetUnderlayColor32(c);
             }
-        if (engine::UiText* l = label.Get()) l->SetText(on ? "GLOW OFF" : "GLOW ON");
+        if (engine::UiText* l = label.Get()) l->SetText(on ? "TURN OFF" : "TURN ON");
         if (engine::UiText* s = status.Get())
             s->SetText(on ? "GlowEnabler: the glow is on" : "GlowEnabler: the glow is off");
     }
@@ -153,7 +153,7 @@ void BuildGlowCard(engine::GameObject& o) {
     bonusBlinker.SetEnabled(false);
     auto state = std::make_shared<GlowSwitch>();
     Gui::ZumButton& button =
-        AddZumPillButton(card, "ZumButton.Glow", PillStyle::Orange, "GLOW ON", {0.5f, 1},
+        AddZumPillButton(card, "ZumButton.Glow", PillStyle::Orange, "TURN ON", {0.5f, 1},
                          {300, -555}, {250, 112}, [state] { state->Toggle(); });
     auto& enabler = button.Object().AddComponent<Gui::GlowEnabler>();
     enabler.blinkerObject = &bonus.Object();

@@ -93,7 +93,7 @@ engine::anim::SkeletonDataPtr MakeLogoSkeleton() {
     auto data = std::make_shared<engine::anim::SkeletonData>();
     const Vec2 mirror{-ARROW_REST.x, ARROW_REST.y};
     data->bones = {
-        {"root", -1, {0, 0}, 0, {1, 1}},         {"splash", ROOT, {-30, 40}, 0, {1, 1}},
+        {"root", -1, {0, 0}, 0, {1, 1}},         {"splash", ROOT, {-20, 30}, 0, {1, 1}},
         {"beam", ROOT, {0, 0}, 0, {1, 1}},       {"hub", ROOT, {0, 0}, 0, {1, 1}},
         {"arrowL", ROOT, ARROW_REST, 0, {1, 1}}, {"arrowR", ROOT, mirror, 0, {1, 1}},
         {"title", ROOT, {0, -190}, 0, {1, 1}},
@@ -113,8 +113,8 @@ engine::anim::SkeletonDataPtr MakeLogoSkeleton() {
     t.push_back(Tween(Kind::Scale, SPLASH, T0, T0 + 0.45f, {0, 0}, {1, 1}, EaseOutBack));
     t.push_back(Tween(Kind::Rotate, SPLASH, T0, T0 + 0.5f, {-60, 0}, {0, 0}, EaseOutCubic));
     t.push_back(Fade(SPLASH_SLOT, T0, T0 + 0.2f, 0.92f));
-    // The beam spins in one and a half turns while it stretches out, then the hub pops on.
-    t.push_back(Tween(Kind::Rotate, BEAM, T0 + 0.1f, T0 + 0.75f, {-540, 0}, {0, 0}, EaseOutCubic));
+    // The beam spins in a whole turn while it stretches out, then the hub pops on.
+    t.push_back(Tween(Kind::Rotate, BEAM, T0 + 0.1f, T0 + 0.8f, {-360, 0}, {0, 0}, EaseOutCubic));
     t.push_back(Tween(Kind::Scale, BEAM, T0 + 0.1f, T0 + 0.6f, {0.08f, 0.6f}, {1, 1}, EaseOutBack));
     t.push_back(Fade(BEAM_SLOT, T0 + 0.1f, T0 + 0.25f));
     t.push_back(Tween(Kind::Scale, HUB, T0 + 0.62f, T0 + 0.9f, {0, 0}, {1, 1}, EaseOutBack));

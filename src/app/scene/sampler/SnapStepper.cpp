@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace app::sampler {
 
@@ -49,7 +49,8 @@ bool SnapStepper::Step(std::int32_t delta) {
 
 void SnapStepper::OnFrame() {
     if (!gliding_) return;
-    if (!snap || GetEngine().Service<engine::Input>().PointerHeld()) {
+    const engine::ScrollRect* view = snap ? snap->rectPanel.Get() : nullptr;
+    if (!snap || (view && view->Dragging())) {
         gliding_ = false;  // the finger (or nothing) takes over
         return;
     }

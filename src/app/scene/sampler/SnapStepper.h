@@ -5,8 +5,9 @@
 // ease-out over `duration` seconds of real time; the list notices the new
 // element as soon as it passes the half-way mark and tells its listener as it
 // does after a swipe. A step asked for during a glide steps on from the
-// element the glide is heading for. A press on the screen ends the glide, so
-// the finger takes over where the content is.
+// element the glide is heading for (so quick taps on an arrow add up). A
+// press on the list ends the glide, so the finger takes over where the
+// content is.
 //
 // Order: put it on the list's object after the ScrollSnap, so its frame step
 // runs after the list's and the list's own glide does not pull against it.
