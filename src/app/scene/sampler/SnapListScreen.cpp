@@ -57,7 +57,7 @@ constexpr std::array<PlayMode, 5> PLAY_MODES = {{
     {"Classic", "Arrows fly straight at the beam", 0},
     {"Sideways", "Arrows arrive in any attitude", 25},
     {"Eclipse", "Dark arrows, double points from 20", 60},
-    {"Spin", "Every arrow spins as it flies", 100},
+    {"Spin", "Every arrow spins in flight", 100},
     {"Cross", "The beam becomes a four-armed cross", 150},
 }};
 
@@ -72,7 +72,7 @@ constexpr float CARD_SPACING = 340;
 constexpr float STRIP_HEIGHT = 470;
 // Mode wheel: rows 104 apart, five rows tall.
 constexpr float ROW_SPACING = 104;
-constexpr float WHEEL_WIDTH = 470;
+constexpr float WHEEL_WIDTH = 440;
 constexpr float WHEEL_HEIGHT = 5 * ROW_SPACING;
 
 constexpr engine::Color DOT_ON{1, 1, 1, 1};
