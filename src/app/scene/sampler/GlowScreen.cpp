@@ -3,7 +3,7 @@
 //
 //   "NEW BEST!"     GlowBlinker: the glow pulses for as long as it is on
 //   "Tap to start"  GlowFade: the glow fades out once; "ZumButton.Fade" fades it again
-//   "BONUS x2"      GlowEnabler: "ZumButton.Glow" switches the blinker under it on and off
+//   "BONUS x2"      GlowEnabler: "ZumButton.GlowSwitch" switches the blinker under it on and off
 //   the logo        SkeletalAnimStarter: hidden a moment, the intro once, then the idle
 //                   loops; "ZumButton.Replay" plays the intro again
 //
@@ -84,7 +84,7 @@ engine::UiText* LabelOf(Gui::ZumButton& button) {
 }
 
 /// The GlowEnabler row's switch: the blinker it drives, the button label and the status.
-struct GlowSwitch {
+struct GlowSwitchState {
     engine::Ref<Gui::GlowEnabler> enabler;
     engine::Ref<SoftGlowText> text;
     engine::Ref<engine::UiText> label;
@@ -151,9 +151,9 @@ void BuildGlowCard(engine::GameObject& o) {
     bonusBlinker.maxAlpha = 240;
     bonusBlinker.stepDelta = 20;  // a quicker pulse
     bonusBlinker.SetEnabled(false);
-    auto state = std::make_shared<GlowSwitch>();
+    auto state = std::make_shared<GlowSwitchState>();
     Gui::ZumButton& button =
-        AddZumPillButton(card, "ZumButton.Glow", PillStyle::Orange, "TURN ON", {0.5f, 1},
+        AddZumPillButton(card, "ZumButton.GlowSwitch", PillStyle::Orange, "TURN ON", {0.5f, 1},
                          {300, -555}, {250, 112}, [state] { state->Toggle(); });
     auto& enabler = button.Object().AddComponent<Gui::GlowEnabler>();
     enabler.blinkerObject = &bonus.Object();

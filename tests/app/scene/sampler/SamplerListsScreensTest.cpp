@@ -244,7 +244,7 @@ TEST_F(SamplerListsScreensTest, TheGlowButtonSwitchesTheBonusGlowOnAndOffAndTheF
     EXPECT_EQ(bonus.UnderlayColor32().a, 0) << "off at first";
     EXPECT_EQ(Text("UiText.EnablerStatus"), "GlowEnabler: the glow is off");
 
-    Tap("Glow");
+    Tap("GlowSwitch");
     Frames(10);
     const int on = bonus.UnderlayColor32().a;
     EXPECT_GT(on, 0);
@@ -252,7 +252,7 @@ TEST_F(SamplerListsScreensTest, TheGlowButtonSwitchesTheBonusGlowOnAndOffAndTheF
     EXPECT_NE(bonus.UnderlayColor32().a, on) << "it pulses";
     EXPECT_EQ(Text("UiText.EnablerStatus"), "GlowEnabler: the glow is on");
 
-    Tap("Glow");
+    Tap("GlowSwitch");
     Frames(30);
     EXPECT_EQ(bonus.UnderlayColor32().a, 0) << "off means no glow, not a frozen one";
     EXPECT_EQ(Text("UiText.EnablerStatus"), "GlowEnabler: the glow is off");
