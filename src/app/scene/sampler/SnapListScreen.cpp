@@ -226,11 +226,12 @@ void BuildSplashStrip(engine::GameObject& o, SnapListScreen& screen) {
 
     // The dots and the arrows that step the strip.
     constexpr float DOTS_Y = -820;
-    const float dotsWidth = 52.0f * static_cast<float>(SPLASH_CARDS.size() - 1);
+    constexpr float DOT = 52;  // size and spacing
+    const float dotsWidth = DOT * static_cast<float>(SPLASH_CARDS.size() - 1);
     for (std::size_t i = 0; i < SPLASH_CARDS.size(); ++i) {
-        const float x = -dotsWidth / 2 + 52.0f * static_cast<float>(i);
+        const float x = -dotsWidth / 2 + DOT * static_cast<float>(i);
         engine::GameObject& dot =
-            Placed(o, "Dot" + std::to_string(i), {0.5f, 1}, {x, DOTS_Y}, {52, 52});
+            Placed(o, "Dot" + std::to_string(i), {0.5f, 1}, {x, DOTS_Y}, {DOT, DOT});
         engine::UiImage& image = AddImage(dot, "burst_particle", i == 0 ? DOT_ON : DOT_OFF);
         image.SetRaycastTarget(false);
         screen.dots.emplace_back(&image);
@@ -245,9 +246,7 @@ void BuildSplashStrip(engine::GameObject& o, SnapListScreen& screen) {
                                                  if (step) step->Step(1);
                                              });
     // The back glyph turned round points forward (graphics turn with their object).
-    for (std::size_t i = 0; i < next.Object().ChildCount(); ++i)
-        if (engine::GameObject* child = next.Object().Child(i); child && child->Name() == "Icon")
-            child->SetLocalRotation(180);
+    if (engine::GameObject* icon = next.Object().FindChild("Icon")) icon->SetLocalRotation(180);
     prev.alphaForNonInteractable = next.alphaForNonInteractable = 0.4f;
     screen.prevButton = &prev;
     screen.nextButton = &next;
