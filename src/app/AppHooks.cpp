@@ -49,13 +49,14 @@ int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& ses
     session.BeginFrame();
     window.afterFrame = [&session](engine::Engine& e) {
         session.EndFrame();
-        if (session.Finished()) e.RequestQuit();
-        else session.BeginFrame();
+        if (session.Finished())
+            e.RequestQuit();
+        else
+            session.BeginFrame();
     };
     backend::sdl::WindowReport report;
     const int code = backend::sdl::RunWindow(
-        engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); },
-        &report);
+        engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); }, &report);
     return code == 0 ? 0 : 2;
 }
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/PhysicsBenchScene.h"
-#include "app/scene/sampler/SamplerScene.h"
 #include "app/SaveTool.h"
+#include "app/scene/sampler/SamplerScene.h"
 
 namespace app {
 
@@ -18,7 +18,8 @@ const std::vector<ToolCommand>& ToolCommands() {
     static const std::vector<ToolCommand> tools = {
         {"--sampler",
          {},
-         "Run the framework sampler: its screens, popups, dialogs and overlays (headless or in a window)",
+         "Run the framework sampler: its screens, popups, dialogs and overlays (headless or in a "
+         "window)",
          [](const std::vector<std::string>&, const Options& o) { return sampler::RunSampler(o); }},
         {"--save-decode",
          {"FILE"},

@@ -15,8 +15,8 @@
 //   - the reusables calls go to the scene's ReusablesManager (nothing without one);
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates
 //     always verified) and decodes the picture.
-// Stand-ins remain for what has not landed: start-up (the first screen is "MainMenu", the canvas and
-// frame-rate calls do nothing) and adverts (never prepared).
+// Stand-ins remain for what has not landed: start-up (the first screen is "MainMenu", the canvas
+// and frame-rate calls do nothing) and adverts (never prepared).
 //
 // One set per engine: GuiDependencies::Of(engine) gives the installed set, or
 // the stand-ins when none is installed. Install replaces it (tests install

@@ -93,9 +93,8 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameDump) {
 TEST(CommandLine, ScreenshotsAreRgbPngFilesOfTheRequestedFrame) {
     apptest::TempFolder folder;
     const auto path = folder / "s.png";
-    const auto shot =
-        RunVantle(folder, {"--headless", "--frames", "3", "--size", "90x160", "--screenshot",
-                           "2:" + path.string()});
+    const auto shot = RunVantle(folder, {"--headless", "--frames", "3", "--size", "90x160",
+                                         "--screenshot", "2:" + path.string()});
     ASSERT_EQ(shot.exitCode, 0) << shot.err;
     const std::string png = apptest::ReadFile(path);
     ASSERT_GT(png.size(), 33u);
@@ -104,7 +103,8 @@ TEST(CommandLine, ScreenshotsAreRgbPngFilesOfTheRequestedFrame) {
     auto be32 = [&](std::size_t at) {
         return (static_cast<unsigned char>(png[at]) << 24) |
                (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(be32(16), 90);
     EXPECT_EQ(be32(20), 160);

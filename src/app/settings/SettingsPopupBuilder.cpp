@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scene/gui/Appearance.h"
 #include "app/scene/gui/GuiRoot.h"
 #include "app/scene/gui/UiKit.h"
 #include "engine/ui/Slider.h"
@@ -34,25 +35,25 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
     engine::Ref<P> target(popup);
-    engine::Button& button = AddPillButton(
+    Gui::ZumButton& button = AddZumPillButton(
         card, "Button." + row, PillStyle::Orange, "", {1, 1}, {-230, y}, SWITCH_SIZE,
         [target, flip] {
             if (P* p = target.Get()) (p->*flip)();
         },
         "UiText." + row + "Value");
-    auto& zum = button.Object().AddComponent<Gui::ZumButton>();
     BindLabel(
         list,
         *button.Object().FindChild("UiText." + row + "Value")->GetComponent<engine::UiText>());
-    return zum;
+    return button;
 }
 
 }  // namespace
 
 Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsContainer) {
     Popup& popup = AddElement<Popup>(popupsContainer, "Popup.Settings");
+    engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
     engine::GameObject& card =
-        Placed(popup.Object(), "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, CARD_SIZE);
+        Placed(content, "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, CARD_SIZE);
     AddImage(Stretched(card, "Panel"), "panel");
     engine::GameObject& title = Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120});
     AddLabel(title, "{Settings}", {72, palette::INK});
@@ -80,8 +81,9 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
 Gui::SettingsPopup& BuildSettingsPopup(engine::GameObject& popupsContainer) {
     using Generic = Gui::SettingsPopup;
     Generic& popup = AddElement<Generic>(popupsContainer, "Popup.GenericSettings");
+    engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
     engine::GameObject& card =
-        Placed(popup.Object(), "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, {920, 1000});
+        Placed(content, "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, {920, 1000});
     AddImage(Stretched(card, "Panel"), "panel");
     AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120}), "{Settings}",
              {72, palette::INK});

@@ -1,8 +1,10 @@
-// Builds the settings popups with the UI kit. The game's "Popup.Settings" with the UI kit: a white
+// Builds the settings popups with the UI kit. The game's "Popup.Settings": a white
 // card titled "{Settings}", one row per switch (music, sounds, vibrations,
 // notifications) whose pill button shows "{On}" / "{Off}" (translated) and flips
 // the switch in SettingsManager, a privacy policy button and a round close button.
-// Only objects and components are made; nothing runs before the scene loads.
+// Both popups pop in and shrink away (their card sits under the animated
+// "Content"). Only objects and components are made; nothing runs before the
+// scene loads.
 #pragma once
 
 #include "engine/core/GameObject.h"

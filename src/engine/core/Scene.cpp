@@ -150,8 +150,7 @@ void Scene::ComponentDestroyed(Component& c) {
     if (c.destroyed_) return;
     ComponentBecameInactive(c);
     c.destroyed_ = true;
-    if (c.created_)
-        CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    if (c.created_) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.EndLife();
 }
 

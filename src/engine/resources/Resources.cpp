@@ -223,9 +223,9 @@ std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(std::string_view p
     const float ch = static_cast<float>(image->Height()) / static_cast<float>(meta.rows);
     for (int r = 0; r < meta.rows; ++r)
         for (int c = 0; c < meta.columns; ++c) {
-            sheet->push_back(MakeSprite(fmt::format("{}_{}", path, r * meta.columns + c), image,
-                                        {static_cast<float>(c) * cw, static_cast<float>(r) * ch, cw, ch},
-                                        meta));
+            sheet->push_back(
+                MakeSprite(fmt::format("{}_{}", path, r * meta.columns + c), image,
+                           {static_cast<float>(c) * cw, static_cast<float>(r) * ch, cw, ch}, meta));
         }
     sheets_.emplace(std::string(path), sheet);
     return sheet;

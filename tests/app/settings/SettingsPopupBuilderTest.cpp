@@ -103,7 +103,7 @@ class SettingsPopupBuilderTest : public ::testing::Test {
         Frames(3);
     }
     std::string Label(const std::string& row, Gui::Popup* of = nullptr) {
-        engine::GameObject* o = (of ? of : popup)->Object().FindChild("RectTransform.Card");
+        engine::GameObject* o = (of ? of : popup)->Object().FindDescendant("RectTransform.Card");
         o = o ? o->FindChild("Button." + row) : nullptr;
         o = o ? o->FindChild("UiText." + row + "Value") : nullptr;
         auto* text = o ? o->GetComponent<engine::UiText>() : nullptr;
@@ -169,7 +169,7 @@ TEST_F(SettingsPopupBuilderTest, TheVolumeSliderSetsTheMusicVolumeAndShowsThePer
     Frames(30);
     Gui::GuiManager::Instance()->OpenPopup(generic);
     Frames(30);
-    auto* card = generic->Object().FindChild("RectTransform.Card");
+    auto* card = generic->Object().FindDescendant("RectTransform.Card");
     auto* slider = card->FindChild("Slider.Volume")->GetComponent<engine::Slider>();
     auto* percent = card->FindChild("UiText.VolumeValue")->GetComponent<engine::UiText>();
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f);

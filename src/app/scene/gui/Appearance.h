@@ -30,11 +30,11 @@ struct AppearanceStyle {
 };
 
 /// Screens: a short zoom-in fade, overlapping the previous screen's zoom-out fade.
-inline constexpr AppearanceStyle SCREEN_APPEARANCE{0.28f, 0.2f, 1.05f, 0.96f,
-                                                    Gui::AnimFunc::smoothStep, 0.1f};
+inline constexpr AppearanceStyle SCREEN_APPEARANCE{
+    0.28f, 0.2f, 1.05f, 0.96f, Gui::AnimFunc::smoothStep, 0.1f};
 /// Popups and dialogs: they pop up with a little spring and shrink away.
-inline constexpr AppearanceStyle POPUP_APPEARANCE{0.36f, 0.16f, 0.82f, 0.9f,
-                                                   Gui::AnimFunc::springXY, 0};
+inline constexpr AppearanceStyle POPUP_APPEARANCE{
+    0.36f, 0.16f, 0.82f, 0.9f, Gui::AnimFunc::springXY, 0};
 
 /// Gives `element` its entering and leaving animations (see the file comment) and returns
 /// the "Content" object they play on: the builder puts what the element shows below it.

@@ -32,8 +32,8 @@ void BuildReusables(GuiRoot& gui) {
     engine::GameObject& layer = Stretched(first, "Reusables");
     layer.AddComponent<Gui::ReusablesManager>();
 
-    Gui::ZumButton& back = AddZumRoundButton(layer, std::string(Gui::GuiElement::BACK_REUSABLE), "icon_back", true,
-                                             {0, 1}, {115, -120}, 150, [] {
+    Gui::ZumButton& back = AddZumRoundButton(layer, std::string(Gui::GuiElement::BACK_REUSABLE),
+                                             "icon_back", true, {0, 1}, {115, -120}, 150, [] {
                                                  if (auto* m = Gui::GuiManager::Instance())
                                                      m->Back();
                                              });

@@ -118,7 +118,7 @@ namespace {
 
 /// The base name of a pill button's art ("<base>_normal", "<base>_pressed").
 std::string PillSprite(PillStyle style) {
-    return style == PillStyle::Orange ? "button"
+    return style == PillStyle::Orange  ? "button"
            : style == PillStyle::Green ? "button_green"
                                        : "button_secondary";
 }
@@ -149,28 +149,39 @@ engine::Button& AddPillButton(engine::GameObject& parent, std::string name, Pill
     return button;
 }
 
-Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
-                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
-                                 engine::Vec2 size, std::function<void()> onClick,
-                                 std::string labelName) {
-    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
-    const std::string sprite = PillSprite(style);
-    engine::Engine& engine = parent.GetScene().GetEngine();
+namespace {
+
+/// Makes `o` a framework button on the art "<sprite>_normal": the pressed art while it is
+/// held, with `content` (a child: label or icon) sinking `sink` units onto the lip. The
+/// effects go on before the button, which collects them when it is created.
+Gui::ZumButton& MakeZumButton(engine::GameObject& o, const std::string& sprite,
+                              engine::GameObject& content, float sink,
+                              std::function<void()> onClick) {
+    engine::Engine& engine = o.GetScene().GetEngine();
     auto& image = AddImage(o, sprite + "_normal");
-    // The effects go on before the button, which collects them when it is created.
     auto& swapper = o.AddComponent<Gui::ZumSpriteSwapper>();
     swapper.image = engine::Ref<engine::UiImage>(image);
     Gui::ButtonSpriteStates states;
     states.normalState = UiSprite(engine, sprite + "_normal");
     states.pressedState = UiSprite(engine, sprite + "_pressed");
     swapper.sprites.push_back(states);
-    engine::GameObject& text = PillLabel(o, std::move(labelName), std::move(label), size.y, style);
     auto& offset = o.AddComponent<Gui::ZumButtonContentOffset>();
-    offset.content = engine::Ref<engine::GameObject>(text);
-    offset.pressedStateOffset = {0, -7};  // the pressed face sinks 7 px onto its lip
+    offset.content = engine::Ref<engine::GameObject>(content);
+    offset.pressedStateOffset = {0, -sink};
     auto& button = o.AddComponent<Gui::ZumButton>();
     if (onClick) button.onClick.Add(std::move(onClick));
     return button;
+}
+
+}  // namespace
+
+Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
+                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
+                                 engine::Vec2 size, std::function<void()> onClick,
+                                 std::string labelName) {
+    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
+    engine::GameObject& text = PillLabel(o, std::move(labelName), std::move(label), size.y, style);
+    return MakeZumButton(o, PillSprite(style), text, 7, std::move(onClick));  // the art's 7 px lip
 }
 
 Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
@@ -179,24 +190,12 @@ Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
                                   std::function<void()> onClick) {
     engine::GameObject& o =
         Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
-    const std::string sprite = secondary ? "button_round_secondary" : "button_round";
-    engine::Engine& engine = parent.GetScene().GetEngine();
-    auto& image = AddImage(o, sprite + "_normal");
-    auto& swapper = o.AddComponent<Gui::ZumSpriteSwapper>();
-    swapper.image = engine::Ref<engine::UiImage>(image);
-    Gui::ButtonSpriteStates states;
-    states.normalState = UiSprite(engine, sprite + "_normal");
-    states.pressedState = UiSprite(engine, sprite + "_pressed");
-    swapper.sprites.push_back(states);
     engine::GameObject& glyph = Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f},
                                        {diameter * 0.56f, diameter * 0.56f});
     AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
-    auto& offset = o.AddComponent<Gui::ZumButtonContentOffset>();
-    offset.content = engine::Ref<engine::GameObject>(glyph);
-    offset.pressedStateOffset = {0, -diameter * 7.0f / 152.0f};  // the face sinks onto its lip
-    auto& button = o.AddComponent<Gui::ZumButton>();
-    if (onClick) button.onClick.Add(std::move(onClick));
-    return button;
+    // The 152 px wide art has the same 7 px lip as the pills.
+    return MakeZumButton(o, secondary ? "button_round_secondary" : "button_round", glyph,
+                         diameter * 7.0f / 152.0f, std::move(onClick));
 }
 
 engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,

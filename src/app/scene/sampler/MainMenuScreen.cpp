@@ -43,7 +43,7 @@ void BuildMainMenuScreen(GuiRoot& gui) {
     AddLabel(amount, "1 250", {50, palette::WHITE, true, engine::UiText::Align::Left});
 
     // Title.
-    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -330}, {1000, 230}), "VANTLE", {200});
+    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -330}, {820, 230}), "VANTLE", {200});
     AddLabel(Placed(o, "UiText.Subtitle", {0.5f, 1}, {0, -470}, {900, 70}), "FRAMEWORK SAMPLER",
              {44, {1, 1, 1, 0.72f}, true});
 

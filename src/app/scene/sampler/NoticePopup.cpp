@@ -18,10 +18,11 @@ void AskQuestion() {
     Gui::GenericMsgBox* box = manager ? manager->GetGenericDialog(true) : nullptr;
     if (!box) return;
     box->SetBody("Dialogs open over popups. Keep this popup open?")
-        .SetCancel([] {
-            if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
-        },
-                   "Close it")
+        .SetCancel(
+            [] {
+                if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
+            },
+            "Close it")
         .ConfirmToClose("Keep it");
     box->Open();
 }

@@ -8,8 +8,8 @@ namespace app::sampler {
 
 using namespace app::ui;
 
-engine::GameObject& AddWidgetScreen(GuiRoot& gui, const std::string& name,
-                                    const std::string& title, const std::string& hint) {
+engine::GameObject& AddWidgetScreen(GuiRoot& gui, const std::string& name, const std::string& title,
+                                    const std::string& hint) {
     auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen." + name);
     screen.stackable = true;
     ListReusables(screen, {Gui::GuiElement::BACK_REUSABLE});

@@ -39,22 +39,23 @@ void OpenFamily(const Family& family) {
 void BuildWidgetsScreen(GuiRoot& gui) {
     engine::GameObject& o =
         AddWidgetScreen(gui, "Widgets", "WIDGETS", "Every element of the framework, to try");
-    float y = -330;
+    // Five cards of 210 from 300 below the top: they end 1 425 down, so they fit the
+    // shortest layout a tablet gets (about 1 500 units).
+    float y = -300;
     for (const Family& family : FAMILIES) {
         const std::string name = *family.screen ? family.screen : "Notice";
-        engine::GameObject& card =
-            Placed(o, "Button." + name, {0.5f, 1}, {0, y - 130}, {900, 260});
+        engine::GameObject& card = Placed(o, "Button." + name, {0.5f, 1}, {0, y - 105}, {900, 210});
         AddImage(card, "panel");
         AddButton(card, [&family] { OpenFamily(family); });
-        engine::GameObject& badge = Placed(card, "Badge", {0, 0.5f}, {150, 4}, {150, 158});
+        engine::GameObject& badge = Placed(card, "Badge", {0, 0.5f}, {125, 4}, {140, 147});
         AddImage(badge, "button_round_normal").SetRaycastTarget(false);
-        AddImage(Placed(badge, "Icon", {0.5f, 0.5f}, {0, 5}, {84, 84}), family.icon)
+        AddImage(Placed(badge, "Icon", {0.5f, 0.5f}, {0, 5}, {78, 78}), family.icon)
             .SetRaycastTarget(false);
-        AddLabel(Placed(card, "UiText.Title", {0, 0.5f}, {270, 30}, {580, 80}, {0, 0.5f}),
+        AddLabel(Placed(card, "UiText.Title", {0, 0.5f}, {230, 28}, {620, 76}, {0, 0.5f}),
                  family.title, {54, palette::INK, true, engine::UiText::Align::Left});
-        AddLabel(Placed(card, "UiText.Subtitle", {0, 0.5f}, {270, -40}, {600, 60}, {0, 0.5f}),
+        AddLabel(Placed(card, "UiText.Subtitle", {0, 0.5f}, {230, -38}, {640, 56}, {0, 0.5f}),
                  family.subtitle, {36, palette::INK_SOFT, false, engine::UiText::Align::Left});
-        y -= 290;
+        y -= 230;
     }
 }
 

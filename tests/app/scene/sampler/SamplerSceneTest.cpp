@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppTestSupport.h"
-#include "app/scene/sampler/SamplerScene.h"
-#include "app/scene/sampler/SamplerServices.h"
-#include "content/TextSetup.h"
+#include "app/scene/sampler/SamplerTestSupport.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFile.h"
@@ -52,15 +50,9 @@ void ExpectMatchesGolden(const engine::Image& actual, const std::string& name, i
 
 TEST(SamplerScene, TheGenericDialogOverTheBlurredMainMenuLooksAsItShould) {
     engine::Engine engine;
-    engine.Service<engine::Screen>().Resize(540, 960);
-    engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
-    ZUM::Content::SetUpText(engine);
-    Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
-    app::sampler::BuildSamplerScene(engine);
-    engine.GetScene().Load();
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    samplertest::LoadSampler(engine);
     app::sampler::ShowMessageDialog();
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);
+    samplertest::RunFrames(engine, 30);
     Gui::GuiManager* manager = Gui::GuiManager::Instance();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->GetCurrentDialog(), nullptr);
