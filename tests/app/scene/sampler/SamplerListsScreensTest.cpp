@@ -11,20 +11,14 @@
 #include <string>
 
 #include "app/GuiHarness.h"
-#include "app/scene/sampler/IntroReplay.h"
 #include "app/scene/sampler/LogoIntro.h"
-#include "app/scene/sampler/SamplerScene.h"
-#include "app/scene/sampler/SamplerServices.h"
+#include "app/scene/sampler/SamplerTestSupport.h"
 #include "app/scene/sampler/SoftGlowText.h"
-#include "content/TextSetup.h"
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
-#include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButton.h"
 #include "gui/widgets/ScrollSnap.h"
@@ -40,19 +34,9 @@ class SamplerListsScreensTest : public ::testing::Test {
     engine::UiEventSystem events{engine};
     engine::GameObject* screen = nullptr;
 
-    SamplerListsScreensTest() {
-        engine.Service<engine::Screen>().Resize(540, 960);
-        engine.Service<engine::Resources>().SetRoot(VANTLE_SOURCE_DIR "/assets");
-        ZUM::Content::SetUpText(engine);
-        Gui::GuiDependencies::Install(engine, std::make_unique<app::sampler::SamplerServices>());
-        app::sampler::BuildSamplerScene(engine);
-        engine.GetScene().Load();
-        Frames(30);
-    }
+    SamplerListsScreensTest() { samplertest::LoadSampler(engine); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60.0);
-    }
+    void Frames(int n) { samplertest::RunFrames(engine, n); }
     /// Opens the screen "SingleScreen.<name>" and waits until it is open.
     void Open(const std::string& name) {
         Gui::GuiManager::Instance()->Open(name, {});
