@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scene/gui/FitToHeight.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/IntroReplay.h"
 #include "app/scene/sampler/LogoIntro.h"
@@ -186,8 +187,10 @@ void BuildIntro(engine::GameObject& o) {
 void BuildGlowScreen(GuiRoot& gui) {
     engine::GameObject& o =
         AddWidgetScreen(gui, "Glow", "GLOW", "Glowing texts and a skeletal intro");
-    BuildGlowCard(o);
-    BuildIntro(o);
+    // Laid out for a phone's 1 920 units of height; shorter screens shrink it to fit.
+    engine::GameObject& column = AddFittedColumn(o, 270, 1910);
+    BuildGlowCard(column);
+    BuildIntro(column);
 }
 
 }  // namespace app::sampler

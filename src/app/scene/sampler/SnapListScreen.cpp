@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scene/gui/FitToHeight.h"
 #include "app/scene/gui/GuiRoot.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/SamplerScene.h"
@@ -338,8 +339,10 @@ void BuildSnapListScreen(GuiRoot& gui) {
     AddLabel(Placed(o, "UiText.Hint", {0.5f, 1}, {0, -220}, {900, 60}),
              "Swipe: the list settles on an item", {36, {1, 1, 1, 0.75f}, false});
 
-    BuildSplashStrip(o, screen);
-    BuildModeWheel(o, screen);
+    // Laid out for a phone's 1 920 units of height; shorter screens shrink it to fit.
+    engine::GameObject& column = AddFittedColumn(o, 270, 1760);
+    BuildSplashStrip(column, screen);
+    BuildModeWheel(column, screen);
 }
 
 }  // namespace app::sampler

@@ -17,6 +17,7 @@
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
 #include "gui/GuiManager.h"
@@ -35,6 +36,12 @@ class SamplerListsScreensTest : public ::testing::Test {
     engine::GameObject* screen = nullptr;
 
     SamplerListsScreensTest() { samplertest::LoadSampler(engine); }
+    /// Another screen size, with the GUI scaling the manager picks for it.
+    void Resize(int width, int height) {
+        engine.Service<engine::Screen>().Resize(width, height);
+        Gui::GuiManager::Instance()->PrepareCanvasScalers();
+        Frames(2);
+    }
 
     void Frames(int n) { samplertest::RunFrames(engine, n); }
     /// Opens the screen "SingleScreen.<name>" and waits until it is open.
@@ -194,6 +201,28 @@ TEST_F(SamplerListsScreensTest, DraggingTheModeWheelSelectsTheNextModeAndTellsWh
     auto& farRow = Get<engine::CanvasGroup>("Item0", "ScrollSnap.Modes");
     EXPECT_EQ(farRow.Alpha(), 0);
     EXPECT_FALSE(farRow.BlocksPointer());
+}
+
+TEST_F(SamplerListsScreensTest, OnATabletBothScreensShrinkToFitAndTheStripStillSwipes) {
+    Resize(768, 1024);
+    for (const auto& [name, lowest] :
+         {std::pair{"SnapList", "UiText.ModesCaption"}, std::pair{"Glow", "ZumButton.Replay"}}) {
+        Open(name);
+        const engine::GameObject* column = Find("Column");
+        ASSERT_NE(column, nullptr) << name;
+        EXPECT_LT(column->LocalScale().x, 0.95f) << name << ": a tablet is shorter than a phone";
+        EXPECT_GT(column->LocalScale().x, 0.7f) << name << ": but not tiny";
+        const engine::PixelRect r = Get<engine::RectTransform>(lowest).WorldRect();
+        EXPECT_GE(r.y, 0) << name << ": " << lowest << " is on the screen";
+        Gui::GuiManager::Instance()->Back();
+        Frames(30);
+    }
+    Open("SnapList");
+    auto& strip = Get<Gui::ScrollSnap>("ScrollSnap.Splashes");
+    Swipe(Centre("ScrollSnap.Splashes") + engine::Vec2{80, 0}, {-200, 0});
+    Frames(60);
+    EXPECT_EQ(Text("UiText.Selected"), "Selected: Mint Green");
+    EXPECT_EQ(ContentAxis(strip), RestOf(strip, 1));
 }
 
 // --- Glow ------------------------------------------------------------------------------------
