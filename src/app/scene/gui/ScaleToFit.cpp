@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scene/gui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,6 +24,16 @@ void ScaleToFit::Apply() {
     const float s = FittingScale();
     const engine::Vec3 now = Object().LocalScale();
     if (now.x != s || now.y != s) Object().SetLocalScale({s, s, 1});
+}
+
+engine::GameObject& AddFittedColumn(engine::GameObject& parent, float top, float bottom,
+                                    float width) {
+    constexpr float SIDE_MARGIN = 20;
+    engine::GameObject& column =
+        Placed(parent, "Column", {0.5f, 1}, {0, -top}, {width, bottom - top}, {0.5f, 1});
+    column.AddComponent<ScaleToFit>().reserved = {2 * SIDE_MARGIN, top};
+    // Back up by `top`, so the column's content is placed from the parent's top edge.
+    return Placed(column, "Layout", {0.5f, 1}, {0, top}, {width, bottom}, {0.5f, 1});
 }
 
 }  // namespace app::ui

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace app::ui {
@@ -29,5 +30,13 @@ class ScaleToFit : public engine::Component {
   private:
     void Apply();
 };
+
+/// A column "Column" (with a ScaleToFit, pinned by its top centre) under the full-screen
+/// `parent`, from `top` to `bottom` units below its top edge (`bottom` includes the margin below)
+/// and `width` wide, keeping 20 units at each side. Returns the column's "Layout" object, whose
+/// positions count from the parent's top edge, so builders place the column's content by its
+/// distance from the top as everywhere else.
+engine::GameObject& AddFittedColumn(engine::GameObject& parent, float top, float bottom,
+                                    float width = 960);
 
 }  // namespace app::ui

@@ -16,7 +16,7 @@
 
 #include <fmt/format.h>
 
-#include "app/scene/gui/FitToHeight.h"
+#include "app/scene/gui/ScaleToFit.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/IntroReplay.h"
 #include "app/scene/sampler/LogoIntro.h"

@@ -17,7 +17,7 @@
 
 #include <fmt/format.h>
 
-#include "app/scene/gui/FitToHeight.h"
+#include "app/scene/gui/ScaleToFit.h"
 #include "app/scene/gui/GuiRoot.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/SamplerScene.h"
