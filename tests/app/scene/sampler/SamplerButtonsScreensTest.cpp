@@ -8,14 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/GuiHarness.h"
 #include "app/scene/sampler/ButtonsKit.h"
 #include "app/scene/sampler/SamplerTestSupport.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "gui/GuiManager.h"
@@ -24,14 +21,10 @@
 
 namespace {
 
-using Type = engine::InputEvent::Type;
 using Gui::BtnState;
 
-class SamplerScreenTest : public ::testing::Test {
+class SamplerScreenTest : public samplertest::SamplerTouchTest {
   protected:
-    engine::Engine engine;
-    engine::InputSystem input{engine};
-    engine::UiEventSystem events{engine};
     engine::GameObject* screen = nullptr;
 
     void OpenScreen(const std::string& name, int width = 540, int height = 960) {
@@ -44,20 +37,6 @@ class SamplerScreenTest : public ::testing::Test {
     }
     ~SamplerScreenTest() override { Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 1; }
 
-    void Frames(int n) { samplertest::RunFrames(engine, n); }
-    engine::Vec2 At(const std::string& name) {
-        std::optional<engine::Vec2> at = app::LocateGuiElement(engine, name);
-        EXPECT_TRUE(at) << name;
-        return at.value_or(engine::Vec2{});
-    }
-    /// Presses and releases over `name`, then lets `after` frames run.
-    void Tap(const std::string& name, int after = 3) {
-        const engine::Vec2 at = At(name);
-        input.Push({Type::TouchDown, at, 0, {}});
-        Frames(1);
-        input.Push({Type::TouchUp, at, 0, {}});
-        Frames(after);
-    }
     engine::GameObject& Object(const std::string& name) {
         engine::GameObject* o = screen->FindDescendant(name);
         EXPECT_NE(o, nullptr) << name;
@@ -144,8 +123,8 @@ TEST_F(ButtonsScreenTest, HoldingShowsPressedDraggingOffNormalComingBackPressedA
     engine::UiImage* art = Object("ZumButton.HoldMe").GetComponent<engine::UiImage>();
     ASSERT_NE(art, nullptr);
     const auto normalArt = art->GetSprite();
-    const engine::Vec2 on = At("HoldMe");
-    const engine::Vec2 off = At("TapMeCaption");
+    const engine::Vec2 on = Centre("HoldMe");
+    const engine::Vec2 off = Centre("TapMeCaption");
     input.Push({Type::TouchDown, on, 0, {}});
     Frames(2);
     EXPECT_NE(art->GetSprite(), normalArt);
@@ -176,7 +155,7 @@ TEST_F(ButtonsScreenTest, HoldingShowsPressedDraggingOffNormalComingBackPressedA
 
 TEST_F(ButtonsScreenTest, TheFadeButtonTakesTheSharedPressedAlphaWhileHeld) {
     Gui::ZumButton& fade = Button("Fade");
-    const engine::Vec2 at = At("Fade");
+    const engine::Vec2 at = Centre("Fade");
     input.Push({Type::TouchDown, at, 0, {}});
     Frames(2);
     EXPECT_FLOAT_EQ(fade.canvasGroup->Alpha(), 0.6f);
@@ -185,7 +164,7 @@ TEST_F(ButtonsScreenTest, TheFadeButtonTakesTheSharedPressedAlphaWhileHeld) {
     EXPECT_FLOAT_EQ(fade.canvasGroup->Alpha(), 1.0f);
     // The bounce button keeps its alpha: its own value leaves it alone.
     Gui::ZumButton& bounce = Button("Bounce");
-    const engine::Vec2 b = At("Bounce");
+    const engine::Vec2 b = Centre("Bounce");
     input.Push({Type::TouchDown, b, 0, {}});
     Frames(2);
     EXPECT_FALSE(bounce.canvasGroup->Enabled()) << bounce.canvasGroup->Alpha();

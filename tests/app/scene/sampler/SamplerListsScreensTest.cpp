@@ -10,29 +10,21 @@
 #include <cmath>
 #include <string>
 
-#include "app/GuiHarness.h"
 #include "app/scene/sampler/LogoIntro.h"
 #include "app/scene/sampler/SamplerTestSupport.h"
 #include "app/scene/sampler/SoftGlowText.h"
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiEventSystem.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButton.h"
 #include "gui/widgets/ScrollSnap.h"
 
 namespace {
 
-using Type = engine::InputEvent::Type;
-
-class SamplerListsScreensTest : public ::testing::Test {
+class SamplerListsScreensTest : public samplertest::SamplerTouchTest {
   protected:
-    engine::Engine engine;
-    engine::InputSystem input{engine};
-    engine::UiEventSystem events{engine};
     engine::GameObject* screen = nullptr;
 
     SamplerListsScreensTest() { samplertest::LoadSampler(engine); }
@@ -43,7 +35,6 @@ class SamplerListsScreensTest : public ::testing::Test {
         Frames(2);
     }
 
-    void Frames(int n) { samplertest::RunFrames(engine, n); }
     /// Opens the screen "SingleScreen.<name>" and waits until it is open.
     void Open(const std::string& name) {
         Gui::GuiManager::Instance()->Open(name, {});
@@ -74,33 +65,8 @@ class SamplerListsScreensTest : public ::testing::Test {
         return *c;
     }
     std::string Text(const std::string& name) const { return Get<engine::UiText>(name).GetText(); }
-    engine::Vec2 Centre(const std::string& name) {
-        std::optional<engine::Vec2> at = app::LocateGuiElement(engine, name);
-        EXPECT_TRUE(at) << name;
-        return at.value_or(engine::Vec2{});
-    }
-    void Tap(const std::string& name) {
-        const engine::Vec2 at = Centre(name);
-        input.Push({Type::TouchDown, at, 0, {}});
-        Frames(1);
-        input.Push({Type::TouchUp, at, 0, {}});
-        Frames(1);
-    }
-    /// A finger put down at `from` and moved by `by` screen pixels over `steps` frames, then
-    /// lifted.
-    void Swipe(engine::Vec2 from, engine::Vec2 by, int steps = 6) {
-        input.Push({Type::TouchDown, from, 0, {}});
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            input.Push({Type::TouchMove,
-                        from + by * (static_cast<float>(i) / static_cast<float>(steps)),
-                        0,
-                        {}});
-            Frames(1);
-        }
-        input.Push({Type::TouchUp, from + by, 0, {}});
-        Frames(1);
-    }
+    /// Quick taps: one frame after the release.
+    void Tap(const std::string& name) { SamplerTouchTest::Tap(name, 1); }
     static float ContentAxis(const Gui::ScrollSnap& snap) {
         const engine::Vec2 p = snap.contentsPanel->AnchoredPosition();
         return snap.snapAxis == Gui::SnapDirection::horizontal ? p.x : p.y;
