@@ -11,6 +11,7 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "services/SoundSetup.h"
 
 namespace app::sampler {
 
@@ -59,6 +60,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
+    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
