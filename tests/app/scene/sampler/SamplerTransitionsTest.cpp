@@ -19,11 +19,16 @@ class SamplerTransitions : public ::testing::Test {
 
     void Frames(int n) { samplertest::RunFrames(engine, n); }
     Gui::GuiManager& Manager() { return *Gui::GuiManager::Instance(); }
-    /// The alpha of an element's animated content; -1 while the element is not shown.
+    /// The alpha an element's content is drawn with (its own group's times its content's);
+    /// -1 while the element is not shown.
     float ContentAlpha(const char* elementObject) {
         engine::GameObject* o = engine.GetScene().Find(elementObject);
-        engine::GameObject* content = o ? o->FindChild("Content") : nullptr;
-        return content ? content->GetComponent<engine::CanvasGroup>()->Alpha() : -1.0f;
+        if (!o) return -1.0f;
+        float alpha = 1;
+        for (engine::GameObject* g : {o, o->FindChild("Content")})
+            if (auto* group = g ? g->GetComponent<engine::CanvasGroup>() : nullptr)
+                alpha *= group->Alpha();
+        return alpha;
     }
     bool BackShown() { return engine.GetScene().Find("ZumButton.Back") != nullptr; }
 
@@ -64,8 +69,8 @@ TEST_F(SamplerTransitions, ThePopupPopsInOverTheBlurAndShrinksAway) {
     EXPECT_LT(early, 1.0f);
     Frames(30);
     EXPECT_FLOAT_EQ(ContentAlpha("Popup.Settings"), 1.0f);
-    EXPECT_FLOAT_EQ(engine.GetScene().Find("Popup.Settings")->FindChild("Content")->LocalScale().x,
-                    1.0f);
+    EXPECT_FLOAT_EQ(
+        engine.GetScene().Find("Popup.Settings")->FindDescendant("Card")->LossyScale().x, 1.0f);
     Manager().ClosePopup({});
     Frames(5);
     const float leaving = ContentAlpha("Popup.Settings");
