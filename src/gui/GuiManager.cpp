@@ -37,6 +37,20 @@ bool IsDialog(const GuiElement* e) {
     return dynamic_cast<const Dialog*>(e) != nullptr;
 }
 
+/// What the current screen asks of the background music (none without a GUI or a screen).
+std::optional<ZUM::Managers::ScreenAmbient> CurrentScreenAmbient() {
+    GuiManager* manager = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
+    SingleScreen* screen = manager ? manager->GetCurrent() : nullptr;
+    if (!screen) return std::nullopt;
+    ZUM::Managers::ScreenAmbient ambient;
+    ambient.ambientAllowed = screen->AmbientAllowed();
+    if (!screen->AmbientSound().empty())
+        ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
+            ZUM::Sounds::SoundClip{screen->AmbientSound()});
+    ambient.ambientVolume = screen->AmbientVolume();
+    return ambient;
+}
+
 constexpr std::string_view PRIVACY_POLICY = "PrivacyPolicy";
 constexpr std::string_view GENERIC_MSG_BOX = "GenericMsgBox";
 
@@ -126,19 +140,7 @@ void GuiManager::ConnectManagers() {
         InputManager::Instance()->SetBackAction(BackKeyAction());
     // The music follows the current screen's wishes (the settings' music switch asks).
     if (SoundManager::Prepared() && !SoundManager::Instance()->currentScreenAmbient)
-        SoundManager::Instance()->currentScreenAmbient =
-            []() -> std::optional<ZUM::Managers::ScreenAmbient> {
-            GuiManager* manager = Prepared() ? Instance() : nullptr;
-            SingleScreen* screen = manager ? manager->GetCurrent() : nullptr;
-            if (!screen) return std::nullopt;
-            ZUM::Managers::ScreenAmbient ambient;
-            ambient.ambientAllowed = screen->AmbientAllowed();
-            if (!screen->AmbientSound().empty())
-                ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
-                    ZUM::Sounds::SoundClip{screen->AmbientSound()});
-            ambient.ambientVolume = screen->AmbientVolume();
-            return ambient;
-        };
+        SoundManager::Instance()->currentScreenAmbient = CurrentScreenAmbient;
 }
 
 void GuiManager::Prepare() {
@@ -193,19 +195,7 @@ void GuiManager::ProvideScreenAmbient() {
     if (!SoundManager::Prepared() && !GetScene().FindFirstActive<SoundManager>()) return;
     // The sound manager asks for the current screen's music whenever it starts the music
     // itself (the music switch turned on, a resume).
-    SoundManager::Instance()->currentScreenAmbient =
-        []() -> std::optional<ZUM::Managers::ScreenAmbient> {
-        GuiManager* gui = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
-        SingleScreen* screen = gui ? gui->GetCurrent() : nullptr;
-        if (!screen) return std::nullopt;
-        ZUM::Managers::ScreenAmbient ambient;
-        ambient.ambientAllowed = screen->AmbientAllowed();
-        if (!screen->AmbientSound().empty())
-            ambient.ambientClip = std::make_shared<const ZUM::Sounds::SoundClip>(
-                ZUM::Sounds::SoundClip{screen->AmbientSound()});
-        ambient.ambientVolume = screen->AmbientVolume();
-        return ambient;
-    };
+    SoundManager::Instance()->currentScreenAmbient = CurrentScreenAmbient;
 }
 
 void GuiManager::RecordTextKey(engine::Component& text, std::string key, bool layered) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "gui/animations/AnimationPoints.h"
 #include "gui/animations/UiAnimations.h"
 #include "support/HookRecorder.h"
 
@@ -14,37 +15,10 @@ using Gui::UiAnimations;
 
 namespace {
 
-AnimationPoint Move(engine::GameObject* to, float time, AnimFunc f = AnimFunc::linear) {
-    AnimationPoint p;
-    p.movementAnimation = true;
-    p.destinationObject = to;
-    p.time = time;
-    p.animFunctionType = f;
-    return p;
-}
-AnimationPoint Scale(float factor, float time, AnimFunc f = AnimFunc::linear) {
-    AnimationPoint p;
-    p.scaleAnimation = true;
-    p.scaleMultiplier = {factor, factor};
-    p.time = time;
-    p.animFunctionType = f;
-    return p;
-}
-AnimationPoint Fade(float alpha, float time) {
-    AnimationPoint p;
-    p.alphaAnimation = true;
-    p.alpha = alpha;
-    p.time = time;
-    return p;
-}
-AnimationPoint Turn(float degrees, float time, AnimFunc f = AnimFunc::linear) {
-    AnimationPoint p;
-    p.rotationAnimation = true;
-    p.rotation = degrees;
-    p.time = time;
-    p.animFunctionType = f;
-    return p;
-}
+using animtest::Fade;
+using animtest::Move;
+using animtest::Scale;
+using animtest::Turn;
 
 class UiAnimationsTest : public testing_support::EngineTest {
   protected:

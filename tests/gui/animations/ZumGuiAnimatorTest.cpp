@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "gui/animations/AnimationPoints.h"
 #include "gui/animations/UiAnimations.h"
 #include "gui/animations/ZumGuiAnimator.h"
 #include "support/HookRecorder.h"
@@ -11,13 +12,7 @@ using Gui::ZumGuiAnimator;
 
 namespace {
 
-AnimationPoint Scale(float factor, float time) {
-    AnimationPoint p;
-    p.scaleAnimation = true;
-    p.scaleMultiplier = {factor, factor};
-    p.time = time;
-    return p;
-}
+using animtest::Scale;
 
 class ZumGuiAnimatorTest : public testing_support::EngineTest {
   protected:

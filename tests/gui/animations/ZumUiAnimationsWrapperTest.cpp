@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gui/animations/AnimationPoints.h"
 #include "gui/animations/UiAnimations.h"
 #include "gui/animations/ZumUiAnimationsWrapper.h"
 #include "support/HookRecorder.h"
@@ -11,13 +12,7 @@ using Gui::UiAnimations;
 
 namespace {
 
-AnimationPoint Scale(float factor, float time) {
-    AnimationPoint p;
-    p.scaleAnimation = true;
-    p.scaleMultiplier = {factor, factor};
-    p.time = time;
-    return p;
-}
+using animtest::Scale;
 
 class AppearanceTest : public testing_support::EngineTest {
   protected:

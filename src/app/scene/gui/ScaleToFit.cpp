@@ -1,6 +1,7 @@
 #include "app/scene/gui/ScaleToFit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/scene/gui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -26,12 +27,19 @@ void ScaleToFit::Apply() {
     if (now.x != s || now.y != s) Object().SetLocalScale({s, s, 1});
 }
 
+engine::GameObject& AddFittedBody(engine::GameObject& parent, std::string name, float top,
+                                  engine::Vec2 size, engine::Vec2 margin) {
+    engine::GameObject& body =
+        Placed(parent, std::move(name), {0.5f, 1}, {0, -top}, size, {0.5f, 1});
+    body.AddComponent<ScaleToFit>().reserved = {2 * margin.x, top + margin.y};
+    return body;
+}
+
 engine::GameObject& AddFittedColumn(engine::GameObject& parent, float top, float bottom,
                                     float width) {
     constexpr float SIDE_MARGIN = 20;
     engine::GameObject& column =
-        Placed(parent, "Column", {0.5f, 1}, {0, -top}, {width, bottom - top}, {0.5f, 1});
-    column.AddComponent<ScaleToFit>().reserved = {2 * SIDE_MARGIN, top};
+        AddFittedBody(parent, "Column", top, {width, bottom - top}, {SIDE_MARGIN, 0});
     // Back up by `top`, so the column's content is placed from the parent's top edge.
     return Placed(column, "Layout", {0.5f, 1}, {0, top}, {width, bottom}, {0.5f, 1});
 }

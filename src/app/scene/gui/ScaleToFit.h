@@ -10,6 +10,8 @@
 // change of resolution or orientation needs nothing else.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -30,6 +32,12 @@ class ScaleToFit : public engine::Component {
   private:
     void Apply();
 };
+
+/// A body `name` pinned by its top centre `top` units below the full-screen `parent`'s top edge,
+/// of `size`, shrinking as a whole (ScaleToFit) so that `margin` units stay free at each side
+/// (x) and below it (y).
+engine::GameObject& AddFittedBody(engine::GameObject& parent, std::string name, float top,
+                                  engine::Vec2 size, engine::Vec2 margin);
 
 /// A column "Column" (with a ScaleToFit, pinned by its top centre) under the full-screen
 /// `parent`, from `top` to `bottom` units below its top edge (`bottom` includes the margin below)

@@ -36,11 +36,8 @@ void DemoStatusLine::OnFrame() {
 }
 
 engine::GameObject& AddBody(engine::GameObject& content) {
-    engine::GameObject& body =
-        Placed(content, "Body", {0.5f, 1}, {0, BODY_TOP}, BODY_SIZE, {0.5f, 1});
-    // Room for the header above and a margin at the sides and the bottom.
-    body.AddComponent<ScaleToFit>().reserved = {60, -BODY_TOP + 30};
-    return body;
+    // Room for the header above and a margin of 30 at the sides and the bottom.
+    return AddFittedBody(content, "Body", -BODY_TOP, BODY_SIZE, {30, 30});
 }
 
 DemoStatusLine& AddStatusLine(engine::GameObject& parent, float y, std::string idleText) {
