@@ -1,17 +1,9 @@
-#include <fmt/format.h>
-
-#include "engine/core/Log.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "gui/TestOnEnterOnExitLog.h"
 #include "gui/TestOnEnterOnExitPopup.h"
 
 namespace Gui {
-
-namespace {
-void LogHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug(fmt::format("TestOnEnterOnExit {} {}", element.Object().Name(), hook));
-}
-}  // namespace
 
 void TestOnEnterOnExitPopup::OpenTestDialog() {
     if (GuiManager* manager = GuiManager::Instance()) manager->OpenDialog("Dialog1", true);
@@ -37,16 +29,16 @@ void TestOnEnterOnExitPopup::ClosePopup() {
 }
 
 void TestOnEnterOnExitPopup::BeforeEnter() {
-    LogHook(*this, "BeforeEnter");
+    LogTestOnEnterOnExitHook(*this, "BeforeEnter");
 }
 void TestOnEnterOnExitPopup::AfterEnter() {
-    LogHook(*this, "AfterEnter");
+    LogTestOnEnterOnExitHook(*this, "AfterEnter");
 }
 void TestOnEnterOnExitPopup::BeforeLeave() {
-    LogHook(*this, "BeforeLeave");
+    LogTestOnEnterOnExitHook(*this, "BeforeLeave");
 }
 void TestOnEnterOnExitPopup::AfterLeave() {
-    LogHook(*this, "AfterLeave");
+    LogTestOnEnterOnExitHook(*this, "AfterLeave");
 }
 
 }  // namespace Gui

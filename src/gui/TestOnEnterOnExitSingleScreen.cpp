@@ -1,17 +1,9 @@
-#include <fmt/format.h>
-
-#include "engine/core/Log.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "gui/TestOnEnterOnExitLog.h"
 #include "gui/TestOnEnterOnExitSingleScreen.h"
 
 namespace Gui {
-
-namespace {
-void LogHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug(fmt::format("TestOnEnterOnExit {} {}", element.Object().Name(), hook));
-}
-}  // namespace
 
 void TestOnEnterOnExitSingleScreen::OpenTestPopup() {
     OpenPopup("Test1");
@@ -56,16 +48,16 @@ void TestOnEnterOnExitSingleScreen::OpenSecondScreen() {
 }
 
 void TestOnEnterOnExitSingleScreen::BeforeEnter() {
-    LogHook(*this, "BeforeEnter");
+    LogTestOnEnterOnExitHook(*this, "BeforeEnter");
 }
 void TestOnEnterOnExitSingleScreen::AfterEnter() {
-    LogHook(*this, "AfterEnter");
+    LogTestOnEnterOnExitHook(*this, "AfterEnter");
 }
 void TestOnEnterOnExitSingleScreen::BeforeLeave() {
-    LogHook(*this, "BeforeLeave");
+    LogTestOnEnterOnExitHook(*this, "BeforeLeave");
 }
 void TestOnEnterOnExitSingleScreen::AfterLeave() {
-    LogHook(*this, "AfterLeave");
+    LogTestOnEnterOnExitHook(*this, "AfterLeave");
 }
 
 }  // namespace Gui
