@@ -1,18 +1,23 @@
 // What opening and closing a screen, popup or dialog adds to a frame, through
 // the real sampler scene (540 x 960, real assets and texts) stepped frame by
 // frame as the headless game runs it: a tap opens the element, the transition
-// plays out, a tap closes it again, the transition plays out.
+// plays out, a tap closes it again, the transition plays out. Frames are timed
+// in the thread's CPU time, so other work on the machine does not count.
 //
 // Counters per cycle, in milliseconds:
 //   open_ms / close_ms  the worst frame of the opening / closing stretch less a
 //                       settled frame (the stutter the player sees);
 //   open_total_ms / close_total_ms  every frame's extra cost over the stretch;
-//   settled_ms          a frame with nothing changing.
+//   first_open_ms / first_close_ms  the same as open_ms / close_ms for the
+//                       element's first cycle after the scene loaded;
+//   settled_ms          a frame with nothing changing;
+//   open_fonts          fonts the font library holds open at the end (one per
+//                       face, size and outline; FontLibrary::MAX_OPEN_FONTS).
 // Target: open_ms and close_ms <= 4 for every element.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +31,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/UiEventSystem.h"
 #include "gui/GuiManager.h"
 
@@ -40,6 +46,12 @@ struct Transition {
     std::string open;                // the tap that opens it
     std::string close;               // the tap that closes it
 };
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 struct SamplerRun {
     engine::Engine engine;
@@ -61,11 +73,9 @@ struct SamplerRun {
         std::vector<double> times;
         times.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             engine.RunFrame(FRAME);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            times.push_back(took.count());
+            times.push_back(ThreadMilliseconds() - start);
         }
         return times;
     }
@@ -101,6 +111,23 @@ Stretch Extra(const std::vector<double>& frames, double settled) {
     return s;
 }
 
+struct Cycle {
+    Stretch open, close;
+    double settled = 0;
+};
+
+/// Opens and closes the element once; nothing when either tap found nothing.
+std::optional<Cycle> RunCycle(SamplerRun& run, const Transition& t) {
+    const std::vector<double> opening = run.Tap(t.open);
+    const std::vector<double> closing = opening.empty() ? opening : run.Tap(t.close);
+    if (closing.empty()) return std::nullopt;
+    Cycle c;
+    c.settled = Median(run.Frames(9));
+    c.open = Extra(opening, c.settled);
+    c.close = Extra(closing, c.settled);
+    return c;
+}
+
 void RunTransition(benchmark::State& state, const Transition& t) {
     SamplerRun run;
     for (const std::string& step : t.reach)
@@ -108,21 +135,19 @@ void RunTransition(benchmark::State& state, const Transition& t) {
             state.SkipWithError(("nothing to tap called " + step).c_str());
             return;
         }
+    const std::optional<Cycle> first = RunCycle(run, t);
     double open = 0, close = 0, openTotal = 0, closeTotal = 0, settled = 0;
     for (auto _ : state) {
-        const std::vector<double> opening = run.Tap(t.open);
-        const std::vector<double> closing = run.Tap(t.close);
-        if (opening.empty() || closing.empty()) {
+        const std::optional<Cycle> c = first ? RunCycle(run, t) : std::nullopt;
+        if (!c) {
             state.SkipWithError(("nothing to tap called " + t.open + " or " + t.close).c_str());
             return;
         }
-        const double still = Median(run.Frames(9));
-        const Stretch o = Extra(opening, still), c = Extra(closing, still);
-        open += o.worst;
-        close += c.worst;
-        openTotal += o.total;
-        closeTotal += c.total;
-        settled += still;
+        open += c->open.worst;
+        close += c->close.worst;
+        openTotal += c->open.total;
+        closeTotal += c->close.total;
+        settled += c->settled;
     }
     const auto perCycle = [](double v) {
         return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
@@ -132,6 +157,10 @@ void RunTransition(benchmark::State& state, const Transition& t) {
     state.counters["open_total_ms"] = perCycle(openTotal);
     state.counters["close_total_ms"] = perCycle(closeTotal);
     state.counters["settled_ms"] = perCycle(settled);
+    state.counters["first_open_ms"] = first->open.worst;
+    state.counters["first_close_ms"] = first->close.worst;
+    state.counters["open_fonts"] =
+        static_cast<double>(engine::text::FontLibrary::Of(run.engine).OpenFontCount());
 }
 
 const Transition SETTINGS{{}, "Settings", "Close"};
