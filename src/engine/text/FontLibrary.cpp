@@ -60,27 +60,33 @@ std::size_t FontLibrary::LoadedFileCount() const {
     return n;
 }
 
+void FontLibrary::WarnOnce(std::string_view face, const std::string& message) {
+    bool& warned = warned_[std::string(face)];
+    if (!warned) log::Error(message);
+    warned = true;
+}
+
 std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view face) {
     if (auto it = files_.find(face); it != files_.end()) return it->second;
     std::shared_ptr<FontFile> loaded;
+    std::filesystem::path found;
     for (const auto& folder : folders_) {
-        const std::filesystem::path path = folder / std::string(face);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        ReadResult read = ReadFileLimited(path, MAX_FONT_FILE_BYTES);
-        if (read.status != ReadStatus::Ok) {
-            log::Error(fmt::format("Text - font file \"{0}\" could not be read ({1})",
-                                   path.string(),
-                                   read.status == ReadStatus::TooLarge ? "too large" : read.error));
+        if (std::filesystem::is_regular_file(folder / std::string(face), ec)) {
+            found = folder / std::string(face);
             break;
         }
+    }
+    if (found.empty()) {
+        WarnOnce(face, fmt::format("Text - font \"{0}\" not found in the font folders", face));
+    } else if (ReadResult read = ReadFileLimited(found, MAX_FONT_FILE_BYTES);
+               read.status == ReadStatus::Ok) {
         loaded = std::make_shared<FontFile>();
         loaded->bytes = std::move(read.bytes);
-        break;
-    }
-    if (!loaded && !warned_[std::string(face)]) {
-        log::Error(fmt::format("Text - font \"{0}\" not found in the font folders", face));
-        warned_[std::string(face)] = true;
+    } else {
+        WarnOnce(face, fmt::format("Text - font file \"{0}\" could not be read: {1}",
+                                   found.string(),
+                                   read.status == ReadStatus::TooLarge ? "too large" : read.error));
     }
     files_.emplace(std::string(face), loaded);
     return loaded;
@@ -103,8 +109,8 @@ TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
             SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
         TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;  // closes source
         if (!font) {
-            log::Error(fmt::format("Text - font \"{0}\" could not be opened at {1} px: {2}", face,
-                                   size, TTF_GetError()));
+            WarnOnce(face, fmt::format("Text - font \"{0}\" could not be opened at {1} px: {2}",
+                                       face, size, TTF_GetError()));
             return nullptr;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

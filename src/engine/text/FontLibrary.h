@@ -97,6 +97,8 @@ class FontLibrary {
     _TTF_Font* Open(std::string_view face, int size, int outline);
     std::shared_ptr<const FontFile> Load(std::string_view face);
     void CloseLeastRecentlyUsed();
+    /// Logs `message` unless something was logged about `face` before.
+    void WarnOnce(std::string_view face, const std::string& message);
 
     std::vector<std::filesystem::path> folders_;
     // By face name; nullptr: not in any folder (or unreadable) until the folders change.
@@ -104,7 +106,7 @@ class FontLibrary {
     std::map<FontKey, std::unique_ptr<OpenFont>, FontKeyOrder> fonts_;
     std::uint64_t useClock_ = 0;
     MeasuredWidths widths_;
-    std::map<std::string, bool, std::less<>> warned_;
+    std::map<std::string, bool, std::less<>> warned_;  // faces something was logged about
     bool ready_ = false;
 };
 

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Bitmap.h"
 #include "engine/text/FontLibrary.h"
@@ -136,6 +138,25 @@ TEST_F(FontCacheTest, AddingAFolderForgetsFilesFontsAndWidths) {
     EXPECT_EQ(fonts.MeasureWidth("Only-Here.ttf", 36, "Settings"), regular);
     EXPECT_TRUE(SameImage(fonts.RenderCoverage(BOLD, 36, 0, "Settings"),
                           fonts.RenderCoverage(REGULAR, 36, 0, "Settings")));
+}
+
+TEST_F(FontCacheTest, AFileThatIsNotAFontMeasuresNothingAndIsReportedOnce) {
+    testsupport::TempFolder folder;
+    {
+        std::ofstream out(folder / "Broken.ttf", std::ios::binary);
+        out << "not a font at all";
+    }
+    fonts.AddSearchFolder(folder.Path());
+    engine::LogCapture log;
+    for (int size : SIZES) {
+        EXPECT_EQ(fonts.MeasureWidth("Broken.ttf", size, "Settings"), 0);
+        EXPECT_TRUE(fonts.RenderCoverage("Broken.ttf", size, 1, "Settings").Empty());
+        EXPECT_FALSE(fonts.Metrics("Broken.ttf", size));
+    }
+    EXPECT_FALSE(fonts.Available("Broken.ttf"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Text - font \"Broken.ttf\" could not be opened"),
+              1);
+    EXPECT_GT(fonts.MeasureWidth(BOLD, 36, "Settings"), 0) << "the other faces still work";
 }
 
 TEST(MeasuredWidthsTest, EntriesAreKeyedByFaceSizeAndTextWithoutRunningTogether) {
