@@ -84,9 +84,9 @@ std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view 
         loaded = std::make_shared<FontFile>();
         loaded->bytes = std::move(read.bytes);
     } else {
-        WarnOnce(face, fmt::format("Text - font file \"{0}\" could not be read: {1}",
-                                   found.string(),
-                                   read.status == ReadStatus::TooLarge ? "too large" : read.error));
+        WarnOnce(face,
+                 fmt::format("Text - font file \"{0}\" could not be read: {1}", found.string(),
+                             read.status == ReadStatus::TooLarge ? "too large" : read.error));
     }
     files_.emplace(std::string(face), loaded);
     return loaded;

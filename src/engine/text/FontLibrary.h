@@ -86,7 +86,9 @@ class FontLibrary {
     struct FontKeyOrder {
         using is_transparent = void;
         using View = std::tuple<std::string_view, int, int>;
-        static View Of(const FontKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+        static View Of(const FontKey& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
         static const View& Of(const View& v) { return v; }
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const {

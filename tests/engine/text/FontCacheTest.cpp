@@ -31,9 +31,17 @@ constexpr const char* REGULAR = "DejaVuSans.ttf";
 
 // Plain ASCII, kerning pairs, multi-byte UTF-8 (two-, three- and four-byte sequences, the
 // last one missing from the face), spaces at either end and a lone space.
-const std::vector<std::string> TEXTS = {
-    "Settings", "AVATAR WAVE To", "Größe ändern", "€ 1 250 · ½", "Ünïcödé ✓ → ★",
-    "emoji 🎮 here", "  padded  ", " ", "W", "iiiiiiiiiiiiiiii", "Vibration"};
+const std::vector<std::string> TEXTS = {"Settings",
+                                        "AVATAR WAVE To",
+                                        "Größe ändern",
+                                        "€ 1 250 · ½",
+                                        "Ünïcödé ✓ → ★",
+                                        "emoji 🎮 here",
+                                        "  padded  ",
+                                        " ",
+                                        "W",
+                                        "iiiiiiiiiiiiiiii",
+                                        "Vibration"};
 const std::vector<int> SIZES = {9, 17, 36, 120};
 
 // The width of a text measured first thing in a library of its own.
@@ -118,8 +126,8 @@ TEST_F(FontCacheTest, FontsBeyondTheOpenLimitCloseAndReopenTheSame) {
     EXPECT_EQ(fonts.LoadedFileCount(), 1u) << "the file is read once for all its sizes";
     // The smallest sizes were closed first; they come back identical.
     for (int size = 8; size < 8 + sizes; size += 7)
-        EXPECT_TRUE(
-            SameImage(fonts.RenderCoverage(BOLD, size, 0, "Ag"), first[static_cast<size_t>(size - 8)]))
+        EXPECT_TRUE(SameImage(fonts.RenderCoverage(BOLD, size, 0, "Ag"),
+                              first[static_cast<size_t>(size - 8)]))
             << size << " px";
 }
 
@@ -162,7 +170,7 @@ TEST_F(FontCacheTest, AFileThatIsNotAFontMeasuresNothingAndIsReportedOnce) {
 TEST(MeasuredWidthsTest, EntriesAreKeyedByFaceSizeAndTextWithoutRunningTogether) {
     MeasuredWidths widths;
     widths.Remember("ab", 16, "cd", 1);
-    widths.Remember("a", 16, "bcd", 2);   // same characters, another face/text split
+    widths.Remember("a", 16, "bcd", 2);  // same characters, another face/text split
     widths.Remember("abc", 16, "d", 3);
     widths.Remember("ab", 17, "cd", 4);
     widths.Remember("ab", 16, "cd ", 5);  // a trailing space is part of the text
