@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fmt/format.h>
+
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
 FontLibrary::FontLibrary() {
     folders_.push_back("/usr/share/fonts/truetype/dejavu");
     ready_ = TTF_Init() == 0;
-    if (!ready_) log::Error(fmt::format("Text - SDL_ttf could not start: {0}", TTF_GetError()));
+    if (!ready_) log::Error("Text - SDL_ttf could not start: {0}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -60,10 +61,9 @@ std::size_t FontLibrary::LoadedFileCount() const {
     return n;
 }
 
-void FontLibrary::WarnOnce(std::string_view face, const std::string& message) {
+bool FontLibrary::FirstWarning(std::string_view face) {
     bool& warned = warned_[std::string(face)];
-    if (!warned) log::Error(message);
-    warned = true;
+    return !std::exchange(warned, true);
 }
 
 std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view face) {
@@ -78,15 +78,16 @@ std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view 
         }
     }
     if (found.empty()) {
-        WarnOnce(face, fmt::format("Text - font \"{0}\" not found in the font folders", face));
+        if (FirstWarning(face))
+            log::Error("Text - font \"{0}\" not found in the font folders", face);
     } else if (ReadResult read = ReadFileLimited(found, MAX_FONT_FILE_BYTES);
                read.status == ReadStatus::Ok) {
         loaded = std::make_shared<FontFile>();
         loaded->bytes = std::move(read.bytes);
     } else {
-        WarnOnce(face,
-                 fmt::format("Text - font file \"{0}\" could not be read: {1}", found.string(),
-                             read.status == ReadStatus::TooLarge ? "too large" : read.error));
+        if (FirstWarning(face))
+            log::Error("Text - font file \"{0}\" could not be read: {1}", found.string(),
+                       read.status == ReadStatus::TooLarge ? "too large" : read.error);
     }
     files_.emplace(std::string(face), loaded);
     return loaded;
@@ -109,8 +110,9 @@ TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
             SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
         TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;  // closes source
         if (!font) {
-            WarnOnce(face, fmt::format("Text - font \"{0}\" could not be opened at {1} px: {2}",
-                                       face, size, TTF_GetError()));
+            if (FirstWarning(face))
+                log::Error("Text - font \"{0}\" could not be opened at {1} px: {2}", face, size,
+                           TTF_GetError());
             return nullptr;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -99,8 +99,8 @@ class FontLibrary {
     _TTF_Font* Open(std::string_view face, int size, int outline);
     std::shared_ptr<const FontFile> Load(std::string_view face);
     void CloseLeastRecentlyUsed();
-    /// Logs `message` unless something was logged about `face` before.
-    void WarnOnce(std::string_view face, const std::string& message);
+    /// True the first time it is asked about `face`: what goes wrong with a face is logged once.
+    bool FirstWarning(std::string_view face);
 
     std::vector<std::filesystem::path> folders_;
     // By face name; nullptr: not in any folder (or unreadable) until the folders change.
