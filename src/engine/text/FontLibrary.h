@@ -51,9 +51,10 @@ class FontLibrary {
   public:
     static constexpr const char* DEFAULT_FACE = "DejaVuSans-Bold.ttf";
     /// Open fonts kept at once (one per face, size and outline); the least recently used
-    /// closes first. Best fit tries many sizes, so this is well above what one screen uses.
+    /// closes first (its widths stay remembered). Best fit tries many sizes: the sampler's
+    /// menu with one widget screen and its popups holds 40 to 64.
     static constexpr std::size_t MAX_OPEN_FONTS = 64;
-    /// A face file larger than this is refused (the largest CJK faces are about 20 MB).
+    /// A face file larger than this is refused (a large CJK face is a few tens of MB).
     static constexpr std::size_t MAX_FONT_FILE_BYTES = 64 * 1024 * 1024;
 
     FontLibrary();
