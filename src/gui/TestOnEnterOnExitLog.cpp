@@ -1,7 +1,5 @@
 #include "gui/TestOnEnterOnExitLog.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "gui/GuiElement.h"
@@ -9,7 +7,7 @@
 namespace Gui {
 
 void LogTestOnEnterOnExitHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug(fmt::format("TestOnEnterOnExit {} {}", element.Object().Name(), hook));
+    engine::log::Debug("TestOnEnterOnExit {} {}", element.Object().Name(), hook);
 }
 
 }  // namespace Gui
