@@ -1,7 +1,8 @@
+#include "gui/TestOnEnterOnExitPopup.h"
+
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/TestOnEnterOnExitLog.h"
-#include "gui/TestOnEnterOnExitPopup.h"
 
 namespace Gui {
 

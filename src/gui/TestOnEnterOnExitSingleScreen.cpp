@@ -1,7 +1,8 @@
+#include "gui/TestOnEnterOnExitSingleScreen.h"
+
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/TestOnEnterOnExitLog.h"
-#include "gui/TestOnEnterOnExitSingleScreen.h"
 
 namespace Gui {
 
