@@ -71,7 +71,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component& host, const Routine& routine) {
     if (!VANTLE_CHECK(host.IsAlive(),
                       "StartRoutine: the host component was destroyed; start routines on a live "
                       "component")) {
