@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "backend/sdl/EventTranslator.h"
@@ -44,6 +46,16 @@ std::optional<double> KernelProcessAge() {
     const double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9;
     const double age = now - static_cast<double>(startTicks) / static_cast<double>(ticks);
     return age >= 0 ? std::optional<double>(age) : std::nullopt;
+}
+
+// SDL falls back to drivers that draw nowhere when no window system answers; the
+// game would then run unseen for ever. They are only used when asked for by name.
+bool HasDisplay() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy" && !name.empty();
 }
 
 struct SdlWindow {
@@ -98,6 +110,10 @@ bool WindowLoop::Open() {
     const double openedAt = MillisecondsSinceProcessStart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::Error(fmt::format("Window: SDL video could not start - {}", SDL_GetError()));
+        return false;
+    }
+    if (!HasDisplay()) {
+        engine::log::Error("no display: run with --headless");
         return false;
     }
     Uint32 flags = 0;

@@ -3,12 +3,25 @@
 // synced too. A reader therefore sees either the old file or the new one,
 // never a mixture, even if the process or the machine stops half-way.
 //
-// The temporary file is "<target>.tmp". A stale one left by a stopped process
-// is simply overwritten by the next write; readers never look at it.
+// The temporary file is "<target>.tmp-XXXXXXXX" with an unpredictable suffix,
+// created exclusively (O_CREAT|O_EXCL|O_NOFOLLOW, mode 0600): nothing planted
+// at a guessable name is followed or overwritten. Temporary files left by a
+// stopped process are removed by the next successful write; readers never
+// look at them.
+// What the target is decides how it is written:
+//  - missing or a regular file: the atomic replacement above;
+//  - a symbolic link to a regular file: the file it names is replaced the same
+//    way (its temporary file and backup sit beside that file), so the link
+//    stays a link; a link to nothing is refused;
+//  - a device, FIFO or terminal (/dev/stdout, /dev/null): written in place, as
+//    a shell redirection would, never replaced; a FIFO nobody reads is refused
+//    instead of waiting;
+//  - a folder, socket or block device: refused.
 // With keepBackup, the contents being replaced are kept as "<target>.bak"
-// (a hard link, or a synced copy where links are not supported), itself put in
-// place by an atomic rename before the target is replaced; the backup is best
-// effort: when it cannot be made the write still goes ahead and says so.
+// (a hard link, or a synced copy where links are not supported; mode 0600
+// like the file), itself put in place by an atomic rename before the target is
+// replaced; the backup is best effort: when it cannot be made the write still
+// goes ahead and says so.
 // One writer per file (main thread only, like every file access).
 #pragma once
 
@@ -17,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,8 +52,9 @@ struct AtomicWriteOptions {
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
                                 const AtomicWriteOptions& options = {});
 
-/// The temporary file a write of `path` goes through.
-std::filesystem::path AtomicTempPath(const std::filesystem::path& path);
+/// Temporary files of writes of `path` found in its folder (left behind by a
+/// write that was stopped; empty after a successful write).
+std::vector<std::filesystem::path> AtomicTempFiles(const std::filesystem::path& path);
 /// Where a write with keepBackup keeps the previous contents of `path`.
 std::filesystem::path AtomicBackupPath(const std::filesystem::path& path,
                                        const AtomicWriteOptions& options = {});

@@ -13,7 +13,7 @@
 namespace {
 
 using engine::AtomicBackupPath;
-using engine::AtomicTempPath;
+using engine::AtomicTempFiles;
 using engine::AtomicWriteOptions;
 using engine::AtomicWriteStep;
 using engine::ScopedAtomicWriteFault;
@@ -74,7 +74,7 @@ TEST(AtomicFileBackup, AFailedStepLeavesTheOldFileItsBackupAndNoTemporary) {
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_TRUE(ReadFile(AtomicBackupPath(file)) == "older" ||
                     ReadFile(AtomicBackupPath(file)) == "old");
-        EXPECT_FALSE(std::filesystem::exists(AtomicTempPath(file)));
+        EXPECT_TRUE(AtomicTempFiles(file).empty());
     }
 }
 

@@ -237,7 +237,7 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
     }
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_EQ(std::filesystem::exists(engine::AtomicTempPath(File())), c.crash)
+    EXPECT_EQ(!engine::AtomicTempFiles(File()).empty(), c.crash)
         << "a failed write cleans up; a crash leaves its temporary file";
     {
         LogCapture log;
@@ -247,7 +247,8 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(log.Entries().size(), 0u) << "a stale temporary file is not a damaged store";
     }
     EXPECT_TRUE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(engine::AtomicTempPath(File())));
+    EXPECT_TRUE(engine::AtomicTempFiles(File()).empty())
+        << "the next write removes what a crash left";
     PrefsStore reread;
     reread.Open(File());
     EXPECT_EQ(reread.GetString("value"), "new");
