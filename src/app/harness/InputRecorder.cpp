@@ -36,7 +36,8 @@ std::FILE* OpenForRecording(const std::filesystem::path& path, std::string& erro
 }  // namespace
 
 InputRecorder::InputRecorder(std::filesystem::path path, std::string_view header)
-    : path_(std::move(path)), out_(OpenForRecording(path_, openError_)) {
+    : path_(std::move(path)) {
+    out_ = OpenForRecording(path_, openError_);
     ok_ = out_ != nullptr;
     if (!ok_) return;
     std::size_t start = 0;

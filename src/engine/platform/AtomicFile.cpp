@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <random>
 
@@ -157,12 +158,32 @@ WriteResult WriteInPlace(const std::filesystem::path& path, std::string_view con
 
 /// How a write of a given path is to be done, decided before anything is written.
 struct Target {
-    enum class Kind { Replace, InPlace, Refused } kind = Kind::Replace;
+    enum class Kind { Replace, InPlace, Descriptor, Refused } kind = Kind::Replace;
     std::filesystem::path path;  // the file to replace or write into
     std::string error;           // why, when refused
+    int descriptor = -1;         // the open file a Descriptor target names
 };
 
+/// The descriptor named by /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N.
+std::optional<int> NamedDescriptor(const std::filesystem::path& path) {
+    const std::string name = path.lexically_normal().string();
+    if (name == "/dev/stdout") return STDOUT_FILENO;
+    if (name == "/dev/stderr") return STDERR_FILENO;
+    for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        int fd = 0;
+        const char* end = name.data() + name.size();
+        const auto [at, ec] = std::from_chars(name.data() + prefix.size(), end, fd);
+        if (ec == std::errc{} && at == end) return fd;
+    }
+    return std::nullopt;
+}
+
 Target Classify(const std::filesystem::path& path) {
+    // The process's own output (a terminal, a pipe or a file the shell opened) is
+    // written where it stands, after what was written to it already.
+    if (const std::optional<int> fd = NamedDescriptor(path); fd && ::fcntl(*fd, F_GETFD) != -1)
+        return {Target::Kind::Descriptor, path, {}, *fd};
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno == ENOENT) return {Target::Kind::Replace, path, {}};
@@ -301,6 +322,10 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
             return ReplaceAtomically(target.path, contents, options);
         case Target::Kind::InPlace:
             return WriteInPlace(target.path, contents);
+        case Target::Kind::Descriptor:
+            if (!WriteAll(target.descriptor, contents.data(), contents.size()))
+                return {false, Failure("cannot write", target.path), {}};
+            return {true, {}, {}};
         case Target::Kind::Refused:
             break;
     }

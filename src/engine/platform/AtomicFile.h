@@ -13,9 +13,11 @@
 //  - a symbolic link to a regular file: the file it names is replaced the same
 //    way (its temporary file and backup sit beside that file), so the link
 //    stays a link; a link to nothing is refused;
-//  - a device, FIFO or terminal (/dev/stdout, /dev/null): written in place, as
-//    a shell redirection would, never replaced; a FIFO nobody reads is refused
-//    instead of waiting;
+//  - /dev/stdout, /dev/stderr, /dev/fd/N: written to that open descriptor,
+//    after what it holds already, whatever it is (terminal, pipe or file);
+//  - a device or FIFO (/dev/null, a named pipe): written in place, as a shell
+//    redirection would, never replaced; a FIFO nobody reads is refused
+//    instead of waited on;
 //  - a folder, socket or block device: refused.
 // With keepBackup, the contents being replaced are kept as "<target>.bak"
 // (a hard link, or a synced copy where links are not supported; mode 0600
