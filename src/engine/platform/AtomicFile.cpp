@@ -280,6 +280,7 @@ WriteResult ReplaceAtomically(const std::filesystem::path& path, std::string_vie
     const std::string error = synced ? std::string() : Failure("cannot sync folder", folder);
     ::close(dir);
     RemoveStaleTemps(path);
+    if (options.keepBackup) RemoveStaleTemps(AtomicBackupPath(path, options));
     return {synced, error, backupError};
 }
 

@@ -55,7 +55,8 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
                                 const AtomicWriteOptions& options = {});
 
 /// Temporary files of writes of `path` found in its folder (left behind by a
-/// write that was stopped; empty after a successful write).
+/// write that was stopped; empty after a successful write). The backup's own
+/// temporary files are AtomicTempFiles(AtomicBackupPath(path)).
 std::vector<std::filesystem::path> AtomicTempFiles(const std::filesystem::path& path);
 /// Where a write with keepBackup keeps the previous contents of `path`.
 std::filesystem::path AtomicBackupPath(const std::filesystem::path& path,
