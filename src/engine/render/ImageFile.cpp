@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -69,12 +70,10 @@ class MemoryWriter {
 
 }  // namespace
 
-std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return std::nullopt;
-    }
+namespace {
+
+/// An RGBA32 image of whatever `loaded` holds.
+std::optional<Image> ToRgbaImage(SurfacePtr loaded, std::string* error) {
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         if (error) *error = SDL_GetError();
@@ -89,6 +88,31 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error) 
                     static_cast<std::size_t>(image.Pitch()));
     SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return ToRgbaImage(std::move(loaded), error);
+}
+
+std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = "too large to be a picture";
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return ToRgbaImage(std::move(loaded), error);
 }
 
 bool SavePng(const Image& image, const std::string& path) {

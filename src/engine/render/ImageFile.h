@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Image.h"
 
@@ -17,6 +18,10 @@ namespace engine {
 
 /// The image in `path`, or none (with the reason in `error` when given).
 std::optional<Image> LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+/// The image whose file contents are `bytes` (PNG, JPEG ... as LoadImageFile reads
+/// them), or none (with the reason in `error` when given).
+std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error = nullptr);
 
 /// Writes `image` as PNG to `path`. Returns false (and logs why) on failure.
 bool SavePng(const Image& image, const std::string& path);
