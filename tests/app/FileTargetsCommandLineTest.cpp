@@ -40,10 +40,17 @@ TEST(FileTargets, LinksPlantedAtTemporaryNamesAreNotFollowed) {
 
 TEST(FileTargets, DumpToStdoutPrintsItAndDevicesAreNeverReplaced) {
     TempFolder folder;
-    const auto r =
-        RunVantle(folder, {"--headless", "--frames", "2", "--dump-state", "/dev/stdout"}, kWithin);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 2);
+    // /dev/fd/1 and a link to it stand for /dev/stdout: a regression then cannot replace
+    // the machine's own /dev/stdout (it can create nothing in /proc, only replace the link).
+    const auto link = folder / "out";
+    fs::create_symlink("/proc/self/fd/1", link);
+    for (const std::string& target : {std::string("/dev/fd/1"), link.string()}) {
+        const auto r =
+            RunVantle(folder, {"--headless", "--frames", "2", "--dump-state", target}, kWithin);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 2) << target;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
 
     // A copy of /dev/full: every write to it fails, and it must stay a device.
     const auto full = folder / "full";

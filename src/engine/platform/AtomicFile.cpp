@@ -189,6 +189,13 @@ Target Classify(const std::filesystem::path& path) {
         if (errno == ENOENT) return {Target::Kind::Replace, path, {}};
         return {Target::Kind::Refused, {}, Failure("cannot look at", path)};
     }
+    if (S_ISLNK(link.st_mode)) {  // a link to the process's own output is that output
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (const std::optional<int> fd = ec ? std::nullopt : NamedDescriptor(to);
+            fd && ::fcntl(*fd, F_GETFD) != -1)
+            return {Target::Kind::Descriptor, path, {}, *fd};
+    }
     struct stat st = link;
     if (S_ISLNK(link.st_mode) && ::stat(path.c_str(), &st) != 0)
         return {Target::Kind::Refused,
