@@ -9,8 +9,6 @@
 // regular file) is not damaged: it is left where it is and saving stays off.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,18 +82,17 @@ class SaveSystem {
             report.status = SaveLoadStatus::NotConfigured;
             report.detail = e.what();
             report.writesBlocked = true;
-            engine::log::Error(
-                fmt::format("Save not loaded: {}; starting from a fresh save", e.what()));
+            engine::log::Error("Save not loaded: {}; starting from a fresh save", e.what());
             return fresh;
         } catch (const SaveAccessError& e) {
             // Nothing says the file is damaged: keep it as it is and write nothing over it.
             report.status = SaveLoadStatus::NotOpened;
             report.detail = e.what();
             report.writesBlocked = true;
-            engine::log::Error(fmt::format(
+            engine::log::Error(
                 "Save not loaded: {}; it is left as it is, and saving is off for this run "
                 "(progress made now is not kept)",
-                e.what()));
+                e.what());
             return fresh;
         } catch (const SaveFileError& e) {
             report.damage = e.Damage();

@@ -66,8 +66,7 @@ void InputRecorder::Record(const engine::InputEvent& event, std::uint64_t frame)
 void InputRecorder::Flush() {
     if (!out_ || finished_) return;
     if (!ok_ || std::fflush(out_) != 0) {
-        if (ok_ || !flushFailed_)
-            engine::log::Error(fmt::format("record: writing '{}' failed", path_.string()));
+        if (ok_ || !flushFailed_) engine::log::Error("record: writing '{}' failed", path_.string());
         ok_ = false;
         flushFailed_ = true;
     }
@@ -85,7 +84,7 @@ bool InputRecorder::Finish(std::uint64_t lastFrame) {
     finished_ = true;
     if (out_ && std::fclose(out_) != 0 && ok_) {
         ok_ = false;
-        engine::log::Error(fmt::format("record: writing '{}' failed", path_.string()));
+        engine::log::Error("record: writing '{}' failed", path_.string());
     }
     out_ = nullptr;
     return ok_;

@@ -1,6 +1,5 @@
 #include "app/harness/StateDump.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -57,8 +56,7 @@ bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
                     const GuiDumpHook& gui) {
     const std::string text = FormatStateDump(BuildStateDump(engine, gui));
     if (const engine::WriteResult r = engine::WriteFileAtomically(path, text); !r) {
-        engine::log::Error(
-            fmt::format("state dump: cannot write '{}': {}", path.string(), r.error));
+        engine::log::Error("state dump: cannot write '{}': {}", path.string(), r.error);
         return false;
     }
     return true;

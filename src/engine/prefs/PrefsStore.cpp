@@ -74,9 +74,9 @@ void PrefsStore::Open(std::filesystem::path file) {
             writable_ = false;
             notSaved_ = fmt::format("{} could not be opened ({})", file_->string(), in.error);
             log::Error(
-                fmt::format("Preferences file {} cannot be opened ({}); it is left as it is, and "
-                            "preferences start empty and are not saved this run",
-                            file_->string(), in.error));
+                "Preferences file {} cannot be opened ({}); it is left as it is, and preferences "
+                "start empty and are not saved this run",
+                file_->string(), in.error);
             return;
         case ReadStatus::TooLarge:
         case ReadStatus::Failed:
@@ -146,16 +146,16 @@ void PrefsStore::SetAside(std::string_view reason) {
         // Never overwrite a file we could neither read nor keep.
         writable_ = false;
         notSaved_ = fmt::format("{} is damaged and was kept in place", file_->string());
-        log::Error(fmt::format(
+        log::Error(
             "Preferences file {} is damaged ({}) and cannot be moved aside ({}); starting with "
             "empty preferences that will not be saved",
-            file_->string(), reason, ec.message()));
+            file_->string(), reason, ec.message());
         return;
     }
     log::Error(
-        fmt::format("Preferences file {} is damaged ({}); moved to {} and starting with "
-                    "empty preferences",
-                    file_->string(), reason, aside.string()));
+        "Preferences file {} is damaged ({}); moved to {} and starting with "
+        "empty preferences",
+        file_->string(), reason, aside.string());
 }
 
 void PrefsStore::Changed(std::string_view key) {
@@ -185,8 +185,8 @@ const T* PrefsStore::Typed(std::string_view key, ValueType asked) const {
     if (it == values_.end()) return nullptr;
     if (const T* v = std::get_if<T>(&it->second)) return v;
     if (typeErrorsReported_.insert(std::string(key)).second)
-        log::Error(fmt::format("Preference \"{}\" holds a {} value, not a {}; the default is used",
-                               key, TypeName(TypeOfValue(it->second)), TypeName(asked)));
+        log::Error("Preference \"{}\" holds a {} value, not a {}; the default is used", key,
+                   TypeName(TypeOfValue(it->second)), TypeName(asked));
     return nullptr;
 }
 
@@ -232,7 +232,7 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error(fmt::format("Preferences not saved: {}", notSaved_));
+        log::Error("Preferences not saved: {}", notSaved_);
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -254,7 +254,7 @@ bool PrefsStore::Save() {
     const std::string text =
         doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const WriteResult r = WriteFileAtomically(*file_, text); !r) {
-        log::Error(fmt::format("Preferences not saved: {}", r.error));
+        log::Error("Preferences not saved: {}", r.error);
         return false;
     }
     dirty_ = false;

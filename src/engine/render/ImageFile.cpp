@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <cstring>
 #include <limits>
@@ -117,7 +116,7 @@ std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error) 
 
 bool SavePng(const Image& image, const std::string& path) {
     if (image.Empty()) {
-        log::Error(fmt::format("SavePng: {} - the image is empty", path));
+        log::Error("SavePng: {} - the image is empty", path);
         return false;
     }
     const Uint32 format =
@@ -127,16 +126,16 @@ bool SavePng(const Image& image, const std::string& path) {
         const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(), image.Height(),
         image.BytesPerPixel() * 8, image.Pitch(), format));
     if (!surface) {
-        log::Error(fmt::format("SavePng: {} - {}", path, SDL_GetError()));
+        log::Error("SavePng: {} - {}", path, SDL_GetError());
         return false;
     }
     MemoryWriter png;
     if (!png.Stream() || IMG_SavePNG_RW(surface.get(), png.Stream(), 0) != 0) {
-        log::Error(fmt::format("SavePng: {} - {}", path, IMG_GetError()));
+        log::Error("SavePng: {} - {}", path, IMG_GetError());
         return false;
     }
     if (const WriteResult r = WriteFileAtomically(path, png.Bytes()); !r) {
-        log::Error(fmt::format("SavePng: {}", r.error));
+        log::Error("SavePng: {}", r.error);
         return false;
     }
     return true;
