@@ -103,10 +103,8 @@ void FileSerializer::Write(std::string_view jsonFile) const {
             fmt::format("{} not written: it would be {} bytes, over the {}-byte limit of what "
                         "is read back; the previous file is kept",
                         filePath.string(), text.size(), MAX_FILE_BYTES));
-    engine::AtomicWriteOptions options;
-    options.keepBackup = true;
-    options.backupSuffix = BACKUP_SUFFIX;
-    engine::WriteResult r = engine::WriteFileAtomically(filePath, text, options);
+    engine::WriteResult r = engine::WriteFileAtomically(
+        filePath, text, engine::AtomicWriteOptions::WithBackup(BACKUP_SUFFIX));
     if (!r) throw SaveWriteError(r.error);
 }
 

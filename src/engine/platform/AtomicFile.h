@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,11 @@ struct AtomicWriteOptions {
     /// Keep the contents being replaced as the target's name + backupSuffix.
     bool keepBackup = false;
     std::string backupSuffix = ".bak";
+
+    /// Options that keep the replaced contents as the target's name + `suffix`.
+    static AtomicWriteOptions WithBackup(std::string suffix = ".bak") {
+        return {true, std::move(suffix)};
+    }
 };
 
 /// Writes `contents` to `path` atomically (the folder must exist). Files are created

@@ -17,20 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine::AtomicBackupPath;
-using engine::AtomicTempFiles;
-using engine::AtomicWriteOptions;
-using engine::WriteFileAtomically;
-using engine::WriteResult;
-using testsupport::ReadFile;
-using testsupport::TempFolder;
-using testsupport::WriteFile;
-
-AtomicWriteOptions WithBackup() {
-    AtomicWriteOptions o;
-    o.keepBackup = true;
-    return o;
-}
+using engine::AtomicBackupPath, engine::AtomicTempFiles, engine::AtomicWriteOptions;
+using engine::WriteFileAtomically, engine::WriteResult;
+using testsupport::ReadFile, testsupport::TempFolder, testsupport::WriteFile;
 
 mode_t ModeOf(const fs::path& p) {
     struct stat st {};
@@ -48,8 +37,8 @@ TEST(AtomicFileTarget, LinksPlantedAtTemporaryNamesAreNeverFollowed) {
         link += planted;
         fs::create_symlink(victim, link);
     }
-    ASSERT_TRUE(WriteFileAtomically(file, "first", WithBackup()));
-    ASSERT_TRUE(WriteFileAtomically(file, "second", WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "first", AtomicWriteOptions::WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "second", AtomicWriteOptions::WithBackup()));
     EXPECT_EQ(ReadFile(victim), "precious");
     EXPECT_EQ(ReadFile(file), "second");
     EXPECT_EQ(ReadFile(AtomicBackupPath(file)), "first");
@@ -66,7 +55,7 @@ TEST(AtomicFileTarget, ALinkedFileIsReplacedThroughItsLinkWithAPrivateBackup) {
     const auto link = dir / "save.txt";
     fs::create_symlink(real, link);
 
-    const WriteResult r = WriteFileAtomically(link, "new", WithBackup());
+    const WriteResult r = WriteFileAtomically(link, "new", AtomicWriteOptions::WithBackup());
     ASSERT_TRUE(r) << r.error;
     EXPECT_TRUE(S_ISLNK(ModeOf(link))) << "the link stays a link";
     EXPECT_EQ(ReadFile(real), "new");
@@ -95,7 +84,8 @@ TEST(AtomicFileTarget, RefusesWhatCannotBeWrittenAndTouchesNothing) {
     };
     for (const Case& c : cases) {
         const mode_t before = ModeOf(c.target);
-        const WriteResult r = WriteFileAtomically(c.target, "text", WithBackup());
+        const WriteResult r =
+            WriteFileAtomically(c.target, "text", AtomicWriteOptions::WithBackup());
         EXPECT_FALSE(r.ok) << c.target;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
         EXPECT_EQ(ModeOf(c.target), before) << c.target << " was replaced";
@@ -113,7 +103,8 @@ TEST(AtomicFileTarget, DevicesAndReadFifosAreWrittenIntoNotReplaced) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    const WriteResult r = WriteFileAtomically(fifo, "through the pipe\n", WithBackup());
+    const WriteResult r =
+        WriteFileAtomically(fifo, "through the pipe\n", AtomicWriteOptions::WithBackup());
     EXPECT_TRUE(r) << r.error;
     char got[64] = {};
     EXPECT_EQ(::read(reader, got, sizeof got), 17);
@@ -121,7 +112,7 @@ TEST(AtomicFileTarget, DevicesAndReadFifosAreWrittenIntoNotReplaced) {
     ::close(reader);
     EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
 
-    EXPECT_TRUE(WriteFileAtomically("/dev/null", "discarded", WithBackup()));
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", "discarded", AtomicWriteOptions::WithBackup()));
     EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
     EXPECT_FALSE(fs::exists("/dev/null.bak"));
 }
