@@ -771,18 +771,10 @@ void PhysicsWorld::Deliver(const QueuedEvent& e, bool sideA) {
         // A handler may take the receiver out: the rest of its components hear nothing more.
         if (Resolve(slot, generation) != own || !receiver.ActiveInHierarchy()) break;
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        try {
-            if (e.trigger)
-                c->OnTriggerBegin(contact);
-            else
-                c->OnContactBegin(contact);
-        } catch (const std::exception& ex) {
-            log::Exception("{}.{}: {}", c->TypeName(),
-                           e.trigger ? "OnTriggerBegin" : "OnContactBegin", ex.what());
-        } catch (...) {
-            log::Exception("{}.{}: unknown exception", c->TypeName(),
-                           e.trigger ? "OnTriggerBegin" : "OnContactBegin");
-        }
+        if (e.trigger)
+            CallHook(*c, "OnTriggerBegin", [&] { c->OnTriggerBegin(contact); });
+        else
+            CallHook(*c, "OnContactBegin", [&] { c->OnContactBegin(contact); });
     }
     stats_.eventsDelivered++;
 }

@@ -207,6 +207,25 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
         1);
 }
 
+engine::Routine WaitOnAConditionThatThrows(int& after) {
+    co_await engine::WaitUntil{[]() -> bool { throw 42; }};
+    ++after;
+}
+
+TEST_F(RoutineTest, AWaitConditionThatThrowsAnythingEndsOnlyThatRoutine) {
+    int after = 0, other = 0;
+    engine::LogCapture log;
+    auto h = host->StartRoutine(WaitOnAConditionThatThrows(after));
+    host->StartRoutine(Count(other, engine::RoutineWait::Kind::NextFrame));
+    Frames(3);
+    EXPECT_FALSE(h.Running());
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception,
+                        "Routine on Host ended by its wait condition: unknown exception"),
+              1);
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefusedWithAnError) {
     host->Object().SetActive(false);
     engine::LogCapture log;
