@@ -77,11 +77,11 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
-    if (!VANTLE_CHECK(host.IsAlive(),
-                      "StartRoutine: the host component was destroyed; start routines on a live "
-                      "component")) {
-        return {};
-    }
+    VANTLE_CHECK_OR_RETURN(
+        host.IsAlive(),
+        "StartRoutine: the host component was destroyed; start routines on a live "
+        "component",
+        {});
     if (!host.IsActiveAndEnabled()) {
         log::Error(
             "Routine not started: {} on \"{}\" is inactive; activate it before starting routines",

@@ -713,11 +713,9 @@ Collider* PhysicsWorld::Resolve(std::uint32_t slot, std::uint32_t generation) co
 
 void PhysicsWorld::Dispatch() {
     if (queue_.empty()) return;
-    if (!VANTLE_CHECK(!inDispatch_,
-                      "PhysicsWorld: a physics step was run from a contact handler; "
-                      "contacts are dispatched after the step")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(!inDispatch_,
+                                "PhysicsWorld: a physics step was run from a contact handler; "
+                                "contacts are dispatched after the step");
     dispatching_.swap(queue_);
     queue_.clear();
     if (stats_.subSteps > 1) {
