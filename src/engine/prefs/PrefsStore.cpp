@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -55,7 +56,13 @@ std::string_view PrefsStore::TypeName(ValueType type) {
 }
 
 PrefsStore::~PrefsStore() {
-    if (IsOpen() && dirty_) Save();
+    if (!IsOpen() || !dirty_) return;
+    // Save catches and logs its own failures; only a log sink failing on that very
+    // line could still throw, and a destructor must not.
+    try {
+        Save();
+    } catch (...) {
+    }
 }
 
 void PrefsStore::Open(std::filesystem::path file) {
@@ -218,6 +225,16 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+    try {
+        return WriteFile();
+    } catch (...) {
+        // The write is all or nothing: the previous file is still in place.
+        LogCaughtException("Preferences not saved");
+        return false;
+    }
+}
+
+bool PrefsStore::WriteFile() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
         log::Error("Preferences not saved: {} is damaged and was kept in place", file_->string());
