@@ -476,17 +476,21 @@ void PhysicsWorld::AttachShape(Collider& c) {
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
 }
 
+void PhysicsWorld::ReleaseFixture(Collider& c) {
+    if (!c.fixture_) return;
+    c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    ApplyMassRule(c.attached_);
+    c.fixture_ = nullptr;
+    // A new generation: contacts still queued for this slot no longer resolve to it.
+    ShapeSlot& s = slots_[c.slot_];
+    s.collider = nullptr;
+    s.generation++;
+    freeSlots_.push_back(c.slot_);
+    c.slot_ = 0;
+}
+
 void PhysicsWorld::DetachShape(Collider& c) {
-    if (c.fixture_) {
-        c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-        ApplyMassRule(c.attached_);
-        c.fixture_ = nullptr;
-        ShapeSlot& s = slots_[c.slot_];
-        s.collider = nullptr;
-        s.generation++;
-        freeSlots_.push_back(c.slot_);
-        c.slot_ = 0;
-    }
+    ReleaseFixture(c);
     if (c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
@@ -505,16 +509,7 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
     GameObject& bodyObject = c.attached_ ? c.attached_->Object() : c.Object();
     ShapeGeometry g;
     if (!BuildFixtureShape(c, bodyObject, g)) {
-        if (c.fixture_) {  // degenerate now: out of the simulation, still watched
-            c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-            ApplyMassRule(c.attached_);
-            c.fixture_ = nullptr;
-            ShapeSlot& s = slots_[c.slot_];
-            s.collider = nullptr;
-            s.generation++;
-            freeSlots_.push_back(c.slot_);
-            c.slot_ = 0;
-        }
+        ReleaseFixture(c);  // degenerate now: out of the simulation, still watched
         return;
     }
     if (!c.fixture_) {  // was degenerate: attach afresh
