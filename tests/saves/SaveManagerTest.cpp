@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <regex>
+
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
 #include "engine/platform/AtomicFile.h"
@@ -277,6 +279,9 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
+    EXPECT_TRUE(std::regex_match(report.keptAs.filename().string(),
+                                 std::regex(R"(GAMESAVE\.json\.damaged-\d{8}T\d{6}Z)")))
+        << report.keptAs;
     EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
     EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
               1);

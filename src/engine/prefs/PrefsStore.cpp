@@ -1,9 +1,8 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DamagedFileName.h"
 
 namespace engine {
 
@@ -129,13 +129,9 @@ bool PrefsStore::Parse(std::string_view text, std::string& error) {
 }
 
 void PrefsStore::SetAside(std::string_view reason) {
-    const auto stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
-    std::filesystem::path aside = *file_;
-    aside += ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = *file_;
-        aside += fmt::format(".damaged-{}-{}", stamp, n);
-    }
+    const std::time_t now = std::time(nullptr);
+    std::filesystem::path aside = DamagedFileName(*file_, now);
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = DamagedFileName(*file_, now, n);
     std::error_code ec;
     std::filesystem::rename(*file_, aside, ec);
     if (ec) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -180,6 +181,9 @@ TEST_P(PrefsStoreDamagedTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     const auto copies = DamagedCopies(dir.Path());
     ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(std::regex_match(copies[0].filename().string(),
+                                 std::regex(R"(prefs\.json\.damaged-\d{8}T\d{6}Z)")))
+        << copies[0] << ": named like a damaged save, with the UTC time";
     EXPECT_EQ(ReadFile(copies[0]), c.contents) << "the damaged file is kept as it was";
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(c.reason)) << log.Entries()[0].message;
