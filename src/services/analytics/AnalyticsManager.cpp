@@ -57,10 +57,9 @@ void AnalyticsManager::ForEachWrapper(std::string_view operation,
 }
 
 AnalyticsManager& AnalyticsManager::AddAnalyticsSDK(std::unique_ptr<SdkWrapper> sdk) {
-    if (VANTLE_CHECK(sdk != nullptr,
-                     "AnalyticsManager::AddAnalyticsSDK: pass a wrapper, not null")) {
-        sdkWrappers.push_back(std::move(sdk));
-    }
+    VANTLE_CHECK_OR_RETURN(sdk != nullptr,
+                           "AnalyticsManager::AddAnalyticsSDK: pass a wrapper, not null", *this);
+    sdkWrappers.push_back(std::move(sdk));
     return *this;
 }
 
