@@ -89,21 +89,26 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::OnFrame() {
     if (focused_ && !Reacts()) focused_ = false;
-    if (focused_) {
-        const Input& input = GetEngine().Service<Input>();
-        std::string edited = text_;
-        edited += input.TypedText();
-        if (input.GetKeyDown("Backspace")) RemoveLastCharacter(edited);
-        SetText(std::move(edited));
-        if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) {
-            focused_ = false;
-            ShowText();
-            const std::string submitted = text_;
-            onSubmit_.Invoke(submitted);
-            return;
-        }
-    }
+    TakeFrameInput();
     ShowText();
+}
+
+void InputField::TakeFrameInput() {
+    const std::uint64_t frame = GetEngine().Clock().frameCount + 1;
+    if (!focused_ || takenFrame_ == frame) return;
+    takenFrame_ = frame;
+    const Input& input = GetEngine().Service<Input>();
+    std::string edited = text_;
+    for (char c : input.TypedText())
+        if (rejected_.find(c) == std::string::npos) edited += c;
+    if (input.GetKeyDown("Backspace")) RemoveLastCharacter(edited);
+    SetText(std::move(edited));
+    if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) {
+        focused_ = false;
+        ShowText();
+        const std::string submitted = text_;
+        onSubmit_.Invoke(submitted);
+    }
 }
 
 void InputField::ShowText() {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiText.h"
 
 namespace engine {
 
@@ -104,6 +105,10 @@ std::optional<UiElementInfo> DescribeUiElement(GameObject& o) {
     info.interactable = info.visible && CanvasGroup::EffectiveInteractable(o) &&
                         CanvasGroup::EffectiveBlocksPointer(o) && ControlInteractable(o);
     info.rect = ScreenRectOf(*rt).value_or(PixelRect{});
+    if (const auto* field = o.GetComponent<InputField>())
+        info.text = field->GetText();
+    else if (const auto* label = o.GetComponent<UiText>())
+        info.text = label->GetText();
     return info;
 }
 
