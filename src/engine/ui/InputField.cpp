@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 
@@ -116,7 +117,8 @@ void InputField::ShowText() {
     if (UiText* placeholder = placeholder_.Get()) placeholder->SetEnabled(empty && !focused_);
     UiText* shown = TextComponent();
     if (!shown) return;
-    std::string text = text_;
+    // Typed text is shown as typed: markup in it must not colour it or name a sprite sheet.
+    std::string text = text::EscapeMarkup(text_);
     if (focused_) {
         // A caret that blinks twice a second, on real time so a paused game still shows it.
         const double t = GetEngine().Clock().unscaledTime;

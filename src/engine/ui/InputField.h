@@ -1,5 +1,5 @@
-// A one-line text input field: shows its text (or a placeholder when empty and
-// not focused) through UiTexts: the text component (set, or else the first
+// A one-line text input field: shows its text literally (markup escaped), or a
+// placeholder when empty and not focused, through UiTexts: the text component (set, or else the first
 // UiText on the same object or below it that is not the placeholder) and an
 // optional placeholder. A click focuses it while it reacts (active, enabled,
 // interactable and every enclosing alpha group interactable); while focused,

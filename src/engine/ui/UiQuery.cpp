@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,7 +109,7 @@ std::optional<UiElementInfo> DescribeUiElement(GameObject& o) {
     if (const auto* field = o.GetComponent<InputField>())
         info.text = field->GetText();
     else if (const auto* label = o.GetComponent<UiText>())
-        info.text = label->GetText();
+        info.text = text::PlainText(text::ParseRichText(label->GetText()));
     return info;
 }
 

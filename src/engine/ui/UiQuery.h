@@ -36,8 +36,8 @@ struct UiElementInfo {
     /// engine's controls: Button, Slider, InputField) the control itself interactable.
     bool interactable = false;
     PixelRect rect{};
-    /// What it shows as text: an input field's text, else its UiText's text (markup as
-    /// set); none for an object with neither.
+    /// What it shows as text: an input field's text, else what its UiText reads as (markup
+    /// removed, line breaks as "\n"); none for an object with neither.
     std::optional<std::string> text;
 };
 

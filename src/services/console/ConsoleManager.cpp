@@ -204,14 +204,13 @@ std::string ConsoleManager::GetCurrentSettings() const {
 
 // --- Lines -------------------------------------------------------------------------------------
 
-void ConsoleManager::Log(std::string_view text, bool append) {
-    (void)append;  // lines are always whole lines
+void ConsoleManager::AddFromOutside(std::string_view text) {
     if (!Prepared()) return;
     Instance()->AddLine(EscapeMarkup(text));
 }
 
-void ConsoleManager::Log(std::string_view prefix, std::string_view text, bool append) {
-    Log(fmt::format("|{0}| {1}", prefix, text), append);
+void ConsoleManager::Log(std::string_view prefix, std::string_view text) {
+    AddFromOutside(fmt::format("|{0}| {1}", prefix, text));
 }
 
 void ConsoleManager::AddLine(std::string markup) {

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -101,10 +102,22 @@ class ConsoleManager : public Manager<ConsoleManager> {
     /// Runs `line` as if it had been typed and applied (the input is left alone).
     void ApplyLine(std::string_view line);
 
-    /// Hands a line to the console, when one exists (shown literally). `append` has no effect.
-    static void Log(std::string_view text, bool append = false);
+    /// Hands a line to the console, when one exists (shown literally). This is the entry
+    /// point for other subsystems' lines: Log("ZUM.Ads " + message). `append` has no effect
+    /// (it only takes a real bool, so Log("a", "b") is never read as Log("a", true)).
+    static void Log(std::string_view text) { AddFromOutside(text); }
+    template <std::same_as<bool> Append>
+    static void Log(std::string_view text, Append append) {
+        (void)append;
+        AddFromOutside(text);
+    }
     /// The same with "|" + prefix + "| " + text.
-    static void Log(std::string_view prefix, std::string_view text, bool append = false);
+    static void Log(std::string_view prefix, std::string_view text);
+    template <std::same_as<bool> Append>
+    static void Log(std::string_view prefix, std::string_view text, Append append) {
+        (void)append;
+        Log(prefix, text);
+    }
 
     /// "ConsoleManagerConfig" (default 0) is greater than 0.
     static bool ConfigAccessible();
@@ -136,6 +149,7 @@ class ConsoleManager : public Manager<ConsoleManager> {
     void Prepare() override;
 
   private:
+    static void AddFromOutside(std::string_view text);
     void AddLine(std::string markup);
     void BindToggleKey();
     void Scroll(int lines);

@@ -27,7 +27,7 @@ struct ConsoleLook {
     static constexpr int INPUT_FONT = 36;       // typed text size (best fit down to 18)
     static constexpr int INPUT_LIMIT = 200;     // characters a command line may hold
     static constexpr const char* MONO = "DejaVuSansMono.ttf";
-    static constexpr engine::Color BACK{0.02f, 0.03f, 0.06f, 0.88f};
+    static constexpr engine::Color BACK{0.02f, 0.03f, 0.06f, 0.93f};
     static constexpr engine::Color STRIP{0.06f, 0.08f, 0.14f, 0.92f};
     static constexpr engine::Color FIELD{0, 0, 0, 0.55f};
     static constexpr engine::Color ACCENT_COLOR{0.45f, 0.95f, 0.55f, 1};  // terminal green
@@ -82,7 +82,7 @@ ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui) {
     AddLabel(Inset(strip, "UiText.ConsoleTitle", L::MARGIN, 0, L::MARGIN, 0), "DEVELOPER CONSOLE",
              {34, L::ACCENT_COLOR, true, engine::UiText::Align::Left});
     AddLabel(Inset(strip, "UiText.ConsoleHint", L::MARGIN, 0, L::MARGIN, 0),
-             "` close   PgUp/PgDn scroll", {26, L::HINT_COLOR, false, engine::UiText::Align::Right});
+             "[`] close  [PgUp/PgDn] scroll", {26, L::HINT_COLOR, false, engine::UiText::Align::Right});
     AddFill(Band(panel, "HeaderLine", L::HEADER, L::ACCENT), L::ACCENT_COLOR)
         .SetRaycastTarget(false);
 
