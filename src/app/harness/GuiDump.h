@@ -7,10 +7,9 @@
 // The elements are every UI object of the scene (engine::ListUiElements),
 // inactive ones too, depth-first; rectangles are screen pixels, rounded like
 // every number of the dump; "text" is an input field's text or what a text
-// reads as, without markup (absent for other objects). The GUI manager fills the header: the names of the
-// current screen, popup and dialog (null when there is none or no GUI) and,
-// optionally, a state for the objects it knows (written after "kind" when it
-// gives one).
+// reads as, without markup (absent for other objects). The GUI manager fills the header: the names
+// of the current screen, popup and dialog (null when there is none or no GUI) and, optionally, a
+// state for the objects it knows (written after "kind" when it gives one).
 #pragma once
 
 #include <functional>

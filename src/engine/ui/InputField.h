@@ -1,18 +1,15 @@
 // A one-line text input field: shows its text literally (markup escaped), or a
-// placeholder when empty and not focused, through UiTexts: the text component (set, or else the first
-// UiText on the same object or below it that is not the placeholder) and an
-// optional placeholder. A click focuses it while it reacts (active, enabled,
-// interactable and every enclosing alpha group interactable); while focused,
-// its frame hook takes the frame's typed text (engine::Input::TypedText),
-// Backspace deletes the last character, and Return (or the keypad's Enter)
-// ends the edit and runs the submit list with the text. A press anywhere else
-// ends the edit without submitting (the event system's Deselect). Line breaks
-// in typed text are dropped; a character limit (0: none) counts UTF-8
-// characters, and rejected characters (ASCII, e.g. the key that toggles a
-// console) are dropped from typed text. While focused the shown text ends with
-// a blinking caret. A frame's edits are taken once (TakeFrameInput): by the
-// frame hook, or earlier by a component that must read the text of this frame
-// before the field's own hook has run.
+// placeholder when empty and not focused, through UiTexts: the text component (set, or else the
+// first UiText on the same object or below it that is not the placeholder) and an optional
+// placeholder. A click focuses it while it reacts (active, enabled, interactable and every
+// enclosing alpha group interactable); while focused, its frame hook takes the frame's typed text
+// (engine::Input::TypedText), Backspace deletes the last character, and Return (or the keypad's
+// Enter) ends the edit and runs the submit list with the text. A press anywhere else ends the edit
+// without submitting (the event system's Deselect). Line breaks in typed text are dropped; a
+// character limit (0: none) counts UTF-8 characters, and rejected characters (ASCII, e.g. the key
+// that toggles a console) are dropped from typed text. While focused the shown text ends with a
+// blinking caret. A frame's edits are taken once (TakeFrameInput): by the frame hook, or earlier by
+// a component that must read the text of this frame before the field's own hook has run.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "services/console/ConsoleLine.h"
 
-#include <ctime>
 #include <fmt/format.h>
+#include <ctime>
 
 namespace ZUM::Managers {
 

@@ -1,7 +1,7 @@
 #include "services/console/ConsoleManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/InputManager.h"
 #include "engine/core/Engine.h"
@@ -139,7 +139,8 @@ void ConsoleManager::ApplyLine(std::string_view text) {
     const SettingCommand* command = FindCommand(line.command);
     if (!command) {
         std::string known;
-        for (const SettingCommand& c : settingCommands) known += (known.empty() ? "" : ", ") + c.command;
+        for (const SettingCommand& c : settingCommands)
+            known += (known.empty() ? "" : ", ") + c.command;
         AddLine(fmt::format("<color=orange>Unknown command \"{0}\".</color> Commands: {1}",
                             EscapeMarkup(line.command),
                             known.empty() ? "none" : EscapeMarkup(known)));
@@ -218,7 +219,8 @@ void ConsoleManager::AddLine(std::string markup) {
     lines_.push_back(FormatConsoleTime(clock()) + " " + std::move(markup));
     while (lines_.size() > static_cast<std::size_t>(CONSOLE_LOG_LIMIT)) lines_.pop_front();
     // A scrolled-back view stays on the lines it shows.
-    if (scrollBack_ > 0) scrollBack_ = std::min(scrollBack_ + 1, static_cast<int>(lines_.size()) - 1);
+    if (scrollBack_ > 0)
+        scrollBack_ = std::min(scrollBack_ + 1, static_cast<int>(lines_.size()) - 1);
     viewDirty_ = true;
 }
 

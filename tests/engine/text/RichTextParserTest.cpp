@@ -35,8 +35,13 @@ TEST(RichTextParser, ShownTextForEachMarkup) {
 // Escaped text from outside reads back exactly, and none of its tags take effect.
 TEST(RichTextParser, EscapedTextShowsLiterally) {
     const char* texts[] = {
-        "plain", "<color=red>x</color>", "<sprite=\"../../etc/x\" index=0>", "a<lt>b",
-        "<<br>>", "<", "tail <",
+        "plain",
+        "<color=red>x</color>",
+        "<sprite=\"../../etc/x\" index=0>",
+        "a<lt>b",
+        "<<br>>",
+        "<",
+        "tail <",
     };
     for (const char* text : texts) {
         const auto runs = ParseRichText(engine::text::EscapeMarkup(text));

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "engine/text/RichTextParser.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"

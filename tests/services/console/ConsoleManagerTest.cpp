@@ -122,8 +122,8 @@ TEST_F(ConsoleTest, StartsReadyWithTheTestCommandAndTimeStampedLines) {
     EXPECT_EQ(console->LogLines().front(), "05:43:07 Console ready!");
     EXPECT_EQ(ConsoleManager::ConfigPrefKey(), "ConsoleManagerConfig");
     EXPECT_EQ(ConsoleManager::CommandPrefKey("test"), "ConsoleManager.test");
-    EXPECT_EQ(ZUM::Managers::FormatConsoleTime(std::chrono::system_clock::time_point(
-                  std::chrono::seconds(86399))),
+    EXPECT_EQ(ZUM::Managers::FormatConsoleTime(
+                  std::chrono::system_clock::time_point(std::chrono::seconds(86399))),
               "23:59:59");
 }
 
@@ -134,11 +134,9 @@ TEST_F(ConsoleTest, TypedLinesRunTheTestCommand) {
         const char* says;
     };
     const Case cases[] = {
-        {"test 5", "Console test, arg = 5"},
-        {"test a b c", "Console test, arg = a b c"},
+        {"test 5", "Console test, arg = 5"},       {"test a b c", "Console test, arg = a b c"},
         {"test", "Console test, arg = 0"},  // a lone word: the current value
-        {"test a  b", "Console test, arg = a  b"},
-        {"test ", "Console test, arg = "},
+        {"test a  b", "Console test, arg = a  b"}, {"test ", "Console test, arg = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

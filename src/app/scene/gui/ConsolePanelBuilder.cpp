@@ -16,16 +16,16 @@ namespace {
 
 // The panel's look, in layout units of the 1080 x 1920 reference screen.
 struct ConsoleLook {
-    static constexpr float HEIGHT = 900;        // the band's height from the top edge
-    static constexpr float MARGIN = 28;         // left and right inner margin
-    static constexpr float HEADER = 92;         // title strip
-    static constexpr float ROW = 108;           // command row
-    static constexpr float ROW_GAP = 18;        // between the log and the command row
-    static constexpr float RUN_WIDTH = 190;     // the Run button
-    static constexpr float ACCENT = 4;          // the accent lines' thickness
-    static constexpr int LOG_FONT = 28;         // log text size
-    static constexpr int INPUT_FONT = 36;       // typed text size (best fit down to 18)
-    static constexpr int INPUT_LIMIT = 200;     // characters a command line may hold
+    static constexpr float HEIGHT = 900;     // the band's height from the top edge
+    static constexpr float MARGIN = 28;      // left and right inner margin
+    static constexpr float HEADER = 92;      // title strip
+    static constexpr float ROW = 108;        // command row
+    static constexpr float ROW_GAP = 18;     // between the log and the command row
+    static constexpr float RUN_WIDTH = 190;  // the Run button
+    static constexpr float ACCENT = 4;       // the accent lines' thickness
+    static constexpr int LOG_FONT = 28;      // log text size
+    static constexpr int INPUT_FONT = 36;    // typed text size (best fit down to 18)
+    static constexpr int INPUT_LIMIT = 200;  // characters a command line may hold
     static constexpr const char* MONO = "DejaVuSansMono.ttf";
     static constexpr engine::Color BACK{0.02f, 0.03f, 0.06f, 0.93f};
     static constexpr engine::Color STRIP{0.06f, 0.08f, 0.14f, 0.92f};
@@ -47,8 +47,8 @@ engine::GameObject& Inset(engine::GameObject& parent, std::string name, float le
 
 // A band across `parent`, `height` tall, its top `top` below the parent's top.
 engine::GameObject& Band(engine::GameObject& parent, std::string name, float top, float height) {
-    engine::GameObject& o = Placed(parent, std::move(name), {0.5f, 1}, {0, -top}, {0, height},
-                                   {0.5f, 1});
+    engine::GameObject& o =
+        Placed(parent, std::move(name), {0.5f, 1}, {0, -top}, {0, height}, {0.5f, 1});
     auto* rect = o.GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({1, 1});
@@ -82,7 +82,8 @@ ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui) {
     AddLabel(Inset(strip, "UiText.ConsoleTitle", L::MARGIN, 0, L::MARGIN, 0), "DEVELOPER CONSOLE",
              {34, L::ACCENT_COLOR, true, engine::UiText::Align::Left});
     AddLabel(Inset(strip, "UiText.ConsoleHint", L::MARGIN, 0, L::MARGIN, 0),
-             "[`] close  [PgUp/PgDn] scroll", {26, L::HINT_COLOR, false, engine::UiText::Align::Right});
+             "[`] close  [PgUp/PgDn] scroll",
+             {26, L::HINT_COLOR, false, engine::UiText::Align::Right});
     AddFill(Band(panel, "HeaderLine", L::HEADER, L::ACCENT), L::ACCENT_COLOR)
         .SetRaycastTarget(false);
 
@@ -113,8 +114,9 @@ ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui) {
                            palette::WHITE);
     typed.SetWrap(false);
     typed.SetBestFit(true, 18, L::INPUT_FONT);  // a long line shrinks rather than overflows
-    auto& placeholder = MonoText(Stretched(inputObject, "UiText.ConsolePlaceholder"),
-                                 "type a command, Return runs it", L::INPUT_FONT - 6, L::HINT_COLOR);
+    auto& placeholder =
+        MonoText(Stretched(inputObject, "UiText.ConsolePlaceholder"),
+                 "type a command, Return runs it", L::INPUT_FONT - 6, L::HINT_COLOR);
     placeholder.SetWrap(false);
     placeholder.SetBestFit(true, 16, L::INPUT_FONT - 6);
     input.SetTextComponent(&typed);

@@ -62,9 +62,9 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
+    managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
-    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
+    ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});

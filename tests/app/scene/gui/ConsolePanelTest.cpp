@@ -52,8 +52,7 @@ class ConsolePanel : public samplertest::SamplerTouchTest,
         std::vector<std::string> lines;
         const std::string text = Info("UiText.ConsoleLog").text.value_or("");
         std::size_t start = 0;
-        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1)
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(text.substr(start, end - start));
         lines.push_back(text.substr(start));
         return lines;
