@@ -121,6 +121,7 @@ ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui) {
     placeholder.SetBestFit(true, 16, L::INPUT_FONT - 6);
     input.SetTextComponent(&typed);
     input.SetPlaceholder(&placeholder);
+    gui.manager->consoleInputField = engine::Ref<engine::InputField>(input);
 
     AddZumPillButton(row, "ZumButton.ConsoleApply", PillStyle::Green, "Run", {1, 0.5f},
                      {-L::RUN_WIDTH / 2, 0}, {L::RUN_WIDTH, L::ROW - 8},
