@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "services/PrefsWrapper.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/console/Console.h"
 #include "services/console/ConsoleLine.h"
 #include "support/TempFolder.h"
@@ -313,6 +314,14 @@ TEST_F(ConsoleTest, KeepsTheNewestLinesUpToTheLimit) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(limit));
     EXPECT_EQ(lines.front(), "line 5");
     EXPECT_EQ(lines.back(), fmt::format("line {0}", limit + 4));
+}
+
+// Analytics hands its lines over and keeps writing them to the debug log.
+TEST_F(ConsoleTest, AnalyticsLinesReachTheConsoleAndTheDebugLog) {
+    engine::LogCapture log;
+    ZUM::Managers::AnalyticsManager::LogToConsole("log: ev_game_start");
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug, "ZUM.AE log: ev_game_start"), 1);
+    EXPECT_EQ(Lines().back(), "ZUM.AE log: ev_game_start");
 }
 
 TEST(ConsoleWithoutAScene, LinesAndTheToggleKeyAreIgnored) {
