@@ -114,6 +114,7 @@ void ConsoleManager::ToggleConsole() {
     if (!o.ActiveInHierarchy()) return;
     scrollBack_ = 0;
     viewDirty_ = true;
+    ConsoleText();
     RefreshLogView();
     if (engine::InputField* input = ConsoleInput()) input->SetFocused(true);
 }
@@ -231,7 +232,9 @@ void ConsoleManager::Scroll(int lines) {
 }
 
 void ConsoleManager::RefreshLogView() {
-    engine::UiText* text = ConsoleText();
+    // Only the element found so far: the frame hook must not search the scene every frame
+    // of a scene without a console (a line or a toggle looks for it).
+    engine::UiText* text = consoleText_.Get();
     if (!text || !viewDirty_ || !text->Object().ActiveInHierarchy()) return;
     viewDirty_ = false;
     const auto* rect = text->Object().GetComponent<engine::RectTransform>();
@@ -272,7 +275,8 @@ void ConsoleManager::OnFrame() {
     const engine::Input& input = GetEngine().Service<engine::Input>();
     if (interactable && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")))
         ApplySettings();
-    if (IsOpen()) {
+    const Console* panel = panel_.Get();
+    if (panel && panel->Object().ActiveInHierarchy()) {
         if (input.GetKeyDown("PageUp")) Scroll(SCROLL_STEP);
         if (input.GetKeyDown("PageDown")) Scroll(-SCROLL_STEP);
     }
