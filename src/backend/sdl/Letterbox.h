@@ -24,8 +24,8 @@ inline engine::PixelRect FitAspect(int outputWidth, int outputHeight, int aspect
     if (w < 1) w = 1;
     if (h < 1) h = 1;
     // Whole-pixel offsets: the odd pixel of the bars goes to the right and the bottom.
-    const int left = (outputWidth - w) / 2;
-    const int top = (outputHeight - h) / 2;
+    const long long left = (outputWidth - w) / 2;
+    const long long top = (outputHeight - h) / 2;
     return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
             static_cast<float>(h)};
 }
