@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "engine/json/FieldJson.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
@@ -74,6 +76,21 @@ bool EnsureCipher(std::ostream& err) {
     return true;
 }
 
+/// The JSON input of an encoding tool; nothing (the error on `err`) when it cannot be read.
+std::optional<std::string> ReadJsonInput(const std::filesystem::path& jsonFile,
+                                         std::ostream& err) {
+    engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
+    if (in.status != engine::ReadStatus::Ok) {
+        err << "vantle: cannot read " << jsonFile.string() << ": "
+            << (in.status == engine::ReadStatus::Missing    ? "no such file"
+                : in.status == engine::ReadStatus::TooLarge ? "larger than 1 MiB"
+                                                            : in.error)
+            << "\n";
+        return std::nullopt;
+    }
+    return std::move(in.bytes);
+}
+
 }  // namespace
 
 int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
@@ -95,24 +112,38 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
 int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                std::ostream& err) {
     if (!EnsureCipher(err)) return 1;
-    engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
-    if (in.status != engine::ReadStatus::Ok) {
-        err << "vantle: cannot read " << jsonFile.string() << ": "
-            << (in.status == engine::ReadStatus::Missing    ? "no such file"
-                : in.status == engine::ReadStatus::TooLarge ? "larger than 1 MiB"
-                                                            : in.error)
-            << "\n";
-        return 1;
-    }
+    const std::optional<std::string> text = ReadJsonInput(jsonFile, err);
+    if (!text) return 1;
     try {
         // Refuse text the game would treat as a damaged save.
-        engine::json::FromJsonText<ZUM::Saves::FullSave>(in.bytes);
-        FileSerializer::AtPath(out).Write(in.bytes);
+        engine::json::FromJsonText<ZUM::Saves::FullSave>(*text);
+        FileSerializer::AtPath(out).Write(*text);
         return 0;
     } catch (const std::exception& e) {
         err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
         return 1;
     }
+}
+
+int TextResourceEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
+                       std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> text = ReadJsonInput(jsonFile, err);
+    if (!text) return 1;
+    try {
+        // A resource the game could not read as JSON would be shipped broken.
+        engine::json::ParseJson(*text);
+    } catch (const std::exception& e) {
+        err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
+        return 1;
+    }
+    const engine::WriteResult written =
+        engine::WriteFileAtomically(out, FileSerializer::PrepareText(*text));
+    if (!written) {
+        err << "vantle: cannot write " << out.string() << ": " << written.error << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -33,6 +33,13 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args, const Options&) {
              return SaveEncode(args[0], args[1], std::cerr);
          }},
+        {"--text-resource-encode",
+         {"JSONFILE", "OUT"},
+         "Write an enciphered text resource (such as the achievement definitions) from a plain "
+         "JSON file",
+         [](const std::vector<std::string>& args, const Options&) {
+             return TextResourceEncode(args[0], args[1], std::cerr);
+         }},
         {"--bench-physics",
          {"N"},
          "Time N arrows against the spinning beam, engine vs raw Box2D (use with --frames)",

@@ -11,6 +11,8 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/review/StoreReviewHelper.h"
+#include "services/keys/ApiKeyManager.h"
 #include "services/SoundSetup.h"
 
 namespace app::sampler {
@@ -36,7 +38,7 @@ void ShowMessageDialog() {
         .SetBody(
             "Screens, popups and dialogs open and close in turn, the back key steps back, "
             "and popups dim what lies below.")
-        .SetCancel({}, "Later")
+        .SetCancel([] { ZUM::StoreReviewHelper::Show(true); }, "Rate us")
         .ConfirmToClose("Got it");
     box->Open();
 }
@@ -61,6 +63,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
     ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::ApiKeyManager>();  // the store-review page's app id
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -78,6 +81,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
+    ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
     gui.root->AddComponent<SamplerDirector>();
 }
