@@ -14,10 +14,12 @@ namespace app::ui {
 
 namespace {
 
-// Layout units of the 1080 x 1920 reference screen.
-constexpr engine::Vec2 CARD_SIZE{920, 900};
-constexpr engine::Vec2 MAIN_BUTTON_SIZE{620, 150};
-constexpr engine::Vec2 SIDE_BUTTON_SIZE{360, 140};
+// Layout units of the 1080 x 1920 reference screen; the card fits the narrowest
+// phones (about 880 units across).
+constexpr engine::Vec2 CARD_SIZE{860, 900};
+constexpr engine::Vec2 MAIN_BUTTON_SIZE{600, 150};
+constexpr engine::Vec2 SIDE_BUTTON_SIZE{340, 140};
+constexpr float SIDE_BUTTON_X = 190;
 
 void CloseDialog() {
     if (Gui::GuiManager* gui = Gui::GuiManager::Instance()) gui->CloseDialog();
@@ -37,26 +39,26 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
     AddImage(Placed(badge, "Icon", {0.5f, 0.5f}, {0, 6}, {112, 112}), "icon_star")
         .SetRaycastTarget(false);
 
-    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {800, 90}), "Enjoying Vantle?",
+    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "Enjoying Vantle?",
              {60, palette::INK, true});
-    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {780, 140}),
+    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}),
              "A rating on the store helps other players find the game.",
              {44, palette::INK_SOFT, false});
 
     AddZumPillButton(card, Gui::NamedButtonObject("Review"), PillStyle::Green, "RATE NOW",
                      {0.5f, 0}, {0, 290}, MAIN_BUTTON_SIZE, [] { ZUM::StoreReviewHelper::OnClickReview(); },
                      "UiText.Review");
-    engine::GameObject& row = Placed(card, "Buttons", {0.5f, 0}, {0, 130}, {840, SIDE_BUTTON_SIZE.y});
+    engine::GameObject& row = Placed(card, "Buttons", {0.5f, 0}, {0, 130}, {780, SIDE_BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
     AddZumPillButton(row, Gui::NamedButtonObject("Later"), PillStyle::White, "LATER",
-                     {0.5f, 0.5f}, {-200, 0}, SIDE_BUTTON_SIZE,
+                     {0.5f, 0.5f}, {-SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
                      [] {
                          ZUM::StoreReviewHelper::OnClickLater();
                          CloseDialog();
                      },
                      "UiText.Later");
     AddZumPillButton(row, Gui::NamedButtonObject("Never"), PillStyle::White, "NEVER",
-                     {0.5f, 0.5f}, {200, 0}, SIDE_BUTTON_SIZE,
+                     {0.5f, 0.5f}, {SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
                      [] {
                          ZUM::StoreReviewHelper::OnClickNever();
                          CloseDialog();
