@@ -271,7 +271,7 @@ void InventoryManager::ActivateClickBlocker(bool on) {
         if (Gui::GuiManager* gui = Gui::GuiManager::Instance()) gui->ActivateGuiClickBlocker(on);
 }
 
-void InventoryManager::HighlightStep(const std::string& id) {
+void InventoryManager::HighlightItem(const std::string& id) {
     ActivateClickBlocker(true);
     Modified(previouslyHighlightedItem);
     Modified(id);
@@ -297,7 +297,7 @@ engine::Routine InventoryManager::RandomHighlightingCoroutine(
             const double segmentEnd = RealTime() + segment;
             while (segmentEnd > RealTime() || lastLap) {
                 position = (position + 1) % n;
-                HighlightStep(list[static_cast<std::size_t>(position)]);
+                HighlightItem(list[static_cast<std::size_t>(position)]);
                 co_await engine::WaitSeconds{stepTime};
                 if (k == 5 && !(segmentEnd > RealTime())) lastLap = position != stopPosition;
             }

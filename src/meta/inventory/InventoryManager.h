@@ -89,6 +89,10 @@ class InventoryManager : public Manager<InventoryManager> {
     void UnlockRandomSplashPart();
 
     /// A highlight routine is running (until the frame after its completion step).
+    /// Moves the highlight onto `id` (what each step of the roulette does): the click
+    /// blocker on, the previously highlighted and the new slot repainted, `id` highlighted.
+    void HighlightItem(const std::string& id);
+
     bool HighlightRunning() const { return highlight_.Valid() && !highlight_.Done(); }
     const std::string& PreviouslyHighlightedItem() const { return previouslyHighlightedItem; }
 
@@ -104,7 +108,6 @@ class InventoryManager : public Manager<InventoryManager> {
     void StartHighlight(std::string targetId, ItemSets itemSet, std::function<void()> done);
     engine::Routine RandomHighlightingCoroutine(std::string targetId, ItemSets itemSet,
                                                 std::function<void()> postAnimationCallback);
-    void HighlightStep(const std::string& id);
     void UnlockDefaultItemsFromSet(Saves::ItemSetSaveObject& set);
     void SelectedItemValidate(Saves::ItemSetSaveObject& set);
     static void ActivateClickBlocker(bool on);
