@@ -27,13 +27,14 @@ using ZUM::Managers::InventoryManager;
 
 /// A content folder with `count` splashes, the first free.
 std::filesystem::path ContentFolder(int count) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      fmt::format("vantle_bench_inventory_{}", count);
+    const auto root =
+        std::filesystem::temp_directory_path() / fmt::format("vantle_bench_inventory_{}", count);
     std::filesystem::create_directories(root / "Content");
     std::string list;
     for (int i = 0; i < count; ++i)
-        list += fmt::format(R"({}{{"id":"splash_{:03}","parts":{},"autounlock":{},"color":"#FF8800"}})",
-                            i ? "," : "", i, 1 + i % 3, i == 0 ? "true" : "false");
+        list +=
+            fmt::format(R"({}{{"id":"splash_{:03}","parts":{},"autounlock":{},"color":"#FF8800"}})",
+                        i ? "," : "", i, 1 + i % 3, i == 0 ? "true" : "false");
     std::ofstream(root / "Content/InventoryContentData.json")
         << R"({"type":"InventoryContentData","splashes":[)" << list << "]}";
     return root;

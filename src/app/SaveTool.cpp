@@ -1,7 +1,5 @@
 #include "app/SaveTool.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -46,8 +44,8 @@ bool ConfigureSaves(const std::filesystem::path& persistentDataFolder) {
     std::error_code ec;
     std::filesystem::create_directories(persistentDataFolder, ec);
     if (ec) {
-        engine::log::Error(fmt::format("Cannot create the data folder {}: {}; saves are off",
-                                       persistentDataFolder.string(), ec.message()));
+        engine::log::Error("Cannot create the data folder {}: {}; saves are off",
+                           persistentDataFolder.string(), ec.message());
         return false;
     }
     ZUM::Saves::SaveLocation::SetPersistentDataFolder(persistentDataFolder);
@@ -77,8 +75,7 @@ bool EnsureCipher(std::ostream& err) {
 }
 
 /// The JSON input of an encoding tool; nothing (the error on `err`) when it cannot be read.
-std::optional<std::string> ReadJsonInput(const std::filesystem::path& jsonFile,
-                                         std::ostream& err) {
+std::optional<std::string> ReadJsonInput(const std::filesystem::path& jsonFile, std::ostream& err) {
     engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
     if (in.status != engine::ReadStatus::Ok) {
         err << "vantle: cannot read " << jsonFile.string() << ": "

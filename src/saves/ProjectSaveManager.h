@@ -21,9 +21,7 @@ class ProjectSaveManager : public SaveManager<Saves::FullSave> {
         return dynamic_cast<ProjectSaveManager*>(SaveManager<Saves::FullSave>::Instance());
     }
     /// The same without searching or logging: nullptr unless one is prepared.
-    static ProjectSaveManager* CurrentIfPrepared() {
-        return Prepared() ? Current() : nullptr;
-    }
+    static ProjectSaveManager* CurrentIfPrepared() { return Prepared() ? Current() : nullptr; }
 
     /// Sub-records of the current save (taken anew on every use).
     Saves::PlayerProgressSave& PlayerProgressSave() { return save.playerProgressSave; }

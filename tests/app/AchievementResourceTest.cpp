@@ -32,7 +32,8 @@ TEST_F(AchievementResourceTest, TheShippedResourceIsTheToolsOutputForThePlainSou
         << err.str();
     EXPECT_EQ(ReadFile(env.folder / "made.txt"), ReadFile(SourcePath(RESOURCE)))
         << "run: vantle --text-resource-encode " << PLAIN << " " << RESOURCE;
-    EXPECT_EQ(FileSerializer::ReadText(ReadFile(SourcePath(RESOURCE))), ReadFile(SourcePath(PLAIN)));
+    EXPECT_EQ(FileSerializer::ReadText(ReadFile(SourcePath(RESOURCE))),
+              ReadFile(SourcePath(PLAIN)));
 }
 
 TEST_F(AchievementResourceTest, TheGameReadsTheShippedResourceAsDefinitions) {

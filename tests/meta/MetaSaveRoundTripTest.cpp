@@ -83,7 +83,8 @@ TEST_F(MetaRunsTest, ProgressOfOneRunIsThereInTheNext) {
         inventory.GetItemSetSave(ItemSets::splashes)->GetItemSave("two")->UnlockPart();
         inventory.GetItemSetSave(ItemSets::splashes)->SetNextAdReadyTimestamp(1'700'001'800);
         ZUM::Managers::EventManager::TriggerEvent(
-            "MetaEvent", ZUM::Achievements::MetaEvent(ZUM::Achievements::MetaEventType::GameFinished));
+            "MetaEvent",
+            ZUM::Achievements::MetaEvent(ZUM::Achievements::MetaEventType::GameFinished));
     }
     const std::string json = ZUM::Saves::FileSerializer("GAMESAVE.json", "").Read();
     for (const char* key :
@@ -95,9 +96,11 @@ TEST_F(MetaRunsTest, ProgressOfOneRunIsThereInTheNext) {
     {
         engine::Engine second;
         Prepare(second);
-        EXPECT_EQ(ZUM::Managers::CurrencyManager::Instance()->CurrencyGet(Currency::SoftCurrency), 123);
+        EXPECT_EQ(ZUM::Managers::CurrencyManager::Instance()->CurrencyGet(Currency::SoftCurrency),
+                  123);
         auto& inventory = *ZUM::Managers::InventoryManager::Instance();
-        EXPECT_EQ(inventory.GetItemSetSave(ItemSets::splashes)->GetItemSave("two")->CollectedCount(), 1);
+        EXPECT_EQ(
+            inventory.GetItemSetSave(ItemSets::splashes)->GetItemSave("two")->CollectedCount(), 1);
         EXPECT_FALSE(inventory.GetItemSetSave(ItemSets::splashes)->NextAdReady());
         EXPECT_EQ(inventory.SelectedSplash().data->id, "free");
         EXPECT_EQ(ZUM::Managers::AchievementManager::GetAchievementById(1)->collected, 1);

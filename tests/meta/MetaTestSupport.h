@@ -114,7 +114,9 @@ class MetaFixture : protected SaveEnvironmentHolder, public guitest::GuiFixture 
         std::filesystem::remove(env.BackupFile());
     }
 
-    ZUM::Managers::ProjectSaveManager& Saves() { return *ZUM::Managers::ProjectSaveManager::Current(); }
+    ZUM::Managers::ProjectSaveManager& Saves() {
+        return *ZUM::Managers::ProjectSaveManager::Current();
+    }
     ZUM::Managers::CurrencyManager& Coins() { return *ZUM::Managers::CurrencyManager::Instance(); }
     ZUM::Managers::InventoryManager& Inventory() {
         return *ZUM::Managers::InventoryManager::Instance();
@@ -156,7 +158,8 @@ class GuiEventLog {
     explicit GuiEventLog(std::vector<std::string> names) {
         for (auto& name : names)
             connections_.push_back(ZUM::Managers::EventManager::Listen(
-                name, [this, name](const std::string& text) { events.push_back(name + ":" + text); }));
+                name,
+                [this, name](const std::string& text) { events.push_back(name + ":" + text); }));
     }
     std::vector<std::string> events;
     std::size_t Count(const std::string& entry) const {

@@ -22,7 +22,9 @@ class GameplayEvent : public Managers::ZumEventData {
     bool Equals(GameplayEventType type) const { return eventType == type; }
     bool Equals(std::int32_t type) const { return EventType() == type; }
     /// "type: <member name>".
-    std::string ToString() const { return "type: " + std::string(GameplayEventTypeName(eventType)); }
+    std::string ToString() const {
+        return "type: " + std::string(GameplayEventTypeName(eventType));
+    }
 
   private:
     GameplayEventType eventType;

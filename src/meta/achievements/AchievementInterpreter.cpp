@@ -43,8 +43,8 @@ void AchievementInterpreter::ProcessCheckValueMetaAchievement(
     Saves::AchievementSaveObject& achievement, const MetaEvent& metaEvent) {
     const std::string* toCount = achievement.checkParams.Find("toCount");
     if (!toCount)
-        throw std::invalid_argument(fmt::format(
-            "Check-value achievement {0} has no toCount condition", achievement.id));
+        throw std::invalid_argument(
+            fmt::format("Check-value achievement {0} has no toCount condition", achievement.id));
     if (toCount->empty() || *toCount == "event") return;
     if (!MetaTypeMatches(achievement, metaEvent)) return;
     if (!DoesMetaDataSatisfyAchievement(achievement, metaEvent)) return;

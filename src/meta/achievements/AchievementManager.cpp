@@ -95,8 +95,7 @@ void AchievementManager::RestoreSavedState() {
                     now.claimed = old.claimed;
                 }
     } catch (const std::exception& e) {
-        engine::log::Warning(
-            fmt::format("Achievements not loaded, saved progress kept: {0}", e.what()));
+        engine::log::Warning("Achievements not loaded, saved progress kept: {0}", e.what());
         return;
     }
     engine::log::Debug("Achievements loaded");
@@ -115,15 +114,15 @@ void AchievementManager::FeedMetaEvent(const ZumEventData* data) {
         else if (a->interpreterType == AchievementInterpreterType::counting)
             AchievementInterpreter::ProcessCountingMetaAchievement(*a, *event);
         if (!a->Done()) continue;
-        engine::log::Debug(fmt::format("achievement {0} is completed", a->name));
+        engine::log::Debug("achievement {0} is completed", a->name);
         if (AnalyticsManager::Prepared()) {
             const auto& list = GetAchievements();
-            const auto done = std::count_if(list.begin(), list.end(),
-                                            [](const auto& x) { return x.Done(); });
-            AnalyticsManager::LogEvent("ev_achievement",
-                                       AnalyticsManager::EventParameters{
-                                           {"achievementID", std::to_string(a->id)},
-                                           {"achievementsUnlocked", std::to_string(done)}});
+            const auto done =
+                std::count_if(list.begin(), list.end(), [](const auto& x) { return x.Done(); });
+            AnalyticsManager::LogEvent(
+                "ev_achievement",
+                AnalyticsManager::EventParameters{{"achievementID", std::to_string(a->id)},
+                                                  {"achievementsUnlocked", std::to_string(done)}});
         }
     }
     RequestSave();
@@ -139,7 +138,7 @@ void AchievementManager::FeedGameplayEvent(const ZumEventData* data) {
     for (AchievementSaveObject* a : open) {
         if (a->interpreterType != AchievementInterpreterType::counting) continue;
         AchievementInterpreter::ProcessCountingGameplayAchievement(*a, *event);
-        if (a->Done()) engine::log::Debug(fmt::format("achievement {0} is completed", a->name));
+        if (a->Done()) engine::log::Debug("achievement {0} is completed", a->name);
     }
 }
 
@@ -166,7 +165,8 @@ void AchievementManager::SortAchievementIds() {
 std::string AchievementManager::AchievementsSaveToJSON() {
     AchievementProgressSave progress;
     for (const auto& a : GetAchievements())
-        if (a.collected != 0) progress.achievementSaveObjects.push_back({a.id, a.collected, a.claimed});
+        if (a.collected != 0)
+            progress.achievementSaveObjects.push_back({a.id, a.collected, a.claimed});
     return engine::json::ToJsonText(progress);
 }
 

@@ -70,7 +70,9 @@ class AchievementSaveObject : public engine::json::KeepsUnknownKeys {
     bool IsClaimable() const { return Done() && !claimed; }
     bool IsInProgress() const { return collected > 0 && collected < desiredCount; }
     bool IsWithNoProgress() const { return collected == 0 && desiredCount > 0; }
-    std::int32_t ProgressClamped() const { return collected < desiredCount ? collected : desiredCount; }
+    std::int32_t ProgressClamped() const {
+        return collected < desiredCount ? collected : desiredCount;
+    }
     std::int32_t TargetValue() const { return desiredCount; }
     float CompletionPercentage() const;
     bool Equals(const AchievementSaveObject& other) const { return id == other.id; }

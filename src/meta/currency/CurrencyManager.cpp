@@ -13,9 +13,8 @@ namespace ZUM::Managers {
 namespace {
 
 void ReportTamper(const Saves::CurrencySaveObject& entry, const Saves::TamperError& e) {
-    engine::log::Error(
-        fmt::format("Currency {0} failed its check; back to the last saved amount {1}",
-                    entry.Id(), entry.SavedValue()));
+    engine::log::Error("Currency {0} failed its check; back to the last saved amount {1}",
+                       entry.Id(), entry.SavedValue());
     if (AnalyticsManager::Prepared()) AnalyticsManager::NotifyException(e, "CurrencySaveObject");
 }
 
@@ -121,7 +120,8 @@ std::string CurrencyManager::CoinsText(std::int32_t coins) {
 }
 
 void CurrencyManager::UpdateCoinsGui() {
-    EventManager::TriggerGuiEvent("GlobalCoinsUpdate", CoinsText(CurrencyGet(Currency::SoftCurrency)));
+    EventManager::TriggerGuiEvent("GlobalCoinsUpdate",
+                                  CoinsText(CurrencyGet(Currency::SoftCurrency)));
 }
 
 void CurrencyManager::UpdateCoinsGuiLocal(std::int32_t coins) {

@@ -1,7 +1,5 @@
 #include "meta/currency/CurrencySave.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -30,9 +28,9 @@ std::int32_t CurrencySaveObject::GuardedValue() {
         if (const TamperReporter& report = OnTamper()) {
             report(*this, e);
         } else {
-            engine::log::Error(fmt::format(
+            engine::log::Error(
                 "Currency {0} failed its check ({1}); back to the last saved amount {2}", id,
-                e.what(), value));
+                e.what(), value);
         }
         return value;
     }

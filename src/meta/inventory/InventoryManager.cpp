@@ -38,7 +38,8 @@ double RealTime() {
 
 }  // namespace
 
-InventoryManager::InventoryManager(const InventoryManager& other) : Manager<InventoryManager>(other) {}
+InventoryManager::InventoryManager(const InventoryManager& other)
+    : Manager<InventoryManager>(other) {}
 
 void InventoryManager::Prepare() {
     if (auto* saves = ProjectSaveManager::CurrentIfPrepared()) {
@@ -109,7 +110,8 @@ void InventoryManager::ContentDataSync() {
 void InventoryManager::UnlockDefaultItemsFromSet(ItemSetSaveObject& set) {
     for (ItemSaveObject& item : set.Items()) {
         const auto& data = item.Data();
-        if (data && data->autounlock && item.UnlockTime() < 0 && item.CollectedCount() < data->parts)
+        if (data && data->autounlock && item.UnlockTime() < 0 &&
+            item.CollectedCount() < data->parts)
             item.UnlockItem();
     }
 }
@@ -180,7 +182,8 @@ InventoryManager::SplashEntry InventoryManager::GetSplash(std::string_view id) {
             entry.data = splash;
             break;
         }
-    if (ItemSetSaveObject* set = GetItemSetSave(ItemSets::splashes)) entry.save = set->GetItemSave(id);
+    if (ItemSetSaveObject* set = GetItemSetSave(ItemSets::splashes))
+        entry.save = set->GetItemSave(id);
     return entry;
 }
 
@@ -214,7 +217,8 @@ void InventoryManager::UnlockPart(ItemSets itemSet, const std::string& itemId) {
 std::string InventoryManager::ChooseRandomLockedItem(ItemSets itemSet) {
     const std::vector<std::string> locked = GetItemsLocked(itemSet);
     if (locked.empty()) return {};
-    return locked[static_cast<std::size_t>(Utils::ZumRandom::Range(0, static_cast<int>(locked.size())))];
+    return locked[static_cast<std::size_t>(
+        Utils::ZumRandom::Range(0, static_cast<int>(locked.size())))];
 }
 
 void InventoryManager::UnlockRandomSplash() {
@@ -224,7 +228,8 @@ void InventoryManager::UnlockRandomSplash() {
     }
     if (GetItemsLocked(ItemSets::splashes).empty()) return;
     CurrencyManager* currency = CurrencyManager::Instance();
-    if (!currency || currency->CurrencyGet(Currency::SoftCurrency) < GetItemPrice(ItemSets::splashes))
+    if (!currency ||
+        currency->CurrencyGet(Currency::SoftCurrency) < GetItemPrice(ItemSets::splashes))
         return;
     const std::string target = ChooseRandomLockedItem(ItemSets::splashes);
     StartHighlight(target, ItemSets::splashes, [this, target] {

@@ -48,7 +48,8 @@ class AchievementTest : public metatest::MetaFixture {
         Saves().LoadSaveData();
     }
     static void Finished(std::map<std::string, std::string, std::less<>> meta = {}) {
-        EventManager::TriggerEvent("MetaEvent", MetaEvent(MetaEventType::GameFinished, std::move(meta)));
+        EventManager::TriggerEvent("MetaEvent",
+                                   MetaEvent(MetaEventType::GameFinished, std::move(meta)));
     }
     AchievementSaveObject& Get(int id) { return *AchievementManager::GetAchievementById(id); }
 };
@@ -102,7 +103,7 @@ TEST(AchievementInterpreter, ModeConditions) {
         bool counts;
     };
     const std::vector<Case> cases = {
-        {"2", "2", true}, {"2", "3", false}, {"2", std::nullopt, false},
+        {"2", "2", true}, {"2", "3", false},        {"2", std::nullopt, false},
         {"", "3", true},  {"", std::nullopt, true},
     };
     for (const Case& c : cases) {
@@ -110,17 +111,21 @@ TEST(AchievementInterpreter, ModeConditions) {
                             MetaEventType::Any);
         std::map<std::string, std::string, std::less<>> meta;
         if (c.mode) meta["mode"] = *c.mode;
-        AchievementInterpreter::ProcessCountingMetaAchievement(a, MetaEvent(MetaEventType::GameFinished, meta));
-        EXPECT_EQ(a.collected, c.counts ? 1 : 0) << c.condition << " vs " << c.mode.value_or("none");
+        AchievementInterpreter::ProcessCountingMetaAchievement(
+            a, MetaEvent(MetaEventType::GameFinished, meta));
+        EXPECT_EQ(a.collected, c.counts ? 1 : 0)
+            << c.condition << " vs " << c.mode.value_or("none");
     }
 }
 
 TEST(AchievementInterpreter, UnknownConditionsFailWithAnErrorAndToCountCounts) {
     LogCapture log;
     auto odd = Definition(6, AchievementInterpreterType::counting, 10, {"colour"}, {"red"});
-    AchievementInterpreter::ProcessCountingMetaAchievement(odd, MetaEvent(MetaEventType::GameFinished));
+    AchievementInterpreter::ProcessCountingMetaAchievement(odd,
+                                                           MetaEvent(MetaEventType::GameFinished));
     EXPECT_EQ(odd.collected, 0);
-    EXPECT_EQ(log.Count(LogLevel::Error, "One of achievement's checkParam has unknown name: colour"), 1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "One of achievement's checkParam has unknown name: colour"), 1);
     auto hits = Definition(7, AchievementInterpreterType::counting, 100, {"toCount"}, {"hits"});
     AchievementInterpreter::ProcessCountingMetaAchievement(
         hits, MetaEvent(MetaEventType::GameFinished, {{"hits", "12"}}));
@@ -178,7 +183,8 @@ TEST_F(AchievementTest, EachLoadTakesTheDefinitionsAndCarriesProgressOverById) {
     Get(2).collected = 30;
     Saves().SaveLocal();
     Frames(13);
-    SetAchievementResource(R"({"achievementSaveObjects":[{"id":1,"name":"Renamed","desiredCount":5}]})");
+    SetAchievementResource(
+        R"({"achievementSaveObjects":[{"id":1,"name":"Renamed","desiredCount":5}]})");
     LogCapture log;
     Saves().LoadSaveData();
     ASSERT_EQ(AchievementManager::GetAchievements().size(), 1u);  // id 2 is no longer defined
@@ -191,9 +197,13 @@ TEST_F(AchievementTest, EachLoadTakesTheDefinitionsAndCarriesProgressOverById) {
 
 TEST_F(AchievementTest, AMissingOrDamagedResourceWarnsOnceAndKeepsProgress) {
     const std::vector<std::pair<std::string, std::function<void()>>> faults = {
-        {"missing", [&] { std::filesystem::remove(assets.Path() / "Achievements/achievements_en-US.txt"); }},
-        {"bad hash", [&] { WriteAsset("Achievements/achievements_en-US.txt",
-                                      "0000000000000000000000000000000000000000\nAAAA\n"); }},
+        {"missing",
+         [&] { std::filesystem::remove(assets.Path() / "Achievements/achievements_en-US.txt"); }},
+        {"bad hash",
+         [&] {
+             WriteAsset("Achievements/achievements_en-US.txt",
+                        "0000000000000000000000000000000000000000\nAAAA\n");
+         }},
         {"not a record", [&] { SetAchievementResource(R"({"achievementSaveObjects":{}})"); }},
         {"empty", [&] { WriteAsset("Achievements/achievements_en-US.txt", ""); }},
     };

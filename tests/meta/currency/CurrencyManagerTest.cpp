@@ -74,9 +74,9 @@ TEST_F(CurrencyManagerTest, CoinEventsCarryTheCoinIconAndTheAmount) {
     Coins().CurrencySet(Currency::SoftCurrency, 42);
     Coins().UpdateCoinsGui();
     Coins().UpdateCoinsGuiLocal(7);
-    EXPECT_EQ(log.events, (std::vector<std::string>{
-                              "GlobalCoinsUpdate:<sprite=\"gc_gui\" index=0>42",
-                              "LocalCoinsUpdate:<sprite=\"gc_gui\" index=0>7"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"GlobalCoinsUpdate:<sprite=\"gc_gui\" index=0>42",
+                                        "LocalCoinsUpdate:<sprite=\"gc_gui\" index=0>7"}));
 }
 
 TEST_F(CurrencyManagerTest, ALoadRebindsToTheNewRecord) {
@@ -121,9 +121,10 @@ TEST_F(CurrencyManagerTest, ATamperedAmountFallsBackToTheLastSavedOneAndIsReport
         EXPECT_EQ(analytics.back().op, "NotifyException");
         EXPECT_EQ(FileJson().find("999999"), std::string::npos);
     }
-    EXPECT_EQ(log.Count(LogLevel::Error,
-                        "Currency SoftCurrency failed its check; back to the last saved amount 250"),
-              5);
+    EXPECT_EQ(
+        log.Count(LogLevel::Error,
+                  "Currency SoftCurrency failed its check; back to the last saved amount 250"),
+        5);
     EXPECT_NE(FileJson().find(R"({"id":"SoftCurrency","value":250})"), std::string::npos);
     // Untouched, the amount is good again and moves on from the last saved one.
     Coins().CurrencyAdd(Currency::SoftCurrency, 5);

@@ -22,8 +22,8 @@ TEST(Prize, EmptyIsTrueWhenSomethingIsGiven) {
         std::vector<int> amounts;
         bool empty;
     };
-    for (const Case& c : std::vector<Case>{{{10, 0}, true}, {{0, 0}, false}, {{}, false},
-                                           {{-5}, false}, {{0, 1}, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {{10, 0}, true}, {{0, 0}, false}, {{}, false}, {{-5}, false}, {{0, 1}, true}}) {
         Prize p;
         for (int a : c.amounts) p.AddItem(Coins(a));
         EXPECT_EQ(p.Empty(), c.empty) << ::testing::PrintToString(c.amounts);
@@ -69,8 +69,9 @@ TEST(Prize, ItemsReadFromTextResolveTheirCurrencyByExactName) {
     EXPECT_FALSE(prize.Items()[1]->CurrencySet());
     PrizeItem named("SoftCurrency", 1);
     EXPECT_FALSE(named.CurrencySet());  // not until a write and a read
-    EXPECT_EQ(engine::json::ToJsonText(prize),
-              R"({"items":[{"name":"SoftCurrency","amount":3},{"name":"softcurrency","amount":4}]})");
+    EXPECT_EQ(
+        engine::json::ToJsonText(prize),
+        R"({"items":[{"name":"SoftCurrency","amount":3},{"name":"softcurrency","amount":4}]})");
 }
 
 class PrizeConsumeTest : public metatest::MetaFixture {};

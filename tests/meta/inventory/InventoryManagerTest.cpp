@@ -121,11 +121,12 @@ TEST_F(InventoryTest, TheAdvertRouteRestsForThirtyMinutesAndEqualIsNotEnough) {
         std::int64_t at;
         bool ready;
     };
-    for (const Case c : {Case{NOW + 1799, false}, Case{NOW + 1800, false}, Case{NOW + 1801, true}}) {
+    for (const Case c :
+         {Case{NOW + 1799, false}, Case{NOW + 1800, false}, Case{NOW + 1801, true}}) {
         now = c.at;
         EXPECT_EQ(Set().NextAdReady(), c.ready) << c.at - NOW;
         Inventory().UnlockRandomSplashPart();
-            EXPECT_EQ(Inventory().HighlightRunning(), c.ready) << c.at - NOW;
+        EXPECT_EQ(Inventory().HighlightRunning(), c.ready) << c.at - NOW;
     }
     FinishHighlight();
     EXPECT_EQ(Sent("ev_splash_rewarded_purchase").size(), 2u);

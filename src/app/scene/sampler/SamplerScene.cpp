@@ -12,8 +12,8 @@
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "meta/review/StoreReviewHelper.h"
-#include "services/keys/ApiKeyManager.h"
 #include "services/SoundSetup.h"
+#include "services/keys/ApiKeyManager.h"
 
 namespace app::sampler {
 
@@ -61,7 +61,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
+    managers.AddComponent<ZUM::Managers::InputManager>();   // the back key
     ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();  // the store-review page's app id
     engine::GameObject& camera = scene.CreateObject("Main Camera");
