@@ -93,7 +93,7 @@ void BM_SaveWrite(benchmark::State& state) {
     GameSave& tree = S().tree;
     std::size_t bytes = 0;
     Timed(state, [&] {
-        tree.currencySave.currency[0].Value.AddValue(1);  // a change per save, as in play
+        tree.currencySave.Currency()[0].Value.AddValue(1);  // a change per save, as in play
         const std::string json = engine::json::ToJsonText(tree);
         FileSerializer("GAMESAVE.json", "").Write(json);
         bytes = json.size();
@@ -112,7 +112,7 @@ void BM_SaveRead(benchmark::State& state) {
     Timed(state, [&] {
         GameSave loaded;
         engine::json::FromJsonText(FileSerializer("GAMESAVE.json", "").Read(), loaded);
-        benchmark::DoNotOptimize(loaded.currencySave.currency.size());
+        benchmark::DoNotOptimize(loaded.currencySave.Currency().size());
     });
     std::filesystem::remove_all(dir);
 }
