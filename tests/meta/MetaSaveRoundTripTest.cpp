@@ -108,3 +108,29 @@ TEST_F(MetaRunsTest, ProgressOfOneRunIsThereInTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two runs of start-up and quit over a save written by a newer build: nothing of
+// it is lost, neither in the file nor in its backup.
+TEST_F(MetaRunsTest, StartUpAndQuitKeepEveryKeyOfANewerSave) {
+    auto tree = nlohmann::ordered_json::parse(Golden("realistic.json"));
+    tree["cloudSave"] = {{"slot", 2}};
+    tree["inventorySave"]["itemSets"][0]["items"][0]["favourite"] = true;
+    testsupport::WriteFile(env.SaveFile(), ZUM::Saves::FileSerializer::PrepareText(tree.dump()));
+    for (int run = 0; run < 2; ++run) {
+        engine::Engine e;
+        Prepare(e);
+        ZUM::Managers::ProjectSaveManager::Current()->SaveLocal();
+        for (int i = 0; i < 13; ++i) e.RunFrame(1.0 / 60.0);
+    }
+    for (const auto& file : {env.SaveFile(), env.BackupFile()}) {
+        const auto back = nlohmann::json::parse(ZUM::Saves::FileSerializer::AtPath(file).Read());
+        EXPECT_EQ(back["cloudSave"]["slot"], 2) << file;
+        EXPECT_EQ(back["inventorySave"]["itemSets"][0]["items"][0]["favourite"], true) << file;
+        EXPECT_EQ(back["achievements"]["achievementSaveObjects"].size(),
+                  tree["achievements"]["achievementSaveObjects"].size());
+    }
+}
+
+}  // namespace
