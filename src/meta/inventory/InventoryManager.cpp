@@ -85,18 +85,21 @@ void InventoryManager::ContentDataSync() {
 
     ItemSetSaveObject& set = *save->GetItemSet(Inventory::ItemSets::splashes);
     auto& items = set.Items();
+    // Room for every new item first: the index below views the items' ids in place.
+    items.reserve(items.size() + splashes.size());
     std::unordered_map<std::string_view, std::size_t> firstById;
-    firstById.reserve(items.size() + splashes.size());
-    for (std::size_t i = 0; i < items.size(); ++i) firstById.emplace(items[i].Id(), i);
+    firstById.reserve(items.capacity());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].SetData(nullptr);  // an item no definition names any more stays unlinked
+        firstById.emplace(items[i].Id(), i);
+    }
     for (const Splash& splash : splashes) {
         auto it = firstById.find(splash->id);
         if (it != firstById.end()) {
             items[it->second].SetData(splash);
         } else {
             items.emplace_back(splash, splash->id, 0, -1);
-            // The map's keys view the items' ids: rebuild it when the list moved.
-            firstById.clear();
-            for (std::size_t i = 0; i < items.size(); ++i) firstById.emplace(items[i].Id(), i);
+            firstById.emplace(items.back().Id(), items.size() - 1);
         }
     }
 

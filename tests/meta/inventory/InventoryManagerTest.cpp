@@ -56,6 +56,11 @@ TEST_F(InventoryTest, SyncKeepsProgressLinksNewItemsAndLeavesUndefinedOnesOutOfB
     // An undefined item stays as it was, whatever is asked of it.
     Set().GetItemSave("s2")->UnlockItem();
     EXPECT_FALSE(Set().GetItemSave("s2")->Unlocked());
+    // A sync over the same record drops the links of definitions that went away.
+    SetSplashes({{"s0", 1, true}});
+    Inventory().ContentDataSync();
+    EXPECT_TRUE(Inventory().GetItemsLocked(ItemSets::splashes).empty());
+    EXPECT_EQ(Inventory().GetItemsUnlocked(ItemSets::splashes), (std::vector<std::string>{"s0"}));
 }
 
 TEST_F(InventoryTest, SelectingAnIdTheSetDoesNotHoldKeepsTheSelectionButStillRepaintsAndSaves) {
