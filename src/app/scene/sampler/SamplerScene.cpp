@@ -13,6 +13,7 @@
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "meta/review/StoreReviewHelper.h"
 #include "services/SoundSetup.h"
+#include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
 
 namespace app::sampler {
@@ -24,6 +25,8 @@ class SamplerDirector : public engine::Component {
     VANTLE_COMPONENT(SamplerDirector)
   public:
     void OnBeforeFirstFrame() override {
+        // The console first, as start-up does: its "Console ready!" is the first line.
+        if (auto* console = ZUM::Managers::ConsoleManager::Instance()) console->InitCommands();
         if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
     }
 };
@@ -61,9 +64,10 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();   // the back key
-    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
-    managers.AddComponent<ZUM::Managers::ApiKeyManager>();  // the store-review page's app id
+    managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
+    managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
+    ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -83,6 +87,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     ui::BuildGenericMsgBox(gui);
     ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();
 }
 
