@@ -1,4 +1,4 @@
-#include "saves/FullSave.h"
+#include "meta/FullSave.h"
 
 #include "saves/SaveLocation.h"
 
