@@ -1,0 +1,34 @@
+#include "gameplay/Kursor.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/gmk.h"
+
+namespace Gameplay {
+
+void Kursor::OnBeforeFirstFrame() {
+    if (engine::GameObject* gm = GetScene().Find("gm"))
+        if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
+}
+
+void Kursor::OnFrame() {
+    const engine::Input& input = GetEngine().Service<engine::Input>();
+    engine::Vec2 pointer;
+    if (mouse) {
+        pointer = input.MousePosition();
+    } else {
+        if (input.TouchCount() == 0) {
+            GetScene().Destroy(Object());
+            return;
+        }
+        pointer = input.GetTouch(0).position;
+    }
+    if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
+        engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+        world.z = 0;
+        Object().SetPosition(world);
+    }
+}
+
+}  // namespace Gameplay
