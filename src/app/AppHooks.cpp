@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/GameDump.h"
 #include "app/GuiHarness.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
@@ -78,6 +79,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
+    hooks.dumpGame = DumpGame;
     return hooks;
 }
 

@@ -18,7 +18,8 @@ double StableNumber(double value) {
     return rounded == 0.0 ? 0.0 : rounded;  // also turns -0 into 0
 }
 
-nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui) {
+nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui,
+                                      const DumpBlockHook& game) {
     using nlohmann::ordered_json;
     const engine::TimeState& clock = engine.Clock();
     ordered_json dump;
@@ -46,6 +47,9 @@ nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook&
     if (gui) {
         if (auto block = gui(engine)) dump["gui"] = std::move(*block);
     }
+    if (game) {
+        if (auto block = game(engine)) dump["game"] = std::move(*block);
+    }
     return dump;
 }
 
@@ -55,8 +59,8 @@ std::string FormatStateDump(const nlohmann::ordered_json& dump) {
 }
 
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
-                    const GuiDumpHook& gui) {
-    const std::string text = FormatStateDump(BuildStateDump(engine, gui));
+                    const GuiDumpHook& gui, const DumpBlockHook& game) {
+    const std::string text = FormatStateDump(BuildStateDump(engine, gui, game));
     std::filesystem::path temp = path;
     temp += ".tmp";
     {
