@@ -24,7 +24,9 @@
 #include "gameplay/spawner.h"
 #include "gameplay/szczalka_scr.h"
 #include "gui/GuiManager.h"
+#include "gui/Popup.h"
 #include "gui/PrivacyPolicyPopup.h"
+#include "gui/SingleScreen.h"
 #include "services/PrefsWrapper.h"
 #include "support/TempFolder.h"
 
