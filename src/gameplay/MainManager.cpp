@@ -127,6 +127,21 @@ void MainManager::AddOtherManagers() {
 void MainManager::AfterInitialize() {
     UpdateCanvasScaleFactors();
     UnlockFramerate();
+    // With the policy accepted before, this runs inside the creation hook, before the
+    // component is active: the delay then starts with its activation.
+    if (IsActiveAndEnabled())
+        StartStartupDelay();
+    else
+        startupPending_ = true;
+}
+
+void MainManager::AfterEnable() {
+    if (!startupPending_) return;
+    startupPending_ = false;
+    StartStartupDelay();
+}
+
+void MainManager::StartStartupDelay() {
     StartDelayedCoroutine([this] { Startup(); }, STARTUP_DELAY, false);
 }
 

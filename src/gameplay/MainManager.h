@@ -65,6 +65,8 @@ class MainManager : public Manager<MainManager> {
 
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
+    void AfterEnable() override;
+
   protected:
     void Prepare() override;
 
@@ -77,7 +79,9 @@ class MainManager : public Manager<MainManager> {
     void OnYouWin();
     void OnYouLose();
     void SaveLocal();
+    void StartStartupDelay();
     bool vantleIsBlocking_ = false;
+    bool startupPending_ = false;  // initialised during creation, before routines can run
 };
 
 /// A manager of its own enumeration that start-up never creates and nothing calls.

@@ -76,6 +76,19 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     EXPECT_TRUE(std::filesystem::exists(data / "GAMESAVE.json"));
     EXPECT_NE(apptest::ReadFile(data / "preferences.json").find("highscores"), std::string::npos)
         << "the new high score reached the disk";
+
+    // A second start opens the main menu, with the record kept.
+    const auto second = RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir",
+                                           data.string(), "--frames", "120", "--dump-state",
+                                           (folder / "second.json").string()});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const nlohmann::json again = Game(folder / "second.json");
+    EXPECT_EQ(again["state"], "Menu");
+    EXPECT_EQ(again["mode"], "MENU");
+    EXPECT_EQ(again["highscores"], end["highscores"]);
+    const nlohmann::json gui =
+        nlohmann::json::parse(apptest::ReadFile(folder / "second.json")).at("gui");
+    EXPECT_EQ(gui["screen"], "MainMenu");
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ constexpr float SETTINGS_DIAMETER = 140;
 
 Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui) {
     auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.MainMenu");
-    screen.stackable = true;
+    // Start-up and the way back from a round open it directly; the round is not a step
+    // "back" to it.
+    screen.stackable = false;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
     AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, TITLE_POSITION, TITLE_SIZE), "VANTLE",
              {TITLE_TEXT});
