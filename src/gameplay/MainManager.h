@@ -88,7 +88,14 @@ class MainManager : public Manager<MainManager> {
 class GameManager : public Manager<GameManager> {
     VANTLE_COMPONENT(GameManager)
   public:
-    enum class GameState { menu = 0, loadingGame = 1, gameplay = 2, pause = 3, youWin = 4, youLose = 5 };
+    enum class GameState {
+        menu = 0,
+        loadingGame = 1,
+        gameplay = 2,
+        pause = 3,
+        youWin = 4,
+        youLose = 5
+    };
     void ChangeState(GameState newState, float time) {
         (void)newState;
         (void)time;

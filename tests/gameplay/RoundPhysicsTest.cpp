@@ -27,8 +27,8 @@ TEST_F(RoundPhysics, QuarterTurnInOneStepStrikesTheArrowInBetween) {
     StartRound();
     const float start = BeamAngle();
     // An arrow lying still at 45 degrees around the centre, across the beam's path.
-    engine::GameObject& arrow = PlaceArrow(0, engine::Vec2{1.0f, 0}.Rotated(start + 45), start + 45,
-                                           {0, 0});
+    engine::GameObject& arrow =
+        PlaceArrow(0, engine::Vec2{1.0f, 0}.Rotated(start + 45), start + 45, {0, 0});
     UntilPhysicsStep();
     ASSERT_TRUE(arrow.ActiveSelf());
     ASSERT_EQ(Gm::hits(), 0);
@@ -55,7 +55,8 @@ TEST_F(RoundPhysics, ATipFlyingIntoTheFaceLosesTheRoundOnce) {
     EXPECT_EQ(Gm::hits(), 0);
     EXPECT_TRUE(arrow.GetComponentInChildren<Gameplay::TopOfArrowTouchesBelka>()->isDead);
     int deaths = 0;
-    for (const auto& e : log.Entries()) deaths += e.message.find("log: ev_death") != std::string::npos;
+    for (const auto& e : log.Entries())
+        deaths += e.message.find("log: ev_death") != std::string::npos;
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(engine.Settings().timeScale, 0);
 }
@@ -109,8 +110,7 @@ TEST_F(RoundPhysics, CrossingTheLineLeftOfTheCentreTurnsTheBeamByTheSmallAngle) 
         UntilPhysicsStep();
         EXPECT_NEAR(BeamAngle() - before, c.turn, 0.2f) << c.from << " -> " << c.to;
         auto* movement = Beam().GetComponent<Gameplay::BelkaMovement>();
-        EXPECT_NEAR(movement->GetMaxLastAngle(), 4 * 3.14159265f / 180, 1e-3)
-            << "not a fast spin";
+        EXPECT_NEAR(movement->GetMaxLastAngle(), 4 * 3.14159265f / 180, 1e-3) << "not a fast spin";
     }
 }
 

@@ -38,7 +38,8 @@ nlohmann::json Game(const std::filesystem::path& dump) {
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -46,10 +47,10 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     TempFolder folder;
     apptest::WriteFile(folder / "round.txt", RoundScript(folder));
     const auto data = folder / "data";
-    const auto result = RunVantle(folder, {"--headless", "--seed", "3", "--size", "540x960",
-                                           "--data-dir", data.string(), "--script",
-                                           (folder / "round.txt").string(), "--dump-state",
-                                           (folder / "end.json").string()});
+    const auto result =
+        RunVantle(folder, {"--headless", "--seed", "3", "--size", "540x960", "--data-dir",
+                           data.string(), "--script", (folder / "round.txt").string(),
+                           "--dump-state", (folder / "end.json").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     const nlohmann::json tutorial = Game(folder / "tutorial.json");
@@ -78,9 +79,9 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
         << "the new high score reached the disk";
 
     // A second start opens the main menu, with the record kept.
-    const auto second = RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir",
-                                           data.string(), "--frames", "120", "--dump-state",
-                                           (folder / "second.json").string()});
+    const auto second =
+        RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),
+                           "--frames", "120", "--dump-state", (folder / "second.json").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const nlohmann::json again = Game(folder / "second.json");
     EXPECT_EQ(again["state"], "Menu");

@@ -24,7 +24,8 @@ constexpr engine::Vec2 PLAY_SIZE{480, 150};
 }  // namespace
 
 Gui::Popup& BuildTutorialPopup(GuiRoot& gui) {
-    auto [popup, card] = BuildPopupCard<Gameplay::RoundPopup>(gui, "Popup.Tutorial", CARD_SIZE, "{Tutorial}");
+    auto [popup, card] =
+        BuildPopupCard<Gameplay::RoundPopup>(gui, "Popup.Tutorial", CARD_SIZE, "{Tutorial}");
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& step =
             Placed(*card, "UiText.TutorialStep" + std::to_string(i), {0.5f, 1},

@@ -28,18 +28,21 @@ constexpr const char* NUMBER_INK = "#242B47";
 std::string InkedNumber(const std::string& text) {
     const std::size_t end = text.find('>');
     if (end == std::string::npos) return text;
-    return text.substr(0, end + 1) + "<color=" + NUMBER_INK + ">" + text.substr(end + 1) + "</color>";
+    return text.substr(0, end + 1) + "<color=" + NUMBER_INK + ">" + text.substr(end + 1) +
+           "</color>";
 }
 }  // namespace
 
 Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
-    auto [popup, card] = BuildPopupCard<Gameplay::RoundPopup>(gui, "Popup.YouLose", CARD_SIZE, "{YouLose}");
+    auto [popup, card] =
+        BuildPopupCard<Gameplay::RoundPopup>(gui, "Popup.YouLose", CARD_SIZE, "{YouLose}");
     auto& score = AddLabel(Placed(*card, "UiText.LoseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
                            "0", {SCORE_TEXT, palette::INK});
     ShowGuiEvent(score, "ScoreUpdate");
     // White, so the coin icon keeps its own colours; the number is inked on the card.
-    auto& coins = AddLabel(Placed(*card, "UiText.LoseCoins", {0.5f, 1}, COINS_POSITION, COINS_SIZE),
-                           InkedNumber("<sprite=\"gc_gui\" index=0>0"), {COINS_TEXT, palette::WHITE});
+    auto& coins =
+        AddLabel(Placed(*card, "UiText.LoseCoins", {0.5f, 1}, COINS_POSITION, COINS_SIZE),
+                 InkedNumber("<sprite=\"gc_gui\" index=0>0"), {COINS_TEXT, palette::WHITE});
     ShowGuiEvent(coins, "LocalCoinsUpdate", InkedNumber);
     AddZumPillButton(*card, "Button.Menu", PillStyle::Orange, "{Menu}", {0.5f, 0}, MENU_POSITION,
                      MENU_SIZE, [] { Gameplay::GuiNavigation::GoToMenu(); });
