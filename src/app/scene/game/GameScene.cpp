@@ -48,6 +48,7 @@ void BuildGameScene(engine::Engine& engine) {
     settings::BuildVantleSettingsPopup(*gui.popups);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);
 }
 
 }  // namespace app::game
