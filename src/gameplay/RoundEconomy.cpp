@@ -18,8 +18,8 @@ void UpdateCoinsGuiLocal(int coins) {
         wallet->UpdateCoinsGuiLocal(coins);
         return;
     }
-    ZUM::Managers::EventManager::TriggerGuiEvent(
-        "LocalCoinsUpdate", ZUM::Managers::CurrencyManager::CoinsText(coins));
+    ZUM::Managers::EventManager::TriggerGuiEvent("LocalCoinsUpdate",
+                                                 ZUM::Managers::CurrencyManager::CoinsText(coins));
 }
 
 void AddCoins(int amount) {
