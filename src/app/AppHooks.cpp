@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/AppModules.h"
+#include "app/GameDump.h"
+#include "app/GameServices.h"
 #include "app/GuiHarness.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
+#include "gui/GuiDependencies.h"
 
 namespace app {
 
@@ -40,6 +43,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
     engine.AddModule(*modules.physics);
     modules.ui = std::make_unique<engine::UiEventSystem>(engine);
+    Gui::GuiDependencies::Install(engine, std::make_unique<GameServices>());
 }
 
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
@@ -78,6 +82,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
+    hooks.dumpGame = DumpGame;
     return hooks;
 }
 

@@ -35,6 +35,7 @@ struct AppHooks {
     harness::ScreenshotHook screenshot;
     harness::GuiElementLocator locateElement;
     harness::GuiDumpHook dumpGui;
+    harness::DumpBlockHook dumpGame;
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;
     SceneBuilder buildScene;

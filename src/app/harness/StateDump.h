@@ -3,7 +3,8 @@
 //   { "frame", "time", "unscaledTime", "timeScale",
 //     "screen": [w, h],
 //     "objects": [ { "path", "name", "tag", "active", "position": [x, y], "rotation" } ... ],
-//     "gui": { ... }   (only when a GUI dump hook is given) }
+//     "gui": { ... }   (only when a GUI dump hook is given)
+//     "game": { ... }  (only when a game dump hook is given: the round, see app/GameDump.h) }
 //
 // Objects are every live scene object (inactive ones too, templates not),
 // depth-first in child order. Keys keep this order. Every float is rounded to
@@ -25,15 +26,17 @@ namespace app::harness {
 
 inline constexpr int DUMP_DECIMALS = 4;
 
-/// Gives the "gui" block (screen, popup, dialog, elements) once the GUI exists;
-/// nothing leaves the block out.
-using GuiDumpHook = std::function<std::optional<nlohmann::ordered_json>(engine::Engine&)>;
+/// Gives one block of the dump (the "gui" block: screen, popup, dialog, elements; the
+/// "game" block: the round); nothing leaves the block out.
+using DumpBlockHook = std::function<std::optional<nlohmann::ordered_json>(engine::Engine&)>;
+using GuiDumpHook = DumpBlockHook;
 
 /// `value` rounded to DUMP_DECIMALS decimals, with -0 turned into 0 and
 /// non-finite values into 0 (JSON has no NaN).
 double StableNumber(double value);
 
-nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui = {});
+nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui = {},
+                                      const DumpBlockHook& game = {});
 
 /// The dump as text: two-space indented, '\n' line ends, ending with a newline.
 std::string FormatStateDump(const nlohmann::ordered_json& dump);
@@ -42,6 +45,6 @@ std::string FormatStateDump(const nlohmann::ordered_json& dump);
 /// half a file; a device or FIFO (/dev/stdout) is written into. Returns false (and
 /// logs why) when it cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
-                    const GuiDumpHook& gui = {});
+                    const GuiDumpHook& gui = {}, const DumpBlockHook& game = {});
 
 }  // namespace app::harness
