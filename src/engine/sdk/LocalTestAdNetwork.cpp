@@ -219,11 +219,15 @@ void LocalTestAdNetwork::BuildAdvert(Showing kind) {
         &Label(Rect(root, "Countdown", {0, 0.5f}, {1, 0.5f}, {0, -120}, {-120, 160}), "", 120,
                TEXT, true));
 
+    hint_ = Ref<UiText>(&Label(Rect(root, "Hint", {0, 0.5f}, {1, 0.5f}, {0, -250}, {-120, 70}),
+                               rewarded ? "Close it before the end and there is no reward"
+                                        : "It can be closed when the countdown ends",
+                               40, TEXT_SOFT, false));
+
     GameObject& close = Rect(root, std::string(CLOSE_BUTTON), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0, -380}, {520, 150});
+                             {0, -420}, {520, 150});
     Fill(close, CLOSE, true);
-    Label(Rect(close, "Label", {0, 0}, {1, 1}, {}, {-40, -20}), rewarded ? "Close" : "Continue",
-          60, TEXT, true);
+    Label(Rect(close, "Label", {0, 0}, {1, 1}, {}, {-40, -20}), "Close", 60, TEXT, true);
     auto& button = close.AddComponent<Button>();
     button.OnClick().Add([self = std::weak_ptr<LocalTestAdNetwork*>(self_)] {
         if (auto s = self.lock(); s && *s) (*s)->CloseAdvert();
@@ -256,12 +260,14 @@ void LocalTestAdNetwork::UpdateAdvert() {
     if (rewarded && !granted_) {
         granted_ = true;
         if (countdown) countdown->SetText("Reward granted");
+        if (UiText* hint = hint_.Get()) hint->SetText("Close it to go back to the game");
         Post([this] {
             callbacks.rewardedEnded.Invoke();
             callbacks.rewardedGranted.Invoke(std::string(REWARDED_PLACEMENT));
         });
-    } else if (!rewarded && countdown) {
+    } else if (!rewarded && countdown && !countdown->GetText().empty()) {
         countdown->SetText("");
+        if (UiText* hint = hint_.Get()) hint->SetText("");
     }
     if (GameObject* close = closeButton_.Get(); close && !close->ActiveSelf())
         close->SetActive(true);
@@ -277,6 +283,7 @@ void LocalTestAdNetwork::CloseAdvert() {
     advert_ = nullptr;
     closeButton_ = nullptr;
     countdown_ = nullptr;
+    hint_ = nullptr;
     if (closed == Showing::Rewarded) {
         StartLoad(rewarded_, settings_.rewarded);
         Post([this] { callbacks.rewardedClosed.Invoke(); });

@@ -114,6 +114,7 @@ class LocalTestAdNetwork : public AdMediationSdk {
     Ref<GameObject> advert_;
     Ref<GameObject> closeButton_;
     Ref<UiText> countdown_;
+    Ref<UiText> hint_;
     Ref<GameObject> bannerView_;
     /// Lets the views' buttons reach the network only while it exists.
     std::shared_ptr<LocalTestAdNetwork*> self_;

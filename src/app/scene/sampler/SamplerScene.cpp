@@ -12,6 +12,10 @@
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "services/SoundSetup.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsSetup.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/EventAnalyticsSdkWrapper.h"
 
 namespace app::sampler {
 
@@ -61,6 +65,11 @@ void BuildSamplerScene(engine::Engine& engine) {
     engine::GameObject& managers = scene.CreateObject("Managers");
     managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
     ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
+    // Analytics records in analytics.jsonl what the advert demos report.
+    managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
+        std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
+    // The adverts of the Adverts screen, from the network the command line chose.
+    scene.CreateObject("Ads").AddComponent<ZUM::Managers::AdsManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -75,6 +84,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildCountersScreen(gui);
     BuildSnapListScreen(gui);
     BuildGlowScreen(gui);
+    BuildAdvertsScreen(gui);
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
@@ -88,6 +98,8 @@ AppHooks SamplerHooks() {
     hooks.setUpEngine = [setUp](engine::Engine& engine, const Options& options) {
         if (setUp) setUp(engine, options);
         Gui::GuiDependencies::Install(engine, std::make_unique<SamplerServices>());
+        // The sampler has no save: it shows the adverts a player with a save sees.
+        engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] { return true; };
     };
     hooks.buildScene = BuildSamplerScene;
     return hooks;
