@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,7 +30,7 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
 FontLibrary::FontLibrary() {
     folders_.push_back("/usr/share/fonts/truetype/dejavu");
     ready_ = TTF_Init() == 0;
-    if (!ready_) log::Error(fmt::format("Text - SDL_ttf could not start: {0}", TTF_GetError()));
+    if (!ready_) log::Error("Text - SDL_ttf could not start: {0}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -61,7 +60,7 @@ TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
         TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), size);
         if (!font) {
             if (!warned_[std::string(face)])
-                log::Error(fmt::format("Text - font \"{0}\" not found in the font folders", face));
+                log::Error("Text - font \"{0}\" not found in the font folders", face);
             warned_[std::string(face)] = true;
             return nullptr;
         }
