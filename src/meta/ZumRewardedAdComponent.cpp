@@ -36,8 +36,8 @@ void ZumRewardedAdComponent::OnActivated() {
     Gui::ZumButton* button = Object().GetComponentInParent<Gui::ZumButton>();
     showRewardedAdButton = engine::Ref<Gui::ZumButton>(button);
     if (!button) {
-        engine::log::Error("ZumRewardedAdComponent: no ZumButton on " + Object().Name() +
-                           " or its parents");
+        engine::log::Error("ZumRewardedAdComponent: no ZumButton on {0} or its parents",
+                           Object().Name());
         return;
     }
     if (!button->onClick.Empty()) {

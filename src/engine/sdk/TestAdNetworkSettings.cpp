@@ -83,7 +83,7 @@ TestAdNetworkSettings LoadTestAdNetworkSettings(const std::optional<std::filesys
     const std::string shown = path.empty() ? std::string(TestAdNetworkSettings::RESOURCE)
                                            : path.string();
     auto refuse = [&](std::string_view why) {
-        log::Error(fmt::format("Test ad network settings '{}': {}; using the defaults", shown, why));
+        log::Error("Test ad network settings '{0}': {1}; using the defaults", shown, why);
         return TestAdNetworkSettings{};
     };
     if (path.empty()) return refuse("not found in the assets");
