@@ -22,11 +22,9 @@ using Managers::SoundManager;
 
 constexpr const char* PLACEMENT_PARAMETER = "placementAd";
 
+/// The music the button pauses, when the scene has sound at all.
 SoundManager* Sound() {
-    if (SoundManager::Prepared()) return SoundManager::Instance();
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine || !engine->GetScene().FindFirstActive<SoundManager>()) return nullptr;
-    return SoundManager::Instance();
+    return SoundManager::IfPresent();
 }
 
 }  // namespace
@@ -113,36 +111,30 @@ void ZumRewardedAdComponent::ReportFailure(RewardedAdResult result) {
 }
 
 void ZumRewardedAdComponent::OpenErrorDialog() {
-    Gui::GuiManager* manager = Gui::GuiManager::Instance();
-    Gui::GenericMsgBox* box = manager ? manager->GetGenericDialog(false) : nullptr;
-    if (!box) {
-        Finish(false);
-        return;
-    }
-    box->SetIcon(Gui::GuiDependencies::Current().GetIconSprite("icon_error"))
-        .SetBody("{NoAdToDisplay}")
-        .ConfirmToClose(
-            [self = engine::Ref<ZumRewardedAdComponent>(this)] {
-                if (ZumRewardedAdComponent* c = self.Get()) c->Finish(false);
-            },
-            "{Continue}");
-    box->Open();
+    OpenClosingDialog(Gui::GuiDependencies::Current().GetIconSprite("icon_error"),
+                      "{NoAdToDisplay}", "{Continue}", false);
 }
 
 void ZumRewardedAdComponent::OpenPrizeDialog() {
+    OpenClosingDialog(dialogSprite, "{YourRewardIsFiveFold}", "{Ok}", true);
+}
+
+void ZumRewardedAdComponent::OpenClosingDialog(std::shared_ptr<const engine::Sprite> icon,
+                                               std::string_view body, std::string_view label,
+                                               bool success) {
     Gui::GuiManager* manager = Gui::GuiManager::Instance();
     Gui::GenericMsgBox* box = manager ? manager->GetGenericDialog(false) : nullptr;
     if (!box) {
-        Finish(true);
+        Finish(success);
         return;
     }
-    box->SetIcon(dialogSprite)
-        .SetBody("{YourRewardIsFiveFold}")
+    box->SetIcon(std::move(icon))
+        .SetBody(body)
         .ConfirmToClose(
-            [self = engine::Ref<ZumRewardedAdComponent>(this)] {
-                if (ZumRewardedAdComponent* c = self.Get()) c->Finish(true);
+            [self = engine::Ref<ZumRewardedAdComponent>(this), success] {
+                if (ZumRewardedAdComponent* c = self.Get()) c->Finish(success);
             },
-            "{Ok}");
+            label);
     box->Open();
 }
 

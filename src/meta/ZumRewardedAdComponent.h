@@ -85,6 +85,10 @@ class ZumRewardedAdComponent : public Managers::BehaviourWrapper {
     void OnRewardedResult(RewardedAdResult result);
     void ReportFailure(RewardedAdResult result);
     void OpenErrorDialog();
+    /// The generic box without cancel: `icon`, `body`, one button `label` that closes it and
+    /// finishes the cycle with `success`.
+    void OpenClosingDialog(std::shared_ptr<const engine::Sprite> icon, std::string_view body,
+                           std::string_view label, bool success);
     void Finish(bool success);
     void GivePrize();
 };

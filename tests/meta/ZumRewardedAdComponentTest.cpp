@@ -71,15 +71,7 @@ class RewardedButtonTest : public guitest::GuiFixture {
         ads_test::FakeAdWrapper::Report(result);
         Frames(3);
     }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (const auto& c : analytics) {
-            if (c.op != "LogEvent") continue;
-            std::string placement = c.parameters ? c.parameters->Get("placementAd") : "";
-            out.push_back(placement.empty() ? c.name : c.name + " " + placement);
-        }
-        return out;
-    }
+    std::vector<std::string> Events() const { return ads_test::EventNames(analytics); }
     bool DialogOpen() const { return manager->GetCurrentDialog() == box; }
     void CloseDialog() {
         box->Next();

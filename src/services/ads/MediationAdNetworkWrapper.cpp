@@ -14,15 +14,6 @@ namespace {
 
 using engine::sdk::AdError;
 
-/// The scene's sound manager, or none (without the "missing manager" error: a scene
-/// without sound simply has nothing to pause).
-Managers::SoundManager* SoundManagerIfAny() {
-    if (Managers::SoundManager::Prepared()) return Managers::SoundManager::Instance();
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine || !engine->GetScene().FindFirstActive<Managers::SoundManager>()) return nullptr;
-    return Managers::SoundManager::Instance();
-}
-
 }  // namespace
 
 MediationAdNetworkWrapper::MediationAdNetworkWrapper(engine::sdk::AdMediationSdk& sdk,
@@ -186,12 +177,13 @@ void MediationAdNetworkWrapper::OnRewardedShowFailed(const AdError& error) {
     adResult = RewardedAdResult::Failed;
 }
 
+// A scene without sound simply has nothing to pause.
 void MediationAdNetworkWrapper::PauseSounds() {
-    if (Managers::SoundManager* sound = SoundManagerIfAny()) sound->TryPauseAllAudioSources();
+    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent()) sound->TryPauseAllAudioSources();
 }
 
 void MediationAdNetworkWrapper::ResumeSounds() {
-    if (Managers::SoundManager* sound = SoundManagerIfAny()) sound->TryResumeAllAudioSources();
+    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent()) sound->TryResumeAllAudioSources();
 }
 
 }  // namespace ZUM::Services::Ads

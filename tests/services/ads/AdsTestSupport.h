@@ -58,6 +58,18 @@ class FakeAdWrapper : public ZUM::Services::Ads::AdNetworkWrapperBase {
     std::shared_ptr<std::vector<std::string>> calls_;
 };
 
+/// The names of the events a recording analytics wrapper received, with their "placementAd"
+/// when given ("ev_interstitial_show youLose").
+inline std::vector<std::string> EventNames(const std::vector<services_test::WrapperCall>& calls) {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+        if (c.op != "LogEvent") continue;
+        std::string placement = c.parameters ? c.parameters->Get("placementAd") : "";
+        out.push_back(placement.empty() ? c.name : c.name + " " + placement);
+    }
+    return out;
+}
+
 class AdsTest : public services_test::ServicesTest {
   protected:
     std::vector<services_test::WrapperCall> analytics;
@@ -100,17 +112,7 @@ class AdsTest : public services_test::ServicesTest {
         return *ads;
     }
 
-    /// The names of the events analytics received, with their "placementAd" when given
-    /// ("ev_interstitial_show youLose").
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (const auto& c : analytics) {
-            if (c.op != "LogEvent") continue;
-            std::string placement = c.parameters ? c.parameters->Get("placementAd") : "";
-            out.push_back(placement.empty() ? c.name : c.name + " " + placement);
-        }
-        return out;
-    }
+    std::vector<std::string> Events() const { return EventNames(analytics); }
     std::vector<std::string> Exceptions() const {
         std::vector<std::string> out;
         for (const auto& c : analytics)
