@@ -124,14 +124,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
         ->type_name("FILE");
     cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too");
-    cli.add_option("--ads", ads, "Advertising network: 'test' (local test adverts, the default) "
-                                 "or 'none'")
+    cli.add_option("--ads", ads,
+                   "Advertising network: 'test' (local test adverts, the default) "
+                   "or 'none'")
         ->type_name("NETWORK")
         ->check(CLI::Validator(
             [](std::string& s) {
-                return s == "test" || s == "none"
-                           ? std::string{}
-                           : "expected 'test' or 'none', not '" + s + "'";
+                return s == "test" || s == "none" ? std::string{}
+                                                  : "expected 'test' or 'none', not '" + s + "'";
             },
             "", "network"));
     cli.add_option("--ads-config", adsConfig,

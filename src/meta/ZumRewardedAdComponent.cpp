@@ -43,8 +43,8 @@ void ZumRewardedAdComponent::OnActivated() {
         RewardedAdAction = button->onClick;
     }
     button->onClick = ActionList();
-    button->onClick.Add(ActionList::CallbackType::Bind(
-        *this, &ZumRewardedAdComponent::ShowRewardedAdAndGetPrize));
+    button->onClick.Add(
+        ActionList::CallbackType::Bind(*this, &ZumRewardedAdComponent::ShowRewardedAdAndGetPrize));
     button->SetInteractable(true);
 }
 
@@ -70,10 +70,10 @@ void ZumRewardedAdComponent::ShowRewardedAdAndGetPrize() {
         AnalyticsManager::LogEvent("ev_rewarded_show", PLACEMENT_PARAMETER,
                                    PlacementName(placement));
         if (SoundManager* sound = Sound()) sound->TryPauseAmbient();
-        ads->ShowRewardedAd([self = engine::Ref<ZumRewardedAdComponent>(this)](
-                                RewardedAdResult result) {
-            if (ZumRewardedAdComponent* c = self.Get()) c->OnRewardedResult(result);
-        });
+        ads->ShowRewardedAd(
+            [self = engine::Ref<ZumRewardedAdComponent>(this)](RewardedAdResult result) {
+                if (ZumRewardedAdComponent* c = self.Get()) c->OnRewardedResult(result);
+            });
         return;
     }
     ReportFailure(RewardedAdResult::NotReady);

@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--screenshot", "shot.png"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--screenshot", "x:shot.png"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--screenshot", "5:"}, "--screenshot: expected FRAME:FILE"},
-        BadCommandLine{{"--script", "/no/such/script.txt"},
-                       "no script file '/no/such/script.txt'"},
+        BadCommandLine{{"--script", "/no/such/script.txt"}, "no script file '/no/such/script.txt'"},
         BadCommandLine{{"--ads", "live"}, "--ads: expected 'test' or 'none', not 'live'"},
         BadCommandLine{{"--ads"}, "--ads"}));
 

@@ -83,8 +83,8 @@ TEST_F(RewardedButtonTest, DefaultFieldsWithACompletedAdvertShowTheRewardDialogT
     Build();
     reward->SetPlacement(RewardedPlacementFlags::doubleCoins);
     Watch(RewardedAdResult::Completed);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"ev_rewarded_show doubleCoins",
-                                                  "ev_rewarded_success"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"ev_rewarded_show doubleCoins", "ev_rewarded_success"}));
     EXPECT_EQ(reward->InternalPrizeAmount(), 0) << "prizeMultiplier 0 gives no coins";
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(TextOf(*box, "NormalBody"), "{YourRewardIsFiveFold}");

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "services/EngineSoundChannel.h"
-#include "services/SoundManager.h"
 #include "services/FakeSoundChannel.h"
+#include "services/SoundManager.h"
 #include "support/HookRecorder.h"
 
 using ZUM::Managers::AudioClipData;

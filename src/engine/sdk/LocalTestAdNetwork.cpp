@@ -160,8 +160,8 @@ void LocalTestAdNetwork::FinishLoads() {
 void LocalTestAdNetwork::ShowInterstitial() {
     if (showing_ != Showing::Nothing || !interstitial_.loaded ||
         Spread(settings_.interstitial.showFailRate, interstitial_.failCredit)) {
-        const AdError error{SHOW_FAILED_CODE, interstitial_.loaded ? "Show failed"
-                                                                   : "No ads to show"};
+        const AdError error{SHOW_FAILED_CODE,
+                            interstitial_.loaded ? "Show failed" : "No ads to show"};
         interstitial_.loaded = false;
         Post([this, error] { callbacks.interstitialShowFailed.Invoke(error); });
         return;
@@ -215,17 +215,17 @@ void LocalTestAdNetwork::BuildAdvert(Showing kind) {
           rewarded ? "Rewarded video" : "Interstitial", 60, TEXT, true);
     Label(Rect(root, "Note", {0, 0.5f}, {1, 0.5f}, {0, 70}, {-120, 70}),
           "Served by the local test ad network", 40, TEXT_SOFT, false);
-    countdown_ = Ref<UiText>(
-        &Label(Rect(root, "Countdown", {0, 0.5f}, {1, 0.5f}, {0, -120}, {-120, 160}), "", 120,
-               TEXT, true));
+    countdown_ =
+        Ref<UiText>(&Label(Rect(root, "Countdown", {0, 0.5f}, {1, 0.5f}, {0, -120}, {-120, 160}),
+                           "", 120, TEXT, true));
 
     hint_ = Ref<UiText>(&Label(Rect(root, "Hint", {0, 0.5f}, {1, 0.5f}, {0, -250}, {-120, 70}),
                                rewarded ? "Close it before the end and there is no reward"
                                         : "It can be closed when the countdown ends",
                                40, TEXT_SOFT, false));
 
-    GameObject& close = Rect(root, std::string(CLOSE_BUTTON), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0, -420}, {520, 150});
+    GameObject& close =
+        Rect(root, std::string(CLOSE_BUTTON), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {520, 150});
     Fill(close, CLOSE, true);
     Label(Rect(close, "Label", {0, 0}, {1, 1}, {}, {-40, -20}), "Close", 60, TEXT, true);
     auto& button = close.AddComponent<Button>();
@@ -301,11 +301,10 @@ void LocalTestAdNetwork::UpdateBanner(Engine& engine) {
     }
     if (!view) {
         GameObject& root = CanvasRoot(engine.GetScene(), BANNER_OBJECT);
-        GameObject& strip = Rect(root, "Strip", {0, 0}, {1, 0}, {0, BANNER_HEIGHT / 2},
-                                 {0, BANNER_HEIGHT});
+        GameObject& strip =
+            Rect(root, "Strip", {0, 0}, {1, 0}, {0, BANNER_HEIGHT / 2}, {0, BANNER_HEIGHT});
         Fill(strip, BANNER, true);
-        Label(Rect(strip, "Label", {0, 0}, {1, 1}, {}, {-60, -30}), "Test banner", 56, TEXT,
-              true);
+        Label(Rect(strip, "Label", {0, 0}, {1, 1}, {}, {-60, -30}), "Test banner", 56, TEXT, true);
         bannerView_ = Ref<GameObject>(&root);
         view = &root;
     }

@@ -80,8 +80,8 @@ TestAdNetworkSettings LoadTestAdNetworkSettings(const std::optional<std::filesys
         path = engine->Service<Resources>().Locate(TestAdNetworkSettings::RESOURCE,
                                                    Resources::Kind::Data);
     }
-    const std::string shown = path.empty() ? std::string(TestAdNetworkSettings::RESOURCE)
-                                           : path.string();
+    const std::string shown =
+        path.empty() ? std::string(TestAdNetworkSettings::RESOURCE) : path.string();
     auto refuse = [&](std::string_view why) {
         log::Error("Test ad network settings '{0}': {1}; using the defaults", shown, why);
         return TestAdNetworkSettings{};
@@ -94,7 +94,8 @@ TestAdNetworkSettings LoadTestAdNetworkSettings(const std::optional<std::filesys
         case ReadStatus::Missing:
             return refuse("no such file");
         case ReadStatus::TooLarge:
-            return refuse(fmt::format("larger than {} bytes", TestAdNetworkSettings::MAX_FILE_BYTES));
+            return refuse(
+                fmt::format("larger than {} bytes", TestAdNetworkSettings::MAX_FILE_BYTES));
         case ReadStatus::Failed:
             return refuse(read.error);
     }

@@ -34,9 +34,9 @@ enum class BannerPlacementFlags : std::int32_t {
 
 /// How hard a caller pushes for an interstitial.
 enum class ForceType : std::int32_t {
-    none = 0,       // the normal policy
-    forceFull = 1,  // ignore the cooldown and the steps
-    forceSteps = 2, // ignore the steps, keep the cooldown
+    none = 0,        // the normal policy
+    forceFull = 1,   // ignore the cooldown and the steps
+    forceSteps = 2,  // ignore the steps, keep the cooldown
 };
 
 /// The member's name; a mask that is no single member is written as its decimal value.

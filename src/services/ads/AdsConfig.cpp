@@ -116,8 +116,9 @@ void AdsConfig::UpdateConfigs(std::string_view response) {
 }
 
 std::string AdsConfig::ToString() const {
-    return "Rewarded:" + rewardedConfig.ToString() + "\nInterstitial:" +
-           interstitialConfig.ToString() + "\nBanner:" + bannerConfig.ToString();
+    return "Rewarded:" + rewardedConfig.ToString() +
+           "\nInterstitial:" + interstitialConfig.ToString() +
+           "\nBanner:" + bannerConfig.ToString();
 }
 
 }  // namespace ZUM::Services::Ads

@@ -45,7 +45,8 @@ void AdsManager::LogToConsole(std::string_view message) {
 void AdsManager::Prepare() {
     adsConfig = engine::Ref<AdsConfig>(&Object().AddComponent<AdsConfig>());
     std::unique_ptr<IAdNetworkWrapper> wrapper;
-    if (AdsSetup* setup = Setup(); setup && setup->makeWrapper) wrapper = setup->makeWrapper(Object());
+    if (AdsSetup* setup = Setup(); setup && setup->makeWrapper)
+        wrapper = setup->makeWrapper(Object());
     if (!wrapper) {
         auto& sdk = GetScene().GetEngine().Service<engine::sdk::AdMediation>().Sdk();
         wrapper = std::make_unique<MediationAdNetworkWrapper>(sdk, &Object());
@@ -162,18 +163,20 @@ bool AdsManager::CooldownPassed() const {
 void AdsManager::ShowInterstitialPlacement(InterstitialPlacementFlags placement, ForceType force) {
     LogToConsole("InterstitialAdCounterStep");
     const AdsConfig* config = Config();
-    if (!config || !config->interstitialConfig.Enabled() || !InterstitialPlacementAllowed(placement))
+    if (!config || !config->interstitialConfig.Enabled() ||
+        !InterstitialPlacementAllowed(placement))
         return;
     interstitialSteps.Inc();
-    const bool due = force == ForceType::forceFull ||
-                     (CooldownPassed() &&
-                      (force == ForceType::forceSteps || interstitialSteps.ConditionMet()));
+    const bool due =
+        force == ForceType::forceFull ||
+        (CooldownPassed() && (force == ForceType::forceSteps || interstitialSteps.ConditionMet()));
     const std::string name = PlacementName(placement);
     if (due && InterstitialAdReady()) {
         ShowInterstitial(placement);
     } else if (due) {
         // The steps stay counted, so the next call tries again.
-        AnalyticsManager::LogEvent("ev_interstitial_failed", std::string(PLACEMENT_PARAMETER), name);
+        AnalyticsManager::LogEvent("ev_interstitial_failed", std::string(PLACEMENT_PARAMETER),
+                                   name);
     } else {
         AnalyticsManager::LogEvent("ev_interstitial_notready", std::string(PLACEMENT_PARAMETER),
                                    name);

@@ -43,9 +43,8 @@ void MediationAdNetworkWrapper::Subscribe() {
     auto& c = sdk_.callbacks;
     auto line = [](std::string text) { return [text] { LogToConsole(text); }; };
     connections_.emplace_back(c.interstitialReady.Add(line("InterstitialAdReadyEvent")));
-    connections_.emplace_back(c.interstitialLoadFailed.Add([](const AdError& e) {
-        LogToConsole("InterstitialAdLoadFailedEvent " + e.description);
-    }));
+    connections_.emplace_back(c.interstitialLoadFailed.Add(
+        [](const AdError& e) { LogToConsole("InterstitialAdLoadFailedEvent " + e.description); }));
     connections_.emplace_back(c.interstitialShowSucceeded.Add([] {
         LogToConsole("InterstitialAdShowSucceededEvent");
         if (SoundsMuteAllowed) PauseSounds();
@@ -179,11 +178,13 @@ void MediationAdNetworkWrapper::OnRewardedShowFailed(const AdError& error) {
 
 // A scene without sound simply has nothing to pause.
 void MediationAdNetworkWrapper::PauseSounds() {
-    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent()) sound->TryPauseAllAudioSources();
+    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent())
+        sound->TryPauseAllAudioSources();
 }
 
 void MediationAdNetworkWrapper::ResumeSounds() {
-    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent()) sound->TryResumeAllAudioSources();
+    if (Managers::SoundManager* sound = Managers::SoundManager::IfPresent())
+        sound->TryResumeAllAudioSources();
 }
 
 }  // namespace ZUM::Services::Ads

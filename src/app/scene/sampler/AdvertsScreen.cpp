@@ -118,16 +118,15 @@ void BuildRewardedCard(engine::GameObject& body, const engine::Ref<DemoStatusLin
 void BuildInterstitialCard(engine::GameObject& body, const engine::Ref<DemoStatusLine>& status) {
     AddSectionTitle(body, "InterstitialTitle", -510, "INTERSTITIAL");
     engine::GameObject& card = AddCard(body, "InterstitialCard", -540, 250);
-    AddZumPillButton(card, "ZumButton.Interstitial", PillStyle::Orange, "SHOW", {0, 1},
-                     {BUTTON_X, -125}, BUTTON_SIZE, [status] {
-                         AdsManager* ads = AdsManager::Instance();
-                         if (!ads) return;
-                         const bool ready = ads->InterstitialAdReady();
-                         ads->ShowInterstitialPlacement(InterstitialPlacementFlags::other,
-                                                        ForceType::forceFull);
-                         Report(status, ready ? "Interstitial: shown"
-                                              : "Interstitial: none loaded yet");
-                     });
+    AddZumPillButton(
+        card, "ZumButton.Interstitial", PillStyle::Orange, "SHOW", {0, 1}, {BUTTON_X, -125},
+        BUTTON_SIZE, [status] {
+            AdsManager* ads = AdsManager::Instance();
+            if (!ads) return;
+            const bool ready = ads->InterstitialAdReady();
+            ads->ShowInterstitialPlacement(InterstitialPlacementFlags::other, ForceType::forceFull);
+            Report(status, ready ? "Interstitial: shown" : "Interstitial: none loaded yet");
+        });
     AddCaption(card, "InterstitialCaption", CAPTION_X, -125, CAPTION_WIDTH,
                "A full-screen test advert; its close button comes after the countdown");
 }
@@ -137,12 +136,12 @@ void BuildBannerCard(engine::GameObject& body, const engine::Ref<DemoStatusLine>
     engine::GameObject& card = AddCard(body, "BannerCard", -880, 250);
     auto& toggle = card.AddComponent<BannerSwitch>();
     toggle.status = status;
-    Gui::ZumButton& button =
-        AddZumPillButton(card, "ZumButton.Banner", PillStyle::White, "SHOW", {0, 1},
-                         {BUTTON_X, -125}, BUTTON_SIZE,
-                         [switchRef = engine::Ref<BannerSwitch>(&toggle)] {
-                             if (BannerSwitch* s = switchRef.Get()) s->Toggle();
-                         });
+    Gui::ZumButton& button = AddZumPillButton(card, "ZumButton.Banner", PillStyle::White, "SHOW",
+                                              {0, 1}, {BUTTON_X, -125}, BUTTON_SIZE,
+                                              [switchRef = engine::Ref<BannerSwitch>(&toggle)] {
+                                                  if (BannerSwitch* s = switchRef.Get())
+                                                      s->Toggle();
+                                              });
     toggle.label = engine::Ref<engine::UiText>(LabelOf(button.Object()));
     AddCaption(card, "BannerCaption", CAPTION_X, -125, CAPTION_WIDTH,
                "A test banner on the bottom of the safe area, over every screen");

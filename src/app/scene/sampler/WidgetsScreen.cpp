@@ -47,8 +47,8 @@ void BuildWidgetsScreen(GuiRoot& gui) {
     float y = -300;
     for (const Family& family : FAMILIES) {
         const std::string name = *family.screen ? family.screen : "Notice";
-        engine::GameObject& card = Placed(o, "Button." + name, {0.5f, 1}, {0, y - CARD_HEIGHT / 2},
-                                     {900, CARD_HEIGHT});
+        engine::GameObject& card =
+            Placed(o, "Button." + name, {0.5f, 1}, {0, y - CARD_HEIGHT / 2}, {900, CARD_HEIGHT});
         AddImage(card, "panel");
         AddButton(card, [&family] { OpenFamily(family); });
         engine::GameObject& badge = Placed(card, "Badge", {0, 0.5f}, {125, 4}, {140, 147});

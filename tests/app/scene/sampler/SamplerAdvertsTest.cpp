@@ -35,15 +35,22 @@ TEST(SamplerAdverts, ARewardedAdvertWatchedToItsGrantAndClosedPaysAndIsRecorded)
     apptest::TempFolder folder;
     const auto f = [&](const char* name) { return (folder / name).string(); };
     // The advert fills a second after start-up and runs five seconds (the shipped settings).
-    apptest::WriteFile(folder / "tour.txt", "at 30 tap Widgets\n"
-                                            "at 80 tap Adverts\n"
-                                            "at 130 tap Rewarded\n"
-                                            "at 140 dump " + f("showing.json") + "\n"
-                                            "at 470 dump " + f("granted.json") + "\n"
-                                            "at 480 tap AdClose\n"
-                                            "at 520 dump " + f("dialog.json") + "\n"
-                                            "at 530 tap WithImageNext\n"
-                                            "at 570 quit\n");
+    apptest::WriteFile(folder / "tour.txt",
+                       "at 30 tap Widgets\n"
+                       "at 80 tap Adverts\n"
+                       "at 130 tap Rewarded\n"
+                       "at 140 dump " +
+                           f("showing.json") +
+                           "\n"
+                           "at 470 dump " +
+                           f("granted.json") +
+                           "\n"
+                           "at 480 tap AdClose\n"
+                           "at 520 dump " +
+                           f("dialog.json") +
+                           "\n"
+                           "at 530 tap WithImageNext\n"
+                           "at 570 quit\n");
     const apptest::ProcessResult run = apptest::RunVantle(
         folder, {"--headless", "--sampler", "--size", "540x960", "--data-dir", f("data"),
                  "--script", f("tour.txt"), "--dump-state", f("end.json")});
