@@ -97,10 +97,14 @@ std::string FileSerializer::PrepareText(std::string_view jsonFile) {
 
 void FileSerializer::Write(std::string_view jsonFile) const {
     const std::string text = PrepareText(jsonFile);
-    engine::AtomicWriteOptions options;
-    options.keepBackup = true;
-    options.backupSuffix = BACKUP_SUFFIX;
-    engine::WriteResult r = engine::WriteFileAtomically(filePath, text, options);
+    // A file Read would refuse must never replace one it accepts.
+    if (text.size() > MAX_FILE_BYTES)
+        throw SaveWriteError(
+            fmt::format("{} not written: it would be {} bytes, over the {}-byte limit of what "
+                        "is read back; the previous file is kept",
+                        filePath.string(), text.size(), MAX_FILE_BYTES));
+    engine::WriteResult r = engine::WriteFileAtomically(
+        filePath, text, engine::AtomicWriteOptions::WithBackup(BACKUP_SUFFIX));
     if (!r) throw SaveWriteError(r.error);
 }
 
@@ -127,6 +131,9 @@ std::string FileSerializer::Read() const {
         case engine::ReadStatus::Failed:
             throw SaveFileError(SaveDamage::Unreadable,
                                 fmt::format("cannot read {}: {}", filePath.string(), r.error));
+        case engine::ReadStatus::Denied:
+        case engine::ReadStatus::NotRegular:
+            throw SaveAccessError(fmt::format("cannot open {}: {}", filePath.string(), r.error));
         case engine::ReadStatus::Ok:
             break;
     }

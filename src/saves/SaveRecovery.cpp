@@ -24,6 +24,8 @@ std::string_view SaveLoadStatusName(SaveLoadStatus status) {
             return "restored from backup";
         case SaveLoadStatus::StartedFresh:
             return "started fresh";
+        case SaveLoadStatus::NotOpened:
+            return "not opened";
     }
     return "?";
 }

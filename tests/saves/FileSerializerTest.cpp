@@ -199,6 +199,32 @@ TEST_F(FileSerializerTest, AHugeFileIsRefusedBeforeAnyKeyDerivation) {
     }
 }
 
+// The writer never puts down what the reader would refuse as damaged: a record
+// that encodes past the read limit is refused and the good file stays.
+TEST_F(FileSerializerTest, AWriteOverTheReadLimitIsRefusedAndTheOldFileKept) {
+    Save().Write(JSON);
+    Save().Write(JSON + " ");
+    const std::string before = ReadFile(env.SaveFile());
+    const std::string backup = ReadFile(env.BackupFile());
+    const std::string huge(800 * 1024, 'x');  // about 1.07 MB once enciphered
+    ASSERT_GT(FileSerializer::PrepareText(huge).size(), FileSerializer::MAX_FILE_BYTES);
+    try {
+        Save().Write(huge);
+        FAIL() << "an over-large save was written";
+    } catch (const ZUM::Saves::SaveWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("over the 1048576-byte limit"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find(env.SaveFile().string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadFile(env.SaveFile()), before);
+    EXPECT_EQ(ReadFile(env.BackupFile()), backup);
+    EXPECT_EQ(Save().Read(), JSON + " ");
+    // Just under the limit is written and read back.
+    std::string largest(700 * 1024, 'y');
+    Save().Write(largest);
+    EXPECT_EQ(Save().Read(), largest);
+}
+
 TEST_F(FileSerializerTest, AResourceFailingItsHashRaisesTextResourceCorrupted) {
     auto [hash, cipher] = Lines();
     hash[0] = hash[0] == 'a' ? 'b' : 'a';

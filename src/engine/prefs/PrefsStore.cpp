@@ -4,13 +4,12 @@
 #include <fmt/format.h>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 
 namespace engine {
 
@@ -65,17 +64,29 @@ void PrefsStore::Open(std::filesystem::path file) {
     writable_ = true;
     file_ = std::move(file);
 
-    std::error_code ec;
-    if (!std::filesystem::exists(*file_, ec)) return;  // first run: an empty store
-    std::ifstream in(*file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        SetAside("it cannot be read");
-        return;
+    const ReadResult in = ReadFileLimited(*file_, MAX_FILE_BYTES);
+    switch (in.status) {
+        case ReadStatus::Missing:
+            return;  // first run: an empty store
+        case ReadStatus::Denied:
+        case ReadStatus::NotRegular:
+            // Not damage: the file may be fine. Leave it where it is and never write over it.
+            writable_ = false;
+            notSaved_ = fmt::format("{} could not be opened ({})", file_->string(), in.error);
+            log::Error(
+                "Preferences file {} cannot be opened ({}); it is left as it is, and preferences "
+                "start empty and are not saved this run",
+                file_->string(), in.error);
+            return;
+        case ReadStatus::TooLarge:
+        case ReadStatus::Failed:
+            SetAside(fmt::format("it cannot be read: {}", ReadFailureText(in, MAX_FILE_BYTES)));
+            return;
+        case ReadStatus::Ok:
+            break;
     }
     std::string error;
-    if (!LoadText(text.str(), error)) SetAside(error);
+    if (!LoadText(in.bytes, error)) SetAside(error);
 }
 
 bool PrefsStore::LoadText(std::string_view text, std::string& error) {
@@ -134,6 +145,7 @@ void PrefsStore::SetAside(std::string_view reason) {
     if (ec) {
         // Never overwrite a file we could neither read nor keep.
         writable_ = false;
+        notSaved_ = fmt::format("{} is damaged and was kept in place", file_->string());
         log::Error(
             "Preferences file {} is damaged ({}) and cannot be moved aside ({}); starting with "
             "empty preferences that will not be saved",
@@ -220,7 +232,7 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error("Preferences not saved: {} is damaged and was kept in place", file_->string());
+        log::Error("Preferences not saved: {}", notSaved_);
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
