@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Assert.h"
 #include "engine/crypto/Sha1.h"
 #include "saves/AES.h"
 #include "saves/B64X.h"
@@ -253,6 +254,34 @@ TEST_F(FileSerializerTest, AUserDirectoryIsASubfolderMadeOnDemand) {
     EXPECT_EQ(f.FilePath(), env.folder / "abc123/GAMESAVE.json");
     EXPECT_TRUE(std::filesystem::is_directory(env.folder / "abc123"));
 }
+
+// A name that is a path is refused in every build. The recording assert handler
+// stands in for a release build: the failure is reported, then the caller goes on.
+struct PathName {
+    const char* filename;
+    const char* userDirectory;
+};
+
+class FileSerializerPathName : public FileSerializerTest,
+                               public ::testing::WithParamInterface<PathName> {};
+
+TEST_P(FileSerializerPathName, IsRefusedBeforeAnyFileIsTouched) {
+    int failures = 0;
+    auto previous =
+        engine::SetAssertHandler([&](std::string_view, const char*, int) { ++failures; });
+    EXPECT_THROW(FileSerializer(GetParam().filename, GetParam().userDirectory),
+                 ZUM::Saves::SaveSetupError);
+    engine::SetAssertHandler(previous);
+    EXPECT_EQ(failures, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotPlain, FileSerializerPathName,
+    ::testing::Values(PathName{"../escape.json", ""}, PathName{"/tmp/escape.json", ""},
+                      PathName{"sub/escape.json", ""}, PathName{"sub\\escape.json", ""},
+                      PathName{"..", ""}, PathName{".", ""}, PathName{"", ""},
+                      PathName{"escape.json", ".."}, PathName{"escape.json", "../sub"},
+                      PathName{"escape.json", "/tmp"}));
 
 TEST(Sha1Helpers, FormatAndCompareAsTheFormatDefines) {
     const std::uint8_t bytes[] = {0xAB, 0x01};

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
@@ -283,6 +284,9 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
+    EXPECT_TRUE(std::regex_match(report.keptAs.filename().string(),
+                                 std::regex(R"(GAMESAVE\.json\.damaged-\d{8}T\d{6}Z)")))
+        << report.keptAs;
     EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
     EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
               1);

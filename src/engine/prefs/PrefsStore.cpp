@@ -1,15 +1,17 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
+#include "engine/platform/DamagedFileName.h"
 
 namespace engine {
 
@@ -54,7 +56,13 @@ std::string_view PrefsStore::TypeName(ValueType type) {
 }
 
 PrefsStore::~PrefsStore() {
-    if (IsOpen() && dirty_) Save();
+    if (!IsOpen() || !dirty_) return;
+    // Save catches and logs its own failures; only a log sink failing on that very
+    // line could still throw, and a destructor must not.
+    try {
+        Save();
+    } catch (...) {
+    }
 }
 
 void PrefsStore::Open(std::filesystem::path file) {
@@ -133,13 +141,9 @@ bool PrefsStore::Parse(std::string_view text, std::string& error) {
 }
 
 void PrefsStore::SetAside(std::string_view reason) {
-    const auto stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
-    std::filesystem::path aside = *file_;
-    aside += ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = *file_;
-        aside += fmt::format(".damaged-{}-{}", stamp, n);
-    }
+    const std::time_t now = std::time(nullptr);
+    std::filesystem::path aside = DamagedFileName(*file_, now);
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = DamagedFileName(*file_, now, n);
     std::error_code ec;
     std::filesystem::rename(*file_, aside, ec);
     if (ec) {
@@ -230,6 +234,16 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+    try {
+        return WriteFile();
+    } catch (...) {
+        // The write is all or nothing: the previous file is still in place.
+        LogCaughtException("Preferences not saved");
+        return false;
+    }
+}
+
+bool PrefsStore::WriteFile() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
         log::Error("Preferences not saved: {}", notSaved_);

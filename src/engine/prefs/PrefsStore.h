@@ -44,7 +44,8 @@ class PrefsStore {
     using Value = std::variant<std::int32_t, float, std::string>;
 
     PrefsStore() = default;
-    /// Saves unsaved changes (as at quit).
+    /// Saves unsaved changes (as at quit). Never throws: a failed save is logged and
+    /// the previous file stays.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -71,7 +72,8 @@ class PrefsStore {
     std::size_t Count() const { return values_.size(); }
 
     /// Writes the store to its file now. False (with the error logged) when the write
-    /// failed; the changes are kept and written by the next save.
+    /// failed or threw; the previous file stays, the changes are kept and written by
+    /// the next save.
     bool Save();
     /// Saves only when something changed since the last successful save.
     bool Flush();
@@ -91,6 +93,7 @@ class PrefsStore {
     void Changed(std::string_view key);
     bool Parse(std::string_view text, std::string& error);
     void SetAside(std::string_view reason);
+    bool WriteFile();
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;

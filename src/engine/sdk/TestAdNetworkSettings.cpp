@@ -96,6 +96,10 @@ TestAdNetworkSettings LoadTestAdNetworkSettings(const std::optional<std::filesys
         case ReadStatus::TooLarge:
             return refuse(
                 fmt::format("larger than {} bytes", TestAdNetworkSettings::MAX_FILE_BYTES));
+        case ReadStatus::NotRegular:
+            return refuse("not a regular file");
+        case ReadStatus::Denied:
+            return refuse("no permission to read it");
         case ReadStatus::Failed:
             return refuse(read.error);
     }

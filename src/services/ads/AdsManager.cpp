@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "services/EventManager.h"
+#include "services/console/ConsoleManager.h"
 #include "services/ads/AdsSetup.h"
 #include "services/ads/MediationAdNetworkWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -38,8 +39,10 @@ double AdsManager::Now() {
 }
 
 void AdsManager::LogToConsole(std::string_view message) {
-    // The developer console keeps no lines; the debug log is where they can be read.
-    engine::log::Debug(std::string(CONSOLE_PREFIX) + std::string(message));
+    // The debug log keeps every line; the developer console shows them while it exists.
+    const std::string line = std::string(CONSOLE_PREFIX) + std::string(message);
+    engine::log::Debug(line);
+    ConsoleManager::Log(line);
 }
 
 void AdsManager::Prepare() {

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <memory>
+#include <regex>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -184,6 +187,9 @@ TEST_P(PrefsStoreDamagedTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     const auto copies = DamagedCopies(dir.Path());
     ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(std::regex_match(copies[0].filename().string(),
+                                 std::regex(R"(prefs\.json\.damaged-\d{8}T\d{6}Z)")))
+        << copies[0] << ": named like a damaged save, with the UTC time";
     EXPECT_EQ(ReadFile(copies[0]), c.contents) << "the damaged file is kept as it was";
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(c.reason)) << log.Entries()[0].message;
@@ -311,6 +317,54 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"CrashWhileWriting", engine::AtomicWriteStep::WriteTemp, true},
                       FaultCase{"CrashBeforeRename", engine::AtomicWriteStep::Rename, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Something throws while the store saves: here a log sink that fails on the
+// store's own error line, the first time only. Neither Save nor the store's end
+// lets it escape; the previous file stays.
+class ThrowOnceFromSink {
+  public:
+    ThrowOnceFromSink()
+        : id_(engine::log::AddSink([this](const engine::LogEntry& e) {
+              if (thrown_ || !e.message.starts_with("Preferences not saved: ")) return;
+              thrown_ = true;
+              throw std::runtime_error("log sink failed");
+          })) {}
+    ~ThrowOnceFromSink() { engine::log::RemoveSink(id_); }
+    ThrowOnceFromSink(const ThrowOnceFromSink&) = delete;
+    ThrowOnceFromSink& operator=(const ThrowOnceFromSink&) = delete;
+
+  private:
+    bool thrown_ = false;
+    int id_;
+};
+
+class PrefsStoreThrowTest : public PrefsStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrefsStoreThrowTest, AThrowWhileSavingIsLoggedAndKeepsThePreviousFile) {
+    const bool atClose = GetParam();
+    auto store = std::make_unique<PrefsStore>();
+    store->Open(File());
+    store->SetString("value", "old");
+    ASSERT_TRUE(store->Save());
+    const std::string before = ReadFile(File());
+    store->SetString("value", "new");
+    {
+        engine::ScopedAtomicWriteFault fault(engine::AtomicWriteStep::Rename);
+        LogCapture log;
+        ThrowOnceFromSink sink;
+        if (atClose) {
+            store.reset();
+        } else {
+            EXPECT_FALSE(store->Save());
+            EXPECT_TRUE(store->Dirty());
+        }
+        EXPECT_EQ(log.Count(LogLevel::Exception, "Preferences not saved: log sink failed"), 1);
+    }
+    EXPECT_EQ(ReadFile(File()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, PrefsStoreThrowTest, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "AtClose" : "Explicit"; });
 
 TEST_F(PrefsStoreTest, FailedFolderSyncIsReportedButTheFileIsReplaced) {
     PrefsStore store;

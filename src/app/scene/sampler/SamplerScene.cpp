@@ -16,6 +16,7 @@
 #include "services/ads/AdsSetup.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
+#include "services/console/ConsoleManager.h"
 
 namespace app::sampler {
 
@@ -26,6 +27,8 @@ class SamplerDirector : public engine::Component {
     VANTLE_COMPONENT(SamplerDirector)
   public:
     void OnBeforeFirstFrame() override {
+        // The console first, as start-up does: its "Console ready!" is the first line.
+        if (auto* console = ZUM::Managers::ConsoleManager::Instance()) console->InitCommands();
         if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
     }
 };
@@ -63,8 +66,9 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
-    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
+    managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
+    ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     // Analytics records in analytics.jsonl what the advert demos report.
     managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
         std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
@@ -89,6 +93,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();
 }
 
