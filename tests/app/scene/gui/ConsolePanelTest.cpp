@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 
 #include "../../AppTestSupport.h"
 #include "../sampler/SamplerTestSupport.h"
@@ -157,7 +158,13 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     for (const auto& e : elements) byName.emplace(e.at("name").get<std::string>(), e);
     ASSERT_TRUE(byName.count("UiText.ConsoleLog"));
     EXPECT_EQ(byName["Console.Console"]["visible"], true);
-    const std::string log = byName["UiText.ConsoleLog"]["text"];
+    // The console's own lines, without what other subsystems write to it ("ZUM.Ads ...",
+    // "ZUM.AE ..."): the sampler's ads and analytics managers report there too.
+    std::string log;
+    std::istringstream lines(byName["UiText.ConsoleLog"]["text"].get<std::string>());
+    for (std::string line; std::getline(lines, line);)
+        if (!std::regex_search(line, std::regex("^\\d\\d:\\d\\d:\\d\\d ZUM\\.")))
+            log += (log.empty() ? "" : "\n") + line;
     const std::regex expected(
         "\\d\\d:\\d\\d:\\d\\d Console ready!\n"
         "\\d\\d:\\d\\d:\\d\\d test 5\n"
