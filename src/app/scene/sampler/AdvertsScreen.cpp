@@ -18,7 +18,7 @@
 #include "app/scene/sampler/SamplerScene.h"
 #include "engine/core/Engine.h"
 #include "gui/GuiDependencies.h"
-#include "meta/ZumRewardedAdComponent.h"
+#include "meta/ads/ZumRewardedAdComponent.h"
 #include "services/ads/AdsManager.h"
 
 namespace app::sampler {

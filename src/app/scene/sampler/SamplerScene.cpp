@@ -11,12 +11,14 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/review/StoreReviewHelper.h"
 #include "services/SoundSetup.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
 #include "services/console/ConsoleManager.h"
+#include "services/keys/ApiKeyManager.h"
 
 namespace app::sampler {
 
@@ -43,7 +45,7 @@ void ShowMessageDialog() {
         .SetBody(
             "Screens, popups and dialogs open and close in turn, the back key steps back, "
             "and popups dim what lies below.")
-        .SetCancel({}, "Later")
+        .SetCancel([] { ZUM::StoreReviewHelper::Show(true); }, "Rate us")
         .ConfirmToClose("Got it");
     box->Open();
 }
@@ -69,6 +71,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
     // Analytics records in analytics.jsonl what the advert demos report.
     managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
         std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
@@ -92,6 +95,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
+    ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
     ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();

@@ -1,4 +1,4 @@
-#include "meta/ZumRewardedAdComponent.h"
+#include "meta/ads/ZumRewardedAdComponent.h"
 
 #include <cmath>
 
@@ -8,6 +8,7 @@
 #include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
 #include "gui/animations/UiAnimations.h"
+#include "meta/currency/Prize.h"
 #include "services/SoundManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -99,8 +100,11 @@ std::int32_t ZumRewardedAdComponent::InternalPrizeAmount() const {
 }
 
 void ZumRewardedAdComponent::GivePrize() {
-    // Joined with the wallet once the currency manager is on this branch.
-    (void)InternalPrizeAmount();
+    const std::int32_t amount = InternalPrizeAmount();
+    if (amount == 0) return;
+    // A prize of coins: opening it adds them through the currency manager.
+    Prize prize({std::make_shared<PrizeItem>(Currency::SoftCurrency, amount)});
+    prize.Consume();
 }
 
 void ZumRewardedAdComponent::ReportFailure(RewardedAdResult result) {

@@ -1,11 +1,12 @@
 // The rewarded-advert button: the takeover of the button's click, the whole
 // cycle with its analytics events and dialogs, the skipped path, clicks while
 // not interactable, and giving the click list back.
-#include "meta/ZumRewardedAdComponent.h"
+#include "meta/ads/ZumRewardedAdComponent.h"
 
 #include <gtest/gtest.h>
 
 #include "gui/GuiTestScene.h"
+#include "meta/MetaTestSupport.h"
 #include "services/FakeSoundChannel.h"
 #include "services/SoundManager.h"
 #include "services/ads/AdsTestSupport.h"
@@ -208,6 +209,71 @@ TEST_F(RewardedButtonTest, TheLureEventNamesThePlacementUnlessSwitchedOff) {
     reward->SetPlacement(RewardedPlacementFlags::customise).SetupReady();
     reward->SetLureEventAllowed(false).SetupReady();
     EXPECT_EQ(Events(), std::vector<std::string>{"ev_rewarded_lure customise"});
+}
+
+}  // namespace
+
+namespace {
+
+/// The button with the game's wallet: the managers of start-up over a temporary save.
+class RewardedButtonPrizeTest : public metatest::MetaFixture {
+  protected:
+    std::shared_ptr<std::vector<std::string>> wrapperCalls =
+        std::make_shared<std::vector<std::string>>();
+    ads_test::FakeAdWrapper* fake = nullptr;
+    Gui::GenericMsgBox* box = nullptr;
+    Gui::ZumButton* button = nullptr;
+    ZumRewardedAdComponent* reward = nullptr;
+
+    void Build() {
+        auto& setup = engine.Service<ZUM::Services::Ads::AdsSetup>();
+        setup.saveManagerExists = [] { return true; };
+        setup.makeWrapper = [this](engine::GameObject&) {
+            auto w = std::make_unique<ads_test::FakeAdWrapper>(wrapperCalls);
+            fake = w.get();
+            return w;
+        };
+        guitest::RecordingScreen& screen = AddScreen("Main");
+        box = &AddGenericBox();
+        engine::GameObject& b = Rect("ZumButton.Reward", screen.Object());
+        button = &b.AddComponent<Gui::ZumButton>();
+        button->onClick.Add([this] {});
+        reward = &b.AddComponent<ZumRewardedAdComponent>();
+        AddManagers(false);
+        managers->AddComponent<AdsManager>();
+        manager->Open(&screen, {});
+        Frames(2);
+    }
+};
+
+TEST_F(RewardedButtonPrizeTest, MultiplierFiveTimesPrizeTwentyAddsEightyCoinsBeforeTheDialog) {
+    Build();
+    const std::int32_t before = Coins().CurrencyGet(ZUM::Currency::SoftCurrency);
+    reward->SetRewardedPrize(20).SetRewardedPrizeMultiplier(5);
+    fake->rewardedReady = true;
+    button->onClick.Invoke();
+    Frames(2);
+    ads_test::FakeAdWrapper::Report(RewardedAdResult::Completed);
+    Frames(3);
+    ASSERT_EQ(manager->GetCurrentDialog(), box);
+    EXPECT_EQ(Coins().CurrencyGet(ZUM::Currency::SoftCurrency), before + 80);
+}
+
+TEST_F(RewardedButtonPrizeTest, AFailedAdvertOrInternalGivePrizeOffAddsNothing) {
+    Build();
+    const std::int32_t before = Coins().CurrencyGet(ZUM::Currency::SoftCurrency);
+    reward->SetRewardedPrize(20).SetRewardedPrizeMultiplier(5).SetInfiniteButtonClick(true);
+    fake->rewardedReady = true;
+    button->onClick.Invoke();
+    ads_test::FakeAdWrapper::Report(RewardedAdResult::Skipped);
+    Frames(4);
+    box->Next();
+    Frames(5);
+    reward->SetInternalGivePrize(false);
+    button->onClick.Invoke();
+    ads_test::FakeAdWrapper::Report(RewardedAdResult::Completed);
+    Frames(4);
+    EXPECT_EQ(Coins().CurrencyGet(ZUM::Currency::SoftCurrency), before);
 }
 
 }  // namespace
