@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "gui/GuiDependencies.h"
 #include "meta/ads/ZumRewardedAdComponent.h"
+#include "meta/currency/CurrencyManager.h"
 #include "services/ads/AdsManager.h"
 
 namespace app::sampler {
@@ -63,6 +64,10 @@ class AdvertsReadiness : public engine::Component {
             const AdsManager& ads = *AdsManager::Instance();
             line = std::string("Rewarded: ") + Readiness(ads.RewardedAdReady()) +
                    "     Interstitial: " + Readiness(ads.InterstitialAdReady());
+        }
+        if (auto* wallet = ZUM::Managers::CurrencyManager::IfPresent()) {
+            line +=
+                "     Coins: " + std::to_string(wallet->CurrencyGet(ZUM::Currency::SoftCurrency));
         }
         if (label->GetText() != line) label->SetText(line);
     }

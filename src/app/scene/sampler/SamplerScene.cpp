@@ -11,7 +11,9 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/currency/CurrencyManager.h"
 #include "meta/review/StoreReviewHelper.h"
+#include "saves/ProjectSaveManager.h"
 #include "services/SoundSetup.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
@@ -75,6 +77,9 @@ void BuildSamplerScene(engine::Engine& engine) {
     // Analytics records in analytics.jsonl what the advert demos report.
     managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
         std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
+    // The coins the Adverts screen's rewarded button pays, kept in a save of their own.
+    managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
+    managers.AddComponent<ZUM::Managers::CurrencyManager>();
     // The adverts of the Adverts screen, from the network the command line chose.
     scene.CreateObject("Ads").AddComponent<ZUM::Managers::AdsManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
