@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "engine/sdk/LocalTestAdNetwork.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
 #include "services/ads/EmptyAdNetworkWrapper.h"

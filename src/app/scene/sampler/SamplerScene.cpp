@@ -13,7 +13,7 @@
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/review/StoreReviewHelper.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/SoundSetup.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
