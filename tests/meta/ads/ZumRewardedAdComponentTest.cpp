@@ -36,13 +36,7 @@ class RewardedButtonTest : public guitest::GuiFixture {
     void Build(bool withAction = true) {
         engine.Service<engine::Resources>().SetRoot(std::filesystem::path(VANTLE_SOURCE_DIR) /
                                                     "assets");
-        auto& setup = engine.Service<ZUM::Services::Ads::AdsSetup>();
-        setup.saveManagerExists = [] { return true; };
-        setup.makeWrapper = [this](engine::GameObject&) {
-            auto w = std::make_unique<ads_test::FakeAdWrapper>(wrapperCalls);
-            fake = w.get();
-            return w;
-        };
+        ads_test::UseFakeWrapper(engine, wrapperCalls, fake);
         auto& analyticsManager =
             scene.CreateObject("analytics").AddComponent<ZUM::Managers::AnalyticsManager>();
         auto& sound = scene.CreateObject("sound").AddComponent<ZUM::Managers::SoundManager>();
@@ -226,13 +220,7 @@ class RewardedButtonPrizeTest : public metatest::MetaFixture {
     ZumRewardedAdComponent* reward = nullptr;
 
     void Build() {
-        auto& setup = engine.Service<ZUM::Services::Ads::AdsSetup>();
-        setup.saveManagerExists = [] { return true; };
-        setup.makeWrapper = [this](engine::GameObject&) {
-            auto w = std::make_unique<ads_test::FakeAdWrapper>(wrapperCalls);
-            fake = w.get();
-            return w;
-        };
+        ads_test::UseFakeWrapper(engine, wrapperCalls, fake);
         guitest::RecordingScreen& screen = AddScreen("Main");
         box = &AddGenericBox();
         engine::GameObject& b = Rect("ZumButton.Reward", screen.Object());

@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(AdsManager, InterstitialPolicy, testing::ValuesIn(POLIC
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdsTest, InterstitialsNeedTheGamesSaveManager) {
-    engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] { return false; };
     AddAdsWithFake();
+    engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] { return false; };
     fake->interstitialReady = true;
     ads->ShowInterstitialPlacement(InterstitialPlacementFlags::youLose, ForceType::forceFull);
     EXPECT_TRUE(Events().empty());

@@ -70,6 +70,19 @@ inline std::vector<std::string> EventNames(const std::vector<services_test::Wrap
     return out;
 }
 
+/// Makes the ads managers of `engine` use a FakeAdWrapper recording into `calls`, and sets
+/// `made` to it when the manager prepares; the save manager counts as present.
+inline void UseFakeWrapper(engine::Engine& engine, std::shared_ptr<std::vector<std::string>> calls,
+                           FakeAdWrapper*& made) {
+    auto& setup = engine.Service<ZUM::Services::Ads::AdsSetup>();
+    setup.saveManagerExists = [] { return true; };
+    setup.makeWrapper = [calls, &made](engine::GameObject&) {
+        auto w = std::make_unique<FakeAdWrapper>(calls);
+        made = w.get();
+        return w;
+    };
+}
+
 class AdsTest : public services_test::ServicesTest {
   protected:
     std::vector<services_test::WrapperCall> analytics;
@@ -91,11 +104,7 @@ class AdsTest : public services_test::ServicesTest {
 
     /// The ads manager over the fake wrapper.
     ZUM::Managers::AdsManager& AddAdsWithFake() {
-        engine.Service<ZUM::Services::Ads::AdsSetup>().makeWrapper = [this](engine::GameObject&) {
-            auto w = std::make_unique<FakeAdWrapper>(sharedWrapperCalls);
-            fake = w.get();
-            return w;
-        };
+        UseFakeWrapper(engine, sharedWrapperCalls, fake);
         return AddAds();
     }
 
