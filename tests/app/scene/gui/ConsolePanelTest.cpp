@@ -2,6 +2,7 @@
 // the top of the screen at each screen shape, the log shows the newest lines
 // that fit with the newest at the bottom, and a typed line runs from Return,
 // from the Run button and through the built binary.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -163,14 +164,14 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     std::string log;
     std::istringstream lines(byName["UiText.ConsoleLog"]["text"].get<std::string>());
     for (std::string line; std::getline(lines, line);)
-        if (!std::regex_search(line, std::regex("^\\d\\d:\\d\\d:\\d\\d ZUM\\.")))
+        if (!std::regex_search(line, std::regex("^[0-9]{2}:[0-9]{2}:[0-9]{2} ZUM\\.")))
             log += (log.empty() ? "" : "\n") + line;
-    const std::regex expected(
-        "\\d\\d:\\d\\d:\\d\\d Console ready!\n"
-        "\\d\\d:\\d\\d:\\d\\d test 5\n"
-        "\\d\\d:\\d\\d:\\d\\d Console test, arg = 5\n"
-        "\\d\\d:\\d\\d:\\d\\d Unknown command \"nosuch\"\\. Commands: test");
-    EXPECT_TRUE(std::regex_match(log, expected)) << log;
+    // Each line starts with the time of day, HH:MM:SS.
+    EXPECT_THAT(log, ::testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} Console ready!\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} test 5\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} Console test, arg = 5\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} Unknown command "
+                                             "\"nosuch\"\\. Commands: test"));
     EXPECT_EQ(byName["Input.ConsoleCommand"]["text"], "test") << "typed, not yet applied";
 }
 
