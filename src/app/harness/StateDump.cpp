@@ -17,7 +17,7 @@ double StableNumber(double value) {
 }
 
 nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui,
-                                      const DumpBlockHook& game) {
+                                      const DumpBlocks& blocks) {
     using nlohmann::ordered_json;
     const engine::TimeState& clock = engine.Clock();
     ordered_json dump;
@@ -45,8 +45,9 @@ nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook&
     if (gui) {
         if (auto block = gui(engine)) dump["gui"] = std::move(*block);
     }
-    if (game) {
-        if (auto block = game(engine)) dump["game"] = std::move(*block);
+    for (const DumpBlock& extra : blocks) {
+        if (!extra.build) continue;
+        if (auto block = extra.build(engine)) dump[extra.key] = std::move(*block);
     }
     return dump;
 }
@@ -57,8 +58,8 @@ std::string FormatStateDump(const nlohmann::ordered_json& dump) {
 }
 
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
-                    const GuiDumpHook& gui, const DumpBlockHook& game) {
-    const std::string text = FormatStateDump(BuildStateDump(engine, gui, game));
+                    const GuiDumpHook& gui, const DumpBlocks& blocks) {
+    const std::string text = FormatStateDump(BuildStateDump(engine, gui, blocks));
     if (const engine::WriteResult r = engine::WriteFileAtomically(path, text); !r) {
         engine::log::Error("state dump: cannot write '{}': {}", path.string(), r.error);
         return false;

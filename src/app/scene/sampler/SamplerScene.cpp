@@ -11,8 +11,14 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/currency/CurrencyManager.h"
 #include "meta/review/StoreReviewHelper.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/SoundSetup.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsSetup.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/EventAnalyticsSdkWrapper.h"
 #include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
 
@@ -68,6 +74,14 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
+    // Analytics records in analytics.jsonl what the advert demos report.
+    managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
+        std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
+    // The coins the Adverts screen's rewarded button pays, kept in a save of their own.
+    managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
+    managers.AddComponent<ZUM::Managers::CurrencyManager>();
+    // The adverts of the Adverts screen, from the network the command line chose.
+    scene.CreateObject("Ads").AddComponent<ZUM::Managers::AdsManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -82,6 +96,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildCountersScreen(gui);
     BuildSnapListScreen(gui);
     BuildGlowScreen(gui);
+    BuildAdvertsScreen(gui);
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
@@ -97,6 +112,8 @@ AppHooks SamplerHooks() {
     hooks.setUpEngine = [setUp](engine::Engine& engine, const Options& options) {
         if (setUp) setUp(engine, options);
         Gui::GuiDependencies::Install(engine, std::make_unique<SamplerServices>());
+        // The sampler has no save: it shows the adverts a player with a save sees.
+        engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] { return true; };
     };
     hooks.buildScene = BuildSamplerScene;
     return hooks;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "../../AppTestSupport.h"
 #include "../sampler/SamplerTestSupport.h"
@@ -157,7 +158,13 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     for (const auto& e : elements) byName.emplace(e.at("name").get<std::string>(), e);
     ASSERT_TRUE(byName.count("UiText.ConsoleLog"));
     EXPECT_EQ(byName["Console.Console"]["visible"], true);
-    const std::string log = byName["UiText.ConsoleLog"]["text"];
+    // The console's own lines, without what other subsystems write to it ("ZUM.Ads ...",
+    // "ZUM.AE ..."): the sampler's ads and analytics managers report there too.
+    std::string log;
+    std::istringstream lines(byName["UiText.ConsoleLog"]["text"].get<std::string>());
+    for (std::string line; std::getline(lines, line);)
+        if (!::testing::Matches(::testing::ContainsRegex("^[0-9]{2}:[0-9]{2}:[0-9]{2} ZUM\\."))(line))
+            log += (log.empty() ? "" : "\n") + line;
     // Each line starts with the time of day, HH:MM:SS.
     EXPECT_THAT(log, ::testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} Console ready!\n"
                                              "[0-9]{2}:[0-9]{2}:[0-9]{2} test 5\n"
