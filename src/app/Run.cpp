@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 void Refuse(std::string_view message) {
-    engine::log::Error(fmt::format("vantle: {}", message));
+    engine::log::Error("vantle: {}", message);
 }
 
 /// The folder a file is to be written into must exist already.

@@ -1,7 +1,5 @@
 #include "app/SaveTool.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
@@ -44,8 +42,8 @@ bool ConfigureSaves(const std::filesystem::path& persistentDataFolder) {
     std::error_code ec;
     std::filesystem::create_directories(persistentDataFolder, ec);
     if (ec) {
-        engine::log::Error(fmt::format("Cannot create the data folder {}: {}; saves are off",
-                                       persistentDataFolder.string(), ec.message()));
+        engine::log::Error("Cannot create the data folder {}: {}; saves are off",
+                           persistentDataFolder.string(), ec.message());
         return false;
     }
     ZUM::Saves::SaveLocation::SetPersistentDataFolder(persistentDataFolder);

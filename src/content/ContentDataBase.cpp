@@ -18,8 +18,7 @@ void ContentDataBase::Load(
         if (key == "type" || key.starts_with("_")) continue;
         bool declared = false;
         for (const auto& info : lists) declared = declared || info.name == key;
-        if (!declared)
-            engine::log::Warning(fmt::format("{0}: unknown list \"{1}\" skipped", source, key));
+        if (!declared) engine::log::Warning("{0}: unknown list \"{1}\" skipped", source, key);
     }
     for (const auto& info : lists) {
         RecordListBase* list = FindListMutable(info.name);

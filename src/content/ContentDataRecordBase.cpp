@@ -126,7 +126,7 @@ void FieldReader::Read(const char* field, engine::text::TextMaterialPtr& out) {
 void FieldReader::Finish() {
     for (const auto& [key, value] : object_.items())
         if (std::find(seen_.begin(), seen_.end(), key) == seen_.end() && !key.starts_with("_"))
-            engine::log::Warning(fmt::format("{0}: unknown field \"{1}\" skipped", where_, key));
+            engine::log::Warning("{0}: unknown field \"{1}\" skipped", where_, key);
 }
 
 std::vector<std::string> ContentDataRecordBase::GetFieldNames() const {

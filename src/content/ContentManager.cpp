@@ -38,7 +38,7 @@ std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
     if (std::optional<std::string> text = resources->ReadText(path)) {
         nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         if (data.is_discarded()) {
-            engine::log::Error(fmt::format("{0} - is empty or invalid: not valid JSON", path));
+            engine::log::Error("{0} - is empty or invalid: not valid JSON", path);
         } else {
             asset = make();
             asset->name = std::string(typeName);
@@ -51,7 +51,7 @@ std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
                                 return sprites.LoadSprite(sprite);
                             });
             } catch (const Content::ContentError& e) {
-                engine::log::Error(fmt::format("{0} (the asset counts as missing)", e.what()));
+                engine::log::Error("{0} (the asset counts as missing)", e.what());
                 asset.reset();
             }
         }

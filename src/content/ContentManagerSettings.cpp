@@ -1,6 +1,5 @@
 #include "content/ContentManagerSettings.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -13,9 +12,9 @@ void ContentManagerSettings::RebuildIndex() {
     for (const auto& asset : contentDataLists) {
         if (!asset) continue;
         if (!contentDataDict.emplace(asset->name, asset).second)
-            engine::log::Error(fmt::format(
+            engine::log::Error(
                 "ContentManagerSettings - two content assets are named \"{0}\": rename one",
-                asset->name));
+                asset->name);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "content/FontStyles.h"
 
-#include <fmt/format.h>
-
 #include "content/ContentManager.h"
 #include "content/GuiContentData.h"
 #include "engine/core/Log.h"
@@ -17,9 +15,9 @@ void FontStyles::Sync() {
     for (const FontStyle& style : list) {
         if (!fontStylesDict.emplace(style.id, style).second) {
             engine::log::Error(
-                fmt::format("FontStyles - two font styles are named \"{0}\" in the content: no "
-                            "style can be used",
-                            style.id));
+                "FontStyles - two font styles are named \"{0}\" in the content: no "
+                "style can be used",
+                style.id);
             fontStylesDict.clear();
             return;
         }
@@ -30,7 +28,7 @@ const FontStyle* FontStyles::GetFontStyle(const std::string& name) {
     Sync();
     auto it = fontStylesDict.find(name);
     if (it == fontStylesDict.end()) {
-        engine::log::Error(fmt::format("FontStyles - no font style named \"{0}\"", name));
+        engine::log::Error("FontStyles - no font style named \"{0}\"", name);
         return nullptr;
     }
     return &it->second;

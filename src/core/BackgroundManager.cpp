@@ -1,7 +1,5 @@
 #include "core/BackgroundManager.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 
 namespace ZUM::Managers {
@@ -23,8 +21,8 @@ void BackgroundManager::SetBackgroundActive(std::string_view name, bool active) 
     auto it = map.find(name);
     if (it == map.end()) {
         if (!active) return;  // already reported when it was asked for
-        engine::log::Error(fmt::format("BackgroundManager: no background named \"{}\" under {}",
-                                       name, Object().Name()));
+        engine::log::Error("BackgroundManager: no background named \"{}\" under {}", name,
+                           Object().Name());
         return;
     }
     if (engine::GameObject* background = it->second.Get()) background->SetActive(active);

@@ -1,6 +1,5 @@
 #include "core/BehaviourWrapper.h"
 
-#include <fmt/format.h>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -121,9 +120,8 @@ void BehaviourWrapper::InvokeActionDelayedByAnimationClipLength(
     Callback actionToInvokeAfterAnimation, bool useUnscaledTime) {
     auto clip = animator.FindClip(animationClipName);
     if (!clip) {
-        engine::log::Warning(
-            fmt::format("{}: animator on \"{}\" has no clip \"{}\"; action not invoked", TypeName(),
-                        animator.Object().Name(), animationClipName));
+        engine::log::Warning("{}: animator on \"{}\" has no clip \"{}\"; action not invoked",
+                             TypeName(), animator.Object().Name(), animationClipName);
         return;
     }
     StartDelayedCoroutine(std::move(actionToInvokeAfterAnimation), clip->length, useUnscaledTime);

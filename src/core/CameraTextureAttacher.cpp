@@ -1,7 +1,5 @@
 #include "core/CameraTextureAttacher.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,8 +26,8 @@ void CameraTextureAttacher::OnFrame() {
 void CameraTextureAttacher::Attach() {
     engine::Camera* camera = cameraToAttach.Get();
     if (!camera) {
-        engine::log::Error(
-            fmt::format("CameraTextureAttacher on {}: cameraToAttach is not set", Object().Path()));
+        engine::log::Error("CameraTextureAttacher on {}: cameraToAttach is not set",
+                           Object().Path());
         return;
     }
     if (const auto& old = camera->TargetTexture()) old->Release();
@@ -39,8 +37,8 @@ void CameraTextureAttacher::Attach() {
     if (engine::RawImage* image = gameplayRenderer.Get())
         image->SetTexture(renderTexture);
     else
-        engine::log::Error(fmt::format("CameraTextureAttacher on {}: gameplayRenderer is not set",
-                                       Object().Path()));
+        engine::log::Error("CameraTextureAttacher on {}: gameplayRenderer is not set",
+                           Object().Path());
 }
 
 }  // namespace ZUM::Managers

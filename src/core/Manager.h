@@ -13,8 +13,6 @@
 // Subclasses that override OnCreated must call Manager<T>::OnCreated first.
 #pragma once
 
-#include <fmt/format.h>
-
 #include "core/BehaviourWrapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,7 +41,7 @@ class Manager : public PreparableMBWraper {
             instance_ = engine::Ref<T>(self);
             Prepare();
         } else if (instance_.Get() != self) {
-            engine::log::Error(fmt::format("Duplicate manager {0} - Destroy action", T::kTypeName));
+            engine::log::Error("Duplicate manager {0} - Destroy action", T::kTypeName);
             GetScene().Destroy(Object());
         }
     }
@@ -55,10 +53,10 @@ class Manager : public PreparableMBWraper {
         T* found = engine ? engine->GetScene().template FindFirstActive<T>() : nullptr;
         instance_ = engine::Ref<T>(found);
         if (!found) {
-            engine::log::Error(fmt::format(
+            engine::log::Error(
                 "No {0} found: one active component of type {0} must be present on an object of "
                 "the scene",
-                T::kTypeName));
+                T::kTypeName);
             return;
         }
         found->PrepareBeforeAwake();

@@ -1,7 +1,5 @@
 #include "core/SafeAreaUser.h"
 
-#include <fmt/format.h>
-
 #include "core/SafeAreaHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,8 +10,7 @@ namespace ZUM::Managers {
 void SafeAreaUser::OnBeforeFirstFrame() {
     auto* rect = Object().GetComponent<engine::RectTransform>();
     if (!rect) {
-        engine::log::Error(
-            fmt::format("SafeAreaUser on {}: the object has no RectTransform", Object().Path()));
+        engine::log::Error("SafeAreaUser on {}: the object has no RectTransform", Object().Path());
         return;
     }
     Gui::SafeAreaHandler::Register(*rect);

@@ -1,7 +1,5 @@
 #include "gui/Dialog.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/SingleScreen.h"
@@ -17,9 +15,9 @@ void Dialog::Open(bool cancelButtonVisible) {
     if (!manager) return;
     SingleScreen* screen = manager->GetCurrent();
     if (!screen) {
-        engine::log::Error(fmt::format(
+        engine::log::Error(
             "Dialog {} was not opened: dialogs open over the current screen, and there is none",
-            Object().Name()));
+            Object().Name());
         return;
     }
     screen->OpenDialog(*this, cancelButtonVisible);

@@ -116,9 +116,9 @@ void GuiDependencies::ReportException(std::string_view message, std::string_view
     // report goes to it once and the developer's line is an error.
     if (AnalyticsManager::Prepared()) {
         AnalyticsManager::NotifyException(message, context, engine::LogLevel::Exception);
-        engine::log::Error(fmt::format("{}: {}", context, message));
+        engine::log::Error("{}: {}", context, message);
     } else {
-        engine::log::Exception(fmt::format("{}: {}", context, message));
+        engine::log::Exception("{}: {}", context, message);
     }
 }
 
@@ -128,8 +128,7 @@ void GuiDependencies::LogEvent(std::string_view eventName, std::string_view para
     if (AnalyticsManager::Prepared())
         AnalyticsManager::LogEvent(eventName, std::string(parameter), std::string(value));
     else
-        engine::log::Debug(
-            fmt::format("Analytics event {} ({} = {})", eventName, parameter, value));
+        engine::log::Debug("Analytics event {} ({} = {})", eventName, parameter, value);
 }
 
 std::string GuiDependencies::Translate(std::string_view key) {

@@ -1,7 +1,5 @@
 #include "gui/GuiManager.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "content/TextApplier.h"
@@ -290,8 +288,8 @@ SingleScreen* GuiManager::Open(SingleScreen* newScreen, Action executeAfter) {
 SingleScreen* GuiManager::OpenScreen(SingleScreen* newScreen, Action executeAfter,
                                      bool addCurrentScreenToStack, std::uint64_t request) {
     if (request != screenRequests_) {
-        engine::log::Debug(fmt::format("GuiManager: the request to open {} gave way to a newer one",
-                                       newScreen->Object().Name()));
+        engine::log::Debug("GuiManager: the request to open {} gave way to a newer one",
+                           newScreen->Object().Name());
         return newScreen;
     }
     engine::Ref<GuiManager> self(this);
@@ -607,8 +605,8 @@ GenericMsgBox* GuiManager::GetGenericDialog(bool cancelButtonVisible) {
     auto* box = dynamic_cast<GenericMsgBox*>(dialog);
     if (!box) {
         if (dialog)
-            engine::log::Error(fmt::format("GuiManager: the dialog {} must be a GenericMsgBox",
-                                           dialog->Object().Name()));
+            engine::log::Error("GuiManager: the dialog {} must be a GenericMsgBox",
+                               dialog->Object().Name());
         return nullptr;
     }
     box->ClearContent(cancelButtonVisible);

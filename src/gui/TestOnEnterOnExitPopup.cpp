@@ -1,15 +1,13 @@
-#include <fmt/format.h>
-
+#include "gui/TestOnEnterOnExitPopup.h"
 #include "engine/core/Log.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
-#include "gui/TestOnEnterOnExitPopup.h"
 
 namespace Gui {
 
 namespace {
 void LogHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug(fmt::format("TestOnEnterOnExit {} {}", element.Object().Name(), hook));
+    engine::log::Debug("TestOnEnterOnExit {} {}", element.Object().Name(), hook);
 }
 }  // namespace
 

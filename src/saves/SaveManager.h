@@ -18,8 +18,6 @@
 // through the manager each time and never keep references to them.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 
@@ -63,7 +61,7 @@ class SaveManager : public Manager<SaveManager<T>> {
             try {
                 save = Saves::SaveSystem<T>::ResetSave(save, UserGamerId());
             } catch (const std::exception& e) {
-                engine::log::Error(fmt::format("Save reset not written: {}", e.what()));
+                engine::log::Error("Save reset not written: {}", e.what());
                 save = T();
             }
         }
@@ -89,11 +87,11 @@ class SaveManager : public Manager<SaveManager<T>> {
         try {
             text = Saves::SaveSystem<T>::DataAsJson(save);
         } catch (const std::exception& e) {
-            engine::log::Error(fmt::format("Save not written ({}): {}", why, e.what()));
+            engine::log::Error("Save not written ({}): {}", why, e.what());
             return;
         }
         if (!saveScheduled && text == lastWrittenText_) return;
-        engine::log::Debug(fmt::format("Saving at once: {}", why));
+        engine::log::Debug("Saving at once: {}", why);
         SaveLocalNow();
     }
 
@@ -128,15 +126,14 @@ class SaveManager : public Manager<SaveManager<T>> {
     void SaveLocalNow() {
         engine::Component::StopRoutine(pendingWrite_);
         if (loadReport_.writesBlocked) {
-            engine::log::Error(fmt::format("Save not written: {}", loadReport_.detail));
+            engine::log::Error("Save not written: {}", loadReport_.detail);
         } else {
             try {
                 lastWrittenText_ = Saves::SaveSystem<T>::SaveToStorage(save, UserGamerId());
                 lastWriteError_.clear();
             } catch (const std::exception& e) {
                 lastWriteError_ = e.what();
-                engine::log::Error(
-                    fmt::format("Save failed: {}; the next save request tries again", e.what()));
+                engine::log::Error("Save failed: {}; the next save request tries again", e.what());
             }
         }
         saveScheduled = false;

@@ -8,8 +8,6 @@
 // report says what happened.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,8 +81,7 @@ class SaveSystem {
             report.status = SaveLoadStatus::NotConfigured;
             report.detail = e.what();
             report.writesBlocked = true;
-            engine::log::Error(
-                fmt::format("Save not loaded: {}; starting from a fresh save", e.what()));
+            engine::log::Error("Save not loaded: {}; starting from a fresh save", e.what());
             return fresh;
         } catch (const SaveFileError& e) {
             report.damage = e.Damage();

@@ -1,6 +1,5 @@
 #include "services/ArrayPrefs.h"
 
-#include <fmt/format.h>
 #include <array>
 #include <optional>
 
@@ -73,11 +72,11 @@ std::string ArrayPrefs::EncodeIntArray(const std::vector<std::int32_t>& values) 
 std::vector<std::int32_t> ArrayPrefs::DecodeIntArray(std::string_view key, std::string_view text) {
     const std::optional<std::string> bytes = Base64Decode(text);
     if (!bytes || bytes->empty() || (bytes->size() - 1) % 4 != 0) {
-        engine::log::Error(fmt::format("Corrupt preference file for {}", key));
+        engine::log::Error("Corrupt preference file for {}", key);
         return {};
     }
     if (static_cast<unsigned char>((*bytes)[0]) != kInt32Type) {
-        engine::log::Error(fmt::format("{} is not a {} array", key, kInt32TypeName));
+        engine::log::Error("{} is not a {} array", key, kInt32TypeName);
         return {};
     }
     std::vector<std::int32_t> values;
@@ -99,7 +98,7 @@ std::vector<std::int32_t> ArrayPrefs::GetIntArray(std::string_view key, std::int
                                                   std::size_t defaultSize) {
     if (!PrefsWrapper::HasKey(key)) return std::vector<std::int32_t>(defaultSize, defaultValue);
     if (PrefsWrapper::Store().TypeOf(key) != engine::PrefsStore::ValueType::String) {
-        engine::log::Error(fmt::format("Corrupt preference file for {}", key));
+        engine::log::Error("Corrupt preference file for {}", key);
         return {};
     }
     return DecodeIntArray(key, PrefsWrapper::GetString(key));

@@ -57,8 +57,8 @@ AudioSourceData* SoundManager::FindSource(AudioSourceNames id) {
 AudioSourceData* SoundManager::SourceOrError(AudioSourceNames id) {
     AudioSourceData* source = FindSource(id);
     if (!source)
-        engine::log::Error(fmt::format("SoundManager - missing audioSourceData with id: \"{0}\"",
-                                       Sounds::NameOf(id)));
+        engine::log::Error("SoundManager - missing audioSourceData with id: \"{0}\"",
+                           Sounds::NameOf(id));
     return source;
 }
 
@@ -169,16 +169,15 @@ bool SoundManager::LoadTables(
     const std::function<std::shared_ptr<Sounds::SoundChannel>(AudioSourceNames)>& channelFor) {
     if (!table.is_object() || !table.contains("channels") || !table["channels"].is_array() ||
         !table.contains("clips") || !table["clips"].is_array()) {
-        engine::log::Error(
-            fmt::format("{0} - a sound table needs the arrays \"channels\" and \"clips\"", source));
+        engine::log::Error("{0} - a sound table needs the arrays \"channels\" and \"clips\"",
+                           source);
         return false;
     }
     for (const auto& name : table["channels"]) {
         auto id =
             name.is_string() ? Sounds::ParseAudioSourceName(name.get<std::string>()) : std::nullopt;
         if (!id || *id == AudioSourceNames::invalid) {
-            engine::log::Error(
-                fmt::format("{0} - channels: {1} is not a channel name", source, name.dump()));
+            engine::log::Error("{0} - channels: {1} is not a channel name", source, name.dump());
             continue;
         }
         audioSources.push_back({*id, channelFor ? channelFor(*id) : nullptr, -1, false});
@@ -196,10 +195,10 @@ bool SoundManager::LoadTables(
         auto channel = sourceName ? Sounds::ParseAudioSourceName(*sourceName) : std::nullopt;
         if (!idName || (id == AudioClipNames::invalid && *idName != "invalid") || !channel ||
             !clipPath) {
-            engine::log::Error(fmt::format(
+            engine::log::Error(
                 "{0} - clips: row {1} needs a clip \"id\", a channel \"audioSource\" and an "
                 "\"audioClip\" path",
-                source, row.dump()));
+                source, row.dump());
             continue;
         }
         bool mute = row.contains("muteOtherSounds") && row["muteOtherSounds"].is_boolean() &&

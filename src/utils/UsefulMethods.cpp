@@ -1,7 +1,5 @@
 #include "utils/UsefulMethods.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Colored.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,9 +31,8 @@ engine::Routine Fade(engine::Ref<engine::Component> component, engine::Color toC
     if (!component) co_return;
     FadeTarget target = FindColored(*component);
     if (!target.holder) {
-        engine::log::Error(
-            fmt::format("UsefulMethods: no coloured component (sprite or text) on '{}' to fade",
-                        component->Object().Name()));
+        engine::log::Error("UsefulMethods: no coloured component (sprite or text) on '{}' to fade",
+                           component->Object().Name());
         co_return;
     }
     const engine::Color start = target.colored->GetColor();

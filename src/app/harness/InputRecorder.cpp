@@ -1,7 +1,5 @@
 #include "app/harness/InputRecorder.h"
 
-#include <fmt/format.h>
-
 #include "app/harness/Script.h"
 #include "engine/core/Log.h"
 
@@ -35,7 +33,7 @@ void InputRecorder::Flush() {
     out_.flush();
     if (!out_) {
         ok_ = false;
-        engine::log::Error(fmt::format("record: writing '{}' failed", path_.string()));
+        engine::log::Error("record: writing '{}' failed", path_.string());
     }
 }
 

@@ -55,8 +55,7 @@ bool RunSession::Start() {
     if (config_.recordPath) {
         recorder_ = std::make_unique<InputRecorder>(*config_.recordPath, config_.recordHeader);
         if (!recorder_->Ok()) {
-            engine::log::Error(
-                fmt::format("--record: cannot write '{}'", config_.recordPath->string()));
+            engine::log::Error("--record: cannot write '{}'", config_.recordPath->string());
             return false;
         }
     }
@@ -164,7 +163,7 @@ int RunSession::Finish() {
         Fail(fmt::format("--dump-state: '{}' was not written", config_.dumpAtExit->string()));
     if (recorder_ && !recorder_->Finish(last))
         Fail(fmt::format("--record: '{}' is incomplete", recorder_->Path().string()));
-    engine::log::Debug(fmt::format("harness: ran {} frames", last));
+    engine::log::Debug("harness: ran {} frames", last);
     return failures_ > 0 ? 1 : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "app/harness/StateDump.h"
 
-#include <fmt/format.h>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -66,13 +65,13 @@ bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
-            engine::log::Error(fmt::format("state dump: cannot write '{}'", path.string()));
+            engine::log::Error("state dump: cannot write '{}'", path.string());
             return false;
         }
         out << text;
         out.flush();
         if (!out) {
-            engine::log::Error(fmt::format("state dump: writing '{}' failed", path.string()));
+            engine::log::Error("state dump: writing '{}' failed", path.string());
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
             return false;
@@ -81,8 +80,7 @@ bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        engine::log::Error(
-            fmt::format("state dump: cannot write '{}': {}", path.string(), ec.message()));
+        engine::log::Error("state dump: cannot write '{}': {}", path.string(), ec.message());
         std::filesystem::remove(temp, ec);
         return false;
     }

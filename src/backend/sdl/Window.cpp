@@ -1,7 +1,6 @@
 #include "backend/sdl/Window.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -97,7 +96,7 @@ bool WindowLoop::Open() {
     if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const double openedAt = MillisecondsSinceProcessStart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::log::Error(fmt::format("Window: SDL video could not start - {}", SDL_GetError()));
+        engine::log::Error("Window: SDL video could not start - {}", SDL_GetError());
         return false;
     }
     Uint32 flags = 0;
@@ -119,7 +118,7 @@ bool WindowLoop::Open() {
     sdl_.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!sdl_.window) {
-        engine::log::Error(fmt::format("Window: no window could be made - {}", SDL_GetError()));
+        engine::log::Error("Window: no window could be made - {}", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(sdl_.window, 90, 160);
@@ -131,17 +130,17 @@ bool WindowLoop::Open() {
     }
     if (!sdl_.renderer) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_.renderer) {
-        engine::log::Error(fmt::format("Window: no renderer could be made - {}", SDL_GetError()));
+        engine::log::Error("Window: no renderer could be made - {}", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_.renderer, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     engine::log::Debug(
-        fmt::format("Window: renderer {}{}; from {:.0f} ms after start, video and window took "
-                    "{:.0f} ms, the renderer {:.0f} ms",
-                    info.name ? info.name : "?", vsync_ ? " with vsync" : "", openedAt,
-                    windowAt - openedAt, MillisecondsSinceProcessStart() - windowAt));
+        "Window: renderer {}{}; from {:.0f} ms after start, video and window took "
+        "{:.0f} ms, the renderer {:.0f} ms",
+        info.name ? info.name : "?", vsync_ ? " with vsync" : "", openedAt, windowAt - openedAt,
+        MillisecondsSinceProcessStart() - windowAt);
     scene_ = std::make_unique<engine::SceneRenderer>(sdl_.renderer);
     UpdateLayout();
     return true;
@@ -170,8 +169,7 @@ void WindowLoop::UpdateLayout() {
 void WindowLoop::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        engine::log::Warning(
-            fmt::format("Window: fullscreen could not be toggled - {}", SDL_GetError()));
+        engine::log::Warning("Window: fullscreen could not be toggled - {}", SDL_GetError());
     UpdateLayout();
 }
 
@@ -307,8 +305,8 @@ int WindowLoop::Run(WindowReport* report) {
         if (++frames == 1 && report)
             report->firstFrameMilliseconds = MillisecondsSinceProcessStart();
         if (frames == 1)
-            engine::log::Debug(fmt::format("Window: first frame after {:.0f} ms",
-                                           MillisecondsSinceProcessStart()));
+            engine::log::Debug("Window: first frame after {:.0f} ms",
+                               MillisecondsSinceProcessStart());
         if (options_.afterFrame)
             engine::CallSafely("Window afterFrame", [&] { options_.afterFrame(engine_); });
         if (options_.maxFrames && frames >= options_.maxFrames) break;

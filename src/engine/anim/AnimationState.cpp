@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationState.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -19,7 +17,7 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
     if (track < 0) return nullptr;
     const SkeletalAnimation* animation = data_ ? data_->FindAnimation(name) : nullptr;
     if (!animation) {
-        log::Error(fmt::format("Skeletal animation not found: \"{}\"", name));
+        log::Error("Skeletal animation not found: \"{}\"", name);
         return nullptr;
     }
     const auto index = static_cast<std::size_t>(track);

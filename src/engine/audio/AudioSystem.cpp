@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -32,8 +31,7 @@ bool AudioSystem::Open(const AudioConfig& config) {
     if (open_) return true;
     auto fail = [&](std::string_view what) {
         if (!reportedFailure_)
-            log::Warning(
-                fmt::format("No audio device ({}: {}); running silent", what, SDL_GetError()));
+            log::Warning("No audio device ({}: {}); running silent", what, SDL_GetError());
         reportedFailure_ = true;
         Close();
         return false;
@@ -91,7 +89,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClipFromFile(AudioSystem& audio,
                                                          const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     if (!in) {
-        log::Error(fmt::format("Audio clip {} cannot be opened", name));
+        log::Error("Audio clip {} cannot be opened", name);
         return nullptr;
     }
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -101,7 +99,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClipFromFile(AudioSystem& audio,
 std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
                                                    std::span<const std::byte> bytes) {
     if (bytes.empty()) {
-        log::Error(fmt::format("Audio clip {} is empty", name));
+        log::Error("Audio clip {} is empty", name);
         return nullptr;
     }
     if (!open_) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
@@ -110,7 +108,7 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!chunk) {
-        log::Error(fmt::format("Audio clip {} cannot be decoded: {}", name, Mix_GetError()));
+        log::Error("Audio clip {} cannot be decoded: {}", name, Mix_GetError());
         return nullptr;
     }
     int frequency = 0, channels = 0;
@@ -141,15 +139,13 @@ AudioSystem::Voice AudioSystem::StartVoice(const AudioClip& clip, bool loop, flo
     }
     if (channel < 0) {
         if (!reportedFull_)
-            log::Warning(
-                fmt::format("All {} audio voices are busy; some sounds are skipped", kMaxVoices));
+            log::Warning("All {} audio voices are busy; some sounds are skipped", kMaxVoices);
         reportedFull_ = true;
         return {-1, play};
     }
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, clip.Samples(), loop ? -1 : 0) < 0) {
-        log::Warning(
-            fmt::format("Audio clip {} cannot be played: {}", clip.Name(), Mix_GetError()));
+        log::Warning("Audio clip {} cannot be played: {}", clip.Name(), Mix_GetError());
         return {-1, play};
     }
     owners_[static_cast<std::size_t>(channel)] = play;

@@ -1,6 +1,5 @@
 #include "engine/core/Assert.h"
 
-#include <fmt/format.h>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -25,7 +24,7 @@ void ReportAssertFailure(std::string_view message, const char* file, int line) {
         handler()(message, file, line);
         return;
     }
-    log::Write(LogLevel::Assert, fmt::format("{} ({}:{})", message, file, line));
+    log::Write(LogLevel::Assert, "{} ({}:{})", message, file, line);
 #ifndef NDEBUG
     std::abort();
 #endif

@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -16,9 +15,9 @@ void CallSafely(std::string_view where, const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        log::Exception(fmt::format("{}: {}", where, e.what()));
+        log::Exception("{}: {}", where, e.what());
     } catch (...) {
-        log::Exception(fmt::format("{}: unknown exception", where));
+        log::Exception("{}: unknown exception", where);
     }
 }
 
@@ -26,9 +25,9 @@ void LogHookException(const Component& component, std::string_view hook) {
     try {
         throw;
     } catch (const std::exception& e) {
-        log::Exception(fmt::format("{}.{}: {}", component.TypeName(), hook, e.what()));
+        log::Exception("{}.{}: {}", component.TypeName(), hook, e.what());
     } catch (...) {
-        log::Exception(fmt::format("{}.{}: unknown exception", component.TypeName(), hook));
+        log::Exception("{}.{}: unknown exception", component.TypeName(), hook);
     }
 }
 
@@ -151,7 +150,7 @@ void Engine::RunPhysicsSteps() {
             try {
                 c->OnPhysicsStep();
             } catch (const std::exception& e) {
-                log::Exception(fmt::format("{}.OnPhysicsStep: {}", c->TypeName(), e.what()));
+                log::Exception("{}.OnPhysicsStep: {}", c->TypeName(), e.what());
             }
         }
         for (EngineModule* m : modules_) m->PhysicsStep(*this, step);
@@ -187,7 +186,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
         try {
             c->OnFrame();
         } catch (const std::exception& e) {
-            log::Exception(fmt::format("{}.OnFrame: {}", c->TypeName(), e.what()));
+            log::Exception("{}.OnFrame: {}", c->TypeName(), e.what());
         }
     }
     // 6. Routines.

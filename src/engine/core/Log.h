@@ -5,11 +5,18 @@
 // called synchronously on the calling thread, in registration order. The
 // default sink writes warnings and worse to stderr (and debug lines too when
 // verbose). Tests install a LogCapture to assert on exact lines.
+//
+// Each level takes either a plain text (`log::Error("no save")`, written as it
+// stands, braces included) or a format and its arguments
+// (`log::Error("{0} corrupted", path)`); the format is checked at compile time.
 #pragma once
+
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,17 +34,43 @@ using LogSink = std::function<void(const LogEntry&)>;
 
 namespace log {
 void Write(LogLevel level, std::string_view message);
+template <typename First, typename... Rest>
+void Write(LogLevel level, fmt::format_string<First, Rest...> format, First&& first,
+           Rest&&... rest) {
+    Write(level, std::string_view(
+                     fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...)));
+}
+
 inline void Debug(std::string_view message) {
     Write(LogLevel::Debug, message);
 }
+template <typename First, typename... Rest>
+void Debug(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Debug, format, std::forward<First>(first), std::forward<Rest>(rest)...);
+}
+
 inline void Warning(std::string_view message) {
     Write(LogLevel::Warning, message);
 }
+template <typename First, typename... Rest>
+void Warning(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Warning, format, std::forward<First>(first), std::forward<Rest>(rest)...);
+}
+
 inline void Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
+template <typename First, typename... Rest>
+void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Error, format, std::forward<First>(first), std::forward<Rest>(rest)...);
+}
+
 inline void Exception(std::string_view message) {
     Write(LogLevel::Exception, message);
+}
+template <typename First, typename... Rest>
+void Exception(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+    Write(LogLevel::Exception, format, std::forward<First>(first), std::forward<Rest>(rest)...);
 }
 
 /// Adds a sink; returns an id for RemoveSink.

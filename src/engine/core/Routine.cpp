@@ -1,7 +1,5 @@
 #include "engine/core/Routine.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -80,9 +78,9 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
         return {};
     }
     if (!host.IsActiveAndEnabled()) {
-        log::Error(fmt::format(
+        log::Error(
             "Routine not started: {} on \"{}\" is inactive; activate it before starting routines",
-            host.TypeName(), host.Object().Name()));
+            host.TypeName(), host.Object().Name());
         return {};
     }
     if (!routine.frame_ || routine.frame_->Done()) return {};
@@ -141,7 +139,7 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
             } catch (...) {
             }
             const char* hostName = task->host ? task->host->TypeName().data() : "?";
-            log::Exception(fmt::format("Routine on {} ended by an exception: {}", hostName, what));
+            log::Exception("Routine on {} ended by an exception: {}", hostName, what);
             Finish(*task);
             break;
         }
@@ -208,7 +206,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         try {
             ready = Ready(*t);
         } catch (const std::exception& e) {
-            log::Exception(fmt::format("Routine wait condition threw: {}", e.what()));
+            log::Exception("Routine wait condition threw: {}", e.what());
             Finish(*t);
             continue;
         }

@@ -12,16 +12,14 @@ namespace engine {
 bool Localization::SetTable(std::string_view locale, const nlohmann::json& table,
                             std::string_view source) {
     if (!table.is_object()) {
-        log::Error(
-            fmt::format("{0} - localisation table must be a JSON object of key: text", source));
+        log::Error("{0} - localisation table must be a JSON object of key: text", source);
         return false;
     }
     auto& target = tables_[std::string(locale)];
     target.clear();
     for (const auto& [key, value] : table.items()) {
         if (!value.is_string()) {
-            log::Warning(
-                fmt::format("{0} - key \"{1}\" skipped: its text must be a string", source, key));
+            log::Warning("{0} - key \"{1}\" skipped: its text must be a string", source, key);
             continue;
         }
         target[key] = value.get<std::string>();
@@ -47,8 +45,7 @@ bool Localization::HasKey(std::string_view key) const {
 void Localization::WarnMissing(std::string_view key) {
     if (warned_.contains(key)) return;
     warned_.emplace(key);
-    log::Warning(
-        fmt::format("Localization - no text for key \"{0}\" in locale {1}", key, current_));
+    log::Warning("Localization - no text for key \"{0}\" in locale {1}", key, current_);
 }
 
 std::string Localization::Get(std::string_view key) {
@@ -65,9 +62,8 @@ std::string Localization::Get(std::string_view key, std::span<const std::string>
     try {
         return fmt::vformat(text, store);
     } catch (const fmt::format_error& e) {
-        log::Warning(
-            fmt::format("Localization - text of \"{0}\" does not fit its {1} argument(s): {2}", key,
-                        args.size(), e.what()));
+        log::Warning("Localization - text of \"{0}\" does not fit its {1} argument(s): {2}", key,
+                     args.size(), e.what());
         return text;
     }
 }

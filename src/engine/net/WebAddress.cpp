@@ -77,7 +77,7 @@ WebAddressCheck CheckWebAddress(std::string_view address) {
 WebAddressOpener SystemWebAddressOpener() {
     return [](const std::string& address) {
         if (SDL_OpenURL(address.c_str()) == 0) return true;
-        log::Error(fmt::format("Could not open the web address: {}", SDL_GetError()));
+        log::Error("Could not open the web address: {}", SDL_GetError());
         return false;
     };
 }
@@ -85,12 +85,12 @@ WebAddressOpener SystemWebAddressOpener() {
 bool WebAddresses::Open(std::string_view address) {
     WebAddressCheck check = CheckWebAddress(address);
     if (!check) {
-        log::Error(fmt::format("Refused to open a web address: {}", check.error));
+        log::Error("Refused to open a web address: {}", check.error);
         return false;
     }
     const std::string text(address);
     if (!opener_) {
-        log::Warning(fmt::format("No web browser in this run; not opened: {}", text));
+        log::Warning("No web browser in this run; not opened: {}", text);
         return false;
     }
     return opener_(text);

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
@@ -422,11 +421,11 @@ bool PhysicsWorld::BuildFixtureShape(Collider& c, GameObject& bodyObject, ShapeG
     const float area = t.xAxis.x * t.yAxis.y - t.xAxis.y * t.yAxis.x;
     if (area != 0 && !c.degenerateLogged_) {
         c.degenerateLogged_ = true;
-        log::Error(fmt::format(
+        log::Error(
             "{} on '{}': the shape is degenerate (fewer than 3 distinct corners, more than {}, "
             "no area, or a radius near 0); it takes no part in physics until its size or scale "
             "changes",
-            c.TypeName(), c.Object().Path(), kMaxPolygonVertices));
+            c.TypeName(), c.Object().Path(), kMaxPolygonVertices);
     }
     return false;
 }
@@ -778,11 +777,11 @@ void PhysicsWorld::Deliver(const QueuedEvent& e, bool sideA) {
             else
                 c->OnContactBegin(contact);
         } catch (const std::exception& ex) {
-            log::Exception(fmt::format("{}.{}: {}", c->TypeName(),
-                                       e.trigger ? "OnTriggerBegin" : "OnContactBegin", ex.what()));
+            log::Exception("{}.{}: {}", c->TypeName(),
+                           e.trigger ? "OnTriggerBegin" : "OnContactBegin", ex.what());
         } catch (...) {
-            log::Exception(fmt::format("{}.{}: unknown exception", c->TypeName(),
-                                       e.trigger ? "OnTriggerBegin" : "OnContactBegin"));
+            log::Exception("{}.{}: unknown exception", c->TypeName(),
+                           e.trigger ? "OnTriggerBegin" : "OnContactBegin");
         }
     }
     stats_.eventsDelivered++;

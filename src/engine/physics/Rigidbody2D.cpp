@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -121,9 +120,9 @@ void Rigidbody2D::MoveRotation(float degrees) {
         if (!warnedStaticMove_) {
             warnedStaticMove_ = true;
             log::Warning(
-                fmt::format("Rigidbody2D on '{}': MoveRotation ignored on a static body; "
-                            "make it kinematic to turn it",
-                            Object().Path()));
+                "Rigidbody2D on '{}': MoveRotation ignored on a static body; "
+                "make it kinematic to turn it",
+                Object().Path());
         }
         return;
     }
@@ -140,9 +139,9 @@ void Rigidbody2D::MovePosition(Vec2 position) {
         if (!warnedStaticMove_) {
             warnedStaticMove_ = true;
             log::Warning(
-                fmt::format("Rigidbody2D on '{}': MovePosition ignored on a static body; "
-                            "make it kinematic to move it",
-                            Object().Path()));
+                "Rigidbody2D on '{}': MovePosition ignored on a static body; "
+                "make it kinematic to move it",
+                Object().Path());
         }
         return;
     }

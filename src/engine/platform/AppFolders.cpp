@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <fmt/format.h>
 #include <cstdlib>
 #include <system_error>
 
@@ -39,9 +38,7 @@ const std::filesystem::path& Ensure(std::optional<std::filesystem::path>& slot,
                                     std::filesystem::path path, const char* what) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec)
-        log::Error(
-            fmt::format("Cannot create the {} folder {}: {}", what, path.string(), ec.message()));
+    if (ec) log::Error("Cannot create the {} folder {}: {}", what, path.string(), ec.message());
     slot = std::move(path);
     return *slot;
 }

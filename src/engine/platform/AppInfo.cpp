@@ -55,13 +55,12 @@ std::string ReadOrCreateDeviceId(const std::filesystem::path& folder) {
         std::string text;
         std::getline(in, text);
         if (IsDeviceId(text)) return text;
-        log::Error(fmt::format("The device identifier file {} is damaged; a new identifier is made",
-                               file.string()));
+        log::Error("The device identifier file {} is damaged; a new identifier is made",
+                   file.string());
     }
     std::string id = NewDeviceId();
     if (WriteResult r = WriteFileAtomically(file, id + "\n"); !r)
-        log::Error(fmt::format(
-            "Cannot store the device identifier ({}); it lasts for this run only", r.error));
+        log::Error("Cannot store the device identifier ({}); it lasts for this run only", r.error);
     return id;
 }
 #if defined(__GNUC__) && !defined(__clang__)

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_haptic.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ struct Haptics::Device {
     void Probe() {
         probed = true;
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-            log::Debug(fmt::format("No vibration: haptics unavailable ({})", SDL_GetError()));
+            log::Debug("No vibration: haptics unavailable ({})", SDL_GetError());
             return;
         }
         subsystemStarted = true;

@@ -134,16 +134,16 @@ void PrefsStore::SetAside(std::string_view reason) {
     if (ec) {
         // Never overwrite a file we could neither read nor keep.
         writable_ = false;
-        log::Error(fmt::format(
+        log::Error(
             "Preferences file {} is damaged ({}) and cannot be moved aside ({}); starting with "
             "empty preferences that will not be saved",
-            file_->string(), reason, ec.message()));
+            file_->string(), reason, ec.message());
         return;
     }
     log::Error(
-        fmt::format("Preferences file {} is damaged ({}); moved to {} and starting with "
-                    "empty preferences",
-                    file_->string(), reason, aside.string()));
+        "Preferences file {} is damaged ({}); moved to {} and starting with "
+        "empty preferences",
+        file_->string(), reason, aside.string());
 }
 
 void PrefsStore::Changed(std::string_view key) {
@@ -173,8 +173,8 @@ const T* PrefsStore::Typed(std::string_view key, ValueType asked) const {
     if (it == values_.end()) return nullptr;
     if (const T* v = std::get_if<T>(&it->second)) return v;
     if (typeErrorsReported_.insert(std::string(key)).second)
-        log::Error(fmt::format("Preference \"{}\" holds a {} value, not a {}; the default is used",
-                               key, TypeName(TypeOfValue(it->second)), TypeName(asked)));
+        log::Error("Preference \"{}\" holds a {} value, not a {}; the default is used", key,
+                   TypeName(TypeOfValue(it->second)), TypeName(asked));
     return nullptr;
 }
 
@@ -220,8 +220,7 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error(fmt::format("Preferences not saved: {} is damaged and was kept in place",
-                               file_->string()));
+        log::Error("Preferences not saved: {} is damaged and was kept in place", file_->string());
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -243,7 +242,7 @@ bool PrefsStore::Save() {
     const std::string text =
         doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const WriteResult r = WriteFileAtomically(*file_, text); !r) {
-        log::Error(fmt::format("Preferences not saved: {}", r.error));
+        log::Error("Preferences not saved: {}", r.error);
         return false;
     }
     dirty_ = false;

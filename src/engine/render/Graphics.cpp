@@ -1,7 +1,6 @@
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include <cstring>
 
@@ -51,8 +50,7 @@ SceneRenderer* Graphics::Offscreen() {
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (state->surface) state->renderer = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->renderer) {
-        log::Error(
-            fmt::format("Graphics: no off-screen {}x{} renderer - {}", w, h, SDL_GetError()));
+        log::Error("Graphics: no off-screen {}x{} renderer - {}", w, h, SDL_GetError());
         return nullptr;
     }
     state->scene = std::make_unique<SceneRenderer>(state->renderer);

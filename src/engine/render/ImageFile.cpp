@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <cstring>
 #include <filesystem>
@@ -43,7 +42,7 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error) 
 
 bool SavePng(const Image& image, const std::string& path) {
     if (image.Empty()) {
-        log::Error(fmt::format("SavePng: {} - the image is empty", path));
+        log::Error("SavePng: {} - the image is empty", path);
         return false;
     }
     const Uint32 format =
@@ -53,12 +52,12 @@ bool SavePng(const Image& image, const std::string& path) {
         const_cast<std::uint8_t*>(image.Bytes().data()), image.Width(), image.Height(),
         image.BytesPerPixel() * 8, image.Pitch(), format));
     if (!surface) {
-        log::Error(fmt::format("SavePng: {} - {}", path, SDL_GetError()));
+        log::Error("SavePng: {} - {}", path, SDL_GetError());
         return false;
     }
     const std::string temp = path + ".part";
     if (IMG_SavePNG(surface.get(), temp.c_str()) != 0) {
-        log::Error(fmt::format("SavePng: {} - {}", path, IMG_GetError()));
+        log::Error("SavePng: {} - {}", path, IMG_GetError());
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;
@@ -66,7 +65,7 @@ bool SavePng(const Image& image, const std::string& path) {
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        log::Error(fmt::format("SavePng: {} - {}", path, ec.message()));
+        log::Error("SavePng: {} - {}", path, ec.message());
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -179,7 +179,7 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(count), indices,
                            static_cast<int>(indexCount)) != 0) {
-        log::Warning(fmt::format("SceneRenderer: drawing failed - {}", SDL_GetError()));
+        log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
     }
     stats_.drawCalls++;
 }
@@ -192,8 +192,8 @@ SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
         if (!entry.texture) {
-            log::Error(fmt::format("SceneRenderer: cannot make a {}x{} texture - {}", image.Width(),
-                                   image.Height(), SDL_GetError()));
+            log::Error("SceneRenderer: cannot make a {}x{} texture - {}", image.Width(),
+                       image.Height(), SDL_GetError());
             images_.erase(image.Identity().Id());
             return nullptr;
         }
@@ -220,8 +220,8 @@ SDL_Texture* SceneRenderer::TextureFor(const RenderTarget& target) {
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       target.Width(), target.Height());
     if (!entry.texture) {
-        log::Error(fmt::format("SceneRenderer: cannot make a {}x{} render target - {}",
-                               target.Width(), target.Height(), SDL_GetError()));
+        log::Error("SceneRenderer: cannot make a {}x{} render target - {}", target.Width(),
+                   target.Height(), SDL_GetError());
         targets_.erase(target.Identity().Id());
         return nullptr;
     }
@@ -377,8 +377,7 @@ Image SceneRenderer::ReadPixels(const RenderTarget& target) {
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.Bytes().data(),
                              image.Pitch()) != 0)
-        log::Error(
-            fmt::format("SceneRenderer: reading a render target failed - {}", SDL_GetError()));
+        log::Error("SceneRenderer: reading a render target failed - {}", SDL_GetError());
     SDL_SetRenderTarget(renderer_, previous);
     return image;
 }
@@ -394,7 +393,7 @@ Image SceneRenderer::ReadScreen() {
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, image.Bytes().data(),
                              image.Pitch()) != 0)
-        log::Error(fmt::format("SceneRenderer: reading the screen failed - {}", SDL_GetError()));
+        log::Error("SceneRenderer: reading the screen failed - {}", SDL_GetError());
     SDL_SetRenderTarget(renderer_, previous);
     return image;
 }

@@ -1,7 +1,5 @@
 #include "engine/render/Screenshot.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -12,7 +10,7 @@ namespace engine {
 bool SaveScreenshot(Engine& engine, const std::string& path) {
     std::optional<Image> picture = Graphics::Of(engine).CaptureScreen();
     if (!picture) {
-        log::Error(fmt::format("Screenshot: {} - nothing could be drawn", path));
+        log::Error("Screenshot: {} - nothing could be drawn", path);
         return false;
     }
     return SavePng(*picture, path);

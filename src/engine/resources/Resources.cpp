@@ -80,7 +80,7 @@ void Resources::Clear() {
 }
 
 void Resources::NotFound(std::string_view path) const {
-    log::Error(fmt::format("{} - not found in Resources", path));
+    log::Error("{} - not found in Resources", path);
 }
 
 fs::path Resources::Locate(std::string_view path, Kind kind) const {
@@ -126,7 +126,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadData(std::string_view path)
     }
     auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
     if (parsed->is_discarded() || parsed->is_null()) {
-        log::Error(fmt::format("{} - is empty or invalid", path));
+        log::Error("{} - is empty or invalid", path);
         return nullptr;
     }
     data_.emplace(std::string(path), parsed);
@@ -173,8 +173,7 @@ Resources::SpriteMeta Resources::ReadMeta(const fs::path& imageFile) const {
     if (!fs::is_regular_file(metaFile, ec) || !ReadFile(metaFile, text)) return meta;
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
-        log::Warning(
-            fmt::format("{} - is empty or invalid; sprite defaults used", metaFile.string()));
+        log::Warning("{} - is empty or invalid; sprite defaults used", metaFile.string());
         return meta;
     }
     auto number = [&](const nlohmann::json& v, float fallback) {
@@ -204,7 +203,7 @@ std::shared_ptr<const Image> Resources::LoadImage(std::string_view path) {
         if (file.empty())
             NotFound(path);
         else
-            log::Error(fmt::format("{} - is empty or invalid: {}", path, error));
+            log::Error("{} - is empty or invalid: {}", path, error);
         return nullptr;
     }
     image->SetFilter(ReadMeta(file).filter);

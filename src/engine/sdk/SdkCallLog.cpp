@@ -74,9 +74,9 @@ bool SdkCallLog::Append(std::string_view sdk, std::string_view call,
     if (!out) {
         if (!failureReported_) {
             log::Error(
-                fmt::format("Could not write the analytics log {}; analytics calls are not "
-                            "recorded until it can be written",
-                            file->string()));
+                "Could not write the analytics log {}; analytics calls are not "
+                "recorded until it can be written",
+                file->string());
             failureReported_ = true;
         }
         return false;

@@ -2,18 +2,26 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fmt/format.h>
+
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ReadFile.h"
 #include "engine/text/Bitmap.h"
 
 namespace engine::text {
 
-struct FontLibrary::Face {
+// A face's file, read once; the fonts opened from it keep it alive.
+struct FontLibrary::FontFile {
+    std::string bytes;
+};
+
+struct FontLibrary::OpenFont {
+    std::shared_ptr<const FontFile> file;  // the bytes SDL_ttf reads glyphs from
     TTF_Font* font = nullptr;
-    int size = 0;
-    ~Face() {
+    std::uint64_t lastUse = 0;
+    ~OpenFont() {
         if (font) TTF_CloseFont(font);
     }
 };
@@ -31,53 +39,92 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
 FontLibrary::FontLibrary() {
     folders_.push_back("/usr/share/fonts/truetype/dejavu");
     ready_ = TTF_Init() == 0;
-    if (!ready_) log::Error(fmt::format("Text - SDL_ttf could not start: {0}", TTF_GetError()));
+    if (!ready_) log::Error("Text - SDL_ttf could not start: {0}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
-    faces_.clear();
+    fonts_.clear();
     if (ready_) TTF_Quit();
 }
 
 void FontLibrary::AddSearchFolder(std::filesystem::path folder) {
     folders_.insert(folders_.begin(), std::move(folder));
-    resolved_.clear();
-    faces_.clear();
+    // A face may now come from another file: nothing read or measured so far still holds.
+    fonts_.clear();
+    files_.clear();
+    widths_.Clear();
+}
+
+std::size_t FontLibrary::LoadedFileCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, file] : files_) n += file != nullptr;
+    return n;
+}
+
+bool FontLibrary::FirstWarning(std::string_view face) {
+    bool& warned = warned_[std::string(face)];
+    return !std::exchange(warned, true);
+}
+
+std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view face) {
+    if (auto it = files_.find(face); it != files_.end()) return it->second;
+    std::shared_ptr<FontFile> loaded;
+    std::filesystem::path found;
+    for (const auto& folder : folders_) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(folder / std::string(face), ec)) {
+            found = folder / std::string(face);
+            break;
+        }
+    }
+    if (found.empty()) {
+        if (FirstWarning(face))
+            log::Error("Text - font \"{0}\" not found in the font folders", face);
+    } else if (ReadResult read = ReadFileLimited(found, MAX_FONT_FILE_BYTES);
+               read.status == ReadStatus::Ok) {
+        loaded = std::make_shared<FontFile>();
+        loaded->bytes = std::move(read.bytes);
+    } else {
+        if (FirstWarning(face))
+            log::Error("Text - font file \"{0}\" could not be read: {1}", found.string(),
+                       read.status == ReadStatus::TooLarge ? "too large" : read.error);
+    }
+    files_.emplace(std::string(face), loaded);
+    return loaded;
+}
+
+void FontLibrary::CloseLeastRecentlyUsed() {
+    auto oldest = fonts_.begin();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        if (it->second->lastUse < oldest->second->lastUse) oldest = it;
+    if (oldest != fonts_.end()) fonts_.erase(oldest);
 }
 
 TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
     if (!ready_ || size <= 0) return nullptr;
-    auto key = std::make_pair(std::string(face), outline);
-    auto it = faces_.find(key);
-    if (it == faces_.end()) {
-        std::filesystem::path file;
-        for (const auto& folder : folders_) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(folder / std::string(face), ec)) {
-                file = folder / std::string(face);
-                break;
-            }
-        }
-        TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), size);
+    auto it = fonts_.find(FontKeyOrder::View{face, size, outline});
+    if (it == fonts_.end()) {
+        std::shared_ptr<const FontFile> file = Load(face);
+        if (!file) return nullptr;
+        SDL_RWops* source =
+            SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+        TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;  // closes source
         if (!font) {
-            if (!warned_[std::string(face)])
-                log::Error(fmt::format("Text - font \"{0}\" not found in the font folders", face));
-            warned_[std::string(face)] = true;
+            if (FirstWarning(face))
+                log::Error("Text - font \"{0}\" could not be opened at {1} px: {2}", face, size,
+                           TTF_GetError());
             return nullptr;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(font, outline);
-        auto entry = std::make_unique<Face>();
+        if (fonts_.size() >= MAX_OPEN_FONTS) CloseLeastRecentlyUsed();
+        auto entry = std::make_unique<OpenFont>();
+        entry->file = std::move(file);
         entry->font = font;
-        entry->size = size;
-        it = faces_.emplace(key, std::move(entry)).first;
+        it = fonts_.emplace(FontKey{std::string(face), size, outline}, std::move(entry)).first;
     }
-    Face& f = *it->second;
-    if (f.size != size) {
-        if (TTF_SetFontSize(f.font, size) != 0) return nullptr;
-        f.size = size;
-    }
-    return f.font;
+    it->second->lastUse = ++useClock_;
+    return it->second->font;
 }
 
 bool FontLibrary::Available(std::string_view face) {
@@ -97,10 +144,12 @@ std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size)
 
 int FontLibrary::MeasureWidth(std::string_view face, int size, std::string_view text) {
     if (text.empty()) return 0;
+    if (std::optional<int> known = widths_.Find(face, size, text)) return *known;
     TTF_Font* font = Open(face, size, 0);
     if (!font) return 0;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) w = 0;
+    widths_.Remember(face, size, text, w);
     return w;
 }
 

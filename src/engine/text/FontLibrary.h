@@ -1,24 +1,33 @@
-// Fonts for the text renderer: TrueType faces opened once through SDL_ttf and
-// used at any pixel size.
+// Fonts for the text renderer: TrueType faces opened through SDL_ttf and used
+// at any pixel size.
 //
 // A face is named by its file name ("DejaVuSans-Bold.ttf") and looked up in the
 // search folders in order (the app adds assets/fonts first; the system's
-// DejaVu folder is the last resort). Sizes are pixels per em. Each face is
-// kept open once per outline width; asking for another size re-sizes that
-// font (SDL_ttf then drops its glyph cache, which is why finished texts are
-// cached as images by their users, never re-rendered per frame).
+// DejaVu folder is the last resort). Sizes are pixels per em.
+//
+// What measuring and drawing need stays in memory: each face's file is read
+// once, and fonts are opened from those bytes, one per (face, size, outline),
+// so every size keeps SDL_ttf's glyph cache instead of re-sizing one font (which
+// drops it) and reading glyphs from disk again. The MAX_OPEN_FONTS used last
+// stay open. Measured widths are remembered (MeasuredWidths). Adding a search
+// folder forgets all of it, since a face may now come from another file.
 //
 // One per engine (FontLibrary::Of(engine)); main thread only. SDL_ttf is
 // started by the first library and stopped with the last.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "engine/text/MeasuredWidths.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -41,6 +50,12 @@ struct FontMetrics {
 class FontLibrary {
   public:
     static constexpr const char* DEFAULT_FACE = "DejaVuSans-Bold.ttf";
+    /// Open fonts kept at once (one per face, size and outline); the least recently used
+    /// closes first (its widths stay remembered). Best fit tries many sizes: the sampler's
+    /// menu with one widget screen and its popups holds 40 to 64.
+    static constexpr std::size_t MAX_OPEN_FONTS = 64;
+    /// A face file larger than this is refused (a large CJK face is a few tens of MB).
+    static constexpr std::size_t MAX_FONT_FILE_BYTES = 64 * 1024 * 1024;
 
     FontLibrary();
     ~FontLibrary();
@@ -61,14 +76,40 @@ class FontLibrary {
     /// outline pixels further up and left. Empty for empty text or a missing face.
     Bitmap RenderCoverage(std::string_view face, int size, int outline, std::string_view text);
 
+    /// Fonts open now and face files read (what the caches hold; for tests and tuning).
+    std::size_t OpenFontCount() const { return fonts_.size(); }
+    std::size_t LoadedFileCount() const;
+
   private:
-    struct Face;
+    struct FontFile;
+    struct OpenFont;
+    using FontKey = std::tuple<std::string, int, int>;  // face, size, outline
+    struct FontKeyOrder {
+        using is_transparent = void;
+        using View = std::tuple<std::string_view, int, int>;
+        static View Of(const FontKey& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static const View& Of(const View& v) { return v; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
+    };
+
     _TTF_Font* Open(std::string_view face, int size, int outline);
+    std::shared_ptr<const FontFile> Load(std::string_view face);
+    void CloseLeastRecentlyUsed();
+    /// True the first time it is asked about `face`: what goes wrong with a face is logged once.
+    bool FirstWarning(std::string_view face);
 
     std::vector<std::filesystem::path> folders_;
-    std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces_;  // (face, outline)
-    std::map<std::string, std::filesystem::path, std::less<>> resolved_;
-    std::map<std::string, bool, std::less<>> warned_;
+    // By face name; nullptr: not in any folder (or unreadable) until the folders change.
+    std::map<std::string, std::shared_ptr<const FontFile>, std::less<>> files_;
+    std::map<FontKey, std::unique_ptr<OpenFont>, FontKeyOrder> fonts_;
+    std::uint64_t useClock_ = 0;
+    MeasuredWidths widths_;
+    std::map<std::string, bool, std::less<>> warned_;  // faces something was logged about
     bool ready_ = false;
 };
 

@@ -195,8 +195,8 @@ UiAnimations& UiAnimations::Animate(std::string_view triggerName) {
             animationRunning_ = true;
         } else {
             engine::log::Warning(
-                fmt::format("UiAnimations on \"{}\" is inactive: animation \"{}\" was not played",
-                            Object().Name(), animation.animationTrigger));
+                "UiAnimations on \"{}\" is inactive: animation \"{}\" was not played",
+                Object().Name(), animation.animationTrigger);
         }
     }
     return *this;
@@ -306,8 +306,8 @@ float UiAnimations::GetAnimationLength(std::string_view animName) const {
         for (const auto& point : animation.animationPoints) length += point.time;
         return length;
     }
-    engine::log::Warning(fmt::format("UiAnimations on \"{}\" has no animation \"{}\"; length 0",
-                                     Object().Name(), animName));
+    engine::log::Warning("UiAnimations on \"{}\" has no animation \"{}\"; length 0",
+                         Object().Name(), animName);
     return 0;
 }
 
@@ -320,9 +320,8 @@ void UiAnimations::SetAnimationLenght(std::string_view animName, float animLengh
         for (auto& point : points) point.time = each;
         return;
     }
-    engine::log::Warning(
-        fmt::format("UiAnimations on \"{}\" has no animation \"{}\"; its length was not set",
-                    Object().Name(), animName));
+    engine::log::Warning("UiAnimations on \"{}\" has no animation \"{}\"; its length was not set",
+                         Object().Name(), animName);
 }
 
 // --- building a point's actions -------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "gui/animations/ZumUiAnimationsWrapper.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,8 +8,8 @@ namespace Gui {
 
 namespace {
 void WarnNoAnimator(const ZumUiAnimationsWrapper& wrapper) {
-    engine::log::Warning(fmt::format("ZumUiAnimationsWrapper \"{}\" on \"{}\" has no UiAnimations",
-                                     wrapper.wrapperName, wrapper.Object().Name()));
+    engine::log::Warning("ZumUiAnimationsWrapper \"{}\" on \"{}\" has no UiAnimations",
+                         wrapper.wrapperName, wrapper.Object().Name());
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "gui/buttons/ZumImageColorSwapper.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -22,9 +20,8 @@ void ZumImageColorSwapper::Show(engine::Color ImageColorStates::*color) {
     engine::UiImage* target = image.Get();
     if (!target) return;
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= colors.size()) {
-        engine::log::Warning(
-            fmt::format("ZumImageColorSwapper on \"{}\": type {} has no colours ({} types)",
-                        Object().Name(), currentIdx, colors.size()));
+        engine::log::Warning("ZumImageColorSwapper on \"{}\": type {} has no colours ({} types)",
+                             Object().Name(), currentIdx, colors.size());
         return;
     }
     target->SetColor(colors[static_cast<std::size_t>(currentIdx)].*color);

@@ -1,7 +1,5 @@
 #include "gui/buttons/ZumSpriteSwapper.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -26,9 +24,8 @@ void ZumSpriteSwapper::SwitchType(std::int32_t newType) {
 void ZumSpriteSwapper::Show(SpriteSwapperState newState) {
     state = newState;
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= sprites.size()) {
-        engine::log::Warning(
-            fmt::format("ZumSpriteSwapper on \"{}\": type {} has no sprites ({} types)",
-                        Object().Name(), currentIdx, sprites.size()));
+        engine::log::Warning("ZumSpriteSwapper on \"{}\": type {} has no sprites ({} types)",
+                             Object().Name(), currentIdx, sprites.size());
         return;
     }
     const ButtonSpriteStates& row = sprites[static_cast<std::size_t>(currentIdx)];

@@ -1,7 +1,5 @@
 #include "gui/buttons/ZumTextApplierSwapper.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -16,9 +14,8 @@ void ZumTextApplierSwapper::OnCreated() {
 void ZumTextApplierSwapper::Show(std::string TextApplierStates::*style) {
     if (!textApplier) return;
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= states.size()) {
-        engine::log::Warning(
-            fmt::format("ZumTextApplierSwapper on \"{}\": type {} has no styles ({} types)",
-                        Object().Name(), currentIdx, states.size()));
+        engine::log::Warning("ZumTextApplierSwapper on \"{}\": type {} has no styles ({} types)",
+                             Object().Name(), currentIdx, states.size());
         return;
     }
     textApplier.SetStyle(states[static_cast<std::size_t>(currentIdx)].*style);

@@ -52,15 +52,15 @@ void ReusablesManager::PrepareReusables() {
         GuiElement* element = child->GetComponent<GuiElement>();
         if (!element) element = &child->AddComponent<GuiElement>();
         if (!allReusables.emplace(child->Name(), engine::Ref<GuiElement>(element)).second)
-            engine::log::Error(fmt::format("Reusable {} is not unique among {}'s children",
-                                           child->Name(), Object().Name()));
+            engine::log::Error("Reusable {} is not unique among {}'s children", child->Name(),
+                               Object().Name());
     }
 }
 
 GuiElement* ReusablesManager::GetReusable(std::string_view name) {
     auto it = allReusables.find(name);
     GuiElement* found = it != allReusables.end() ? it->second.Get() : nullptr;
-    if (!found) engine::log::Warning(fmt::format("Missing reusable {} @ allReusables dict", name));
+    if (!found) engine::log::Warning("Missing reusable {} @ allReusables dict", name);
     return found;
 }
 

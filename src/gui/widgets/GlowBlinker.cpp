@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 
 namespace Gui {
@@ -14,8 +12,8 @@ std::int32_t GlowBlinker::StepBetween(std::int32_t from, std::int32_t to) const 
 
 void GlowBlinker::OnActivated() {
     if (stepDelta == 0)
-        engine::log::Warning(fmt::format(
-            "GlowBlinker on \"{}\": stepDelta is 0, so the glow does not move", Object().Name()));
+        engine::log::Warning("GlowBlinker on \"{}\": stepDelta is 0, so the glow does not move",
+                             Object().Name());
     text.UseOwnMaterial();
     color = text.UnderlayColor32();
     alphaStep = StepBetween(minAlpha, maxAlpha);

@@ -1,7 +1,5 @@
 #include "gui/widgets/GlowEnabler.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 
 namespace Gui {
@@ -15,8 +13,7 @@ void GlowEnabler::Enable(bool enable) {
         effect->Enable(enable);
         return;
     }
-    engine::log::Warning(
-        fmt::format("GlowEnabler on \"{}\" has no glow effect to switch", Object().Name()));
+    engine::log::Warning("GlowEnabler on \"{}\" has no glow effect to switch", Object().Name());
 }
 
 }  // namespace Gui

@@ -1,7 +1,5 @@
 #include "gui/widgets/SkeletalAnimStarter.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 
 namespace Gui {
@@ -11,8 +9,7 @@ void SkeletalAnimStarter::OnCreated() {
     canvasGroup = Object().GetComponent<engine::CanvasGroup>();
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0);
     if (!skeletonGraphic)
-        engine::log::Warning(
-            fmt::format("SkeletalAnimStarter on \"{}\" has no skeleton rig", Object().Name()));
+        engine::log::Warning("SkeletalAnimStarter on \"{}\" has no skeleton rig", Object().Name());
 }
 
 void SkeletalAnimStarter::OnBeforeFirstFrame() {

@@ -1,7 +1,5 @@
 #include "services/analytics/AnalyticsEvents.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <optional>
 
@@ -25,9 +23,9 @@ State* Current() {
 
 void RefuseSchema(std::string_view source, std::string_view reason) {
     engine::log::Error(
-        fmt::format("Analytics schema {} cannot be used ({}): every analytics event is dropped "
-                    "until it is fixed",
-                    source, reason));
+        "Analytics schema {} cannot be used ({}): every analytics event is dropped "
+        "until it is fixed",
+        source, reason);
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ bool AnalyticsEvents::LoadSchemaText(std::string_view text, std::string_view sou
     // A schema that breaks the limits still works here, but the services behind the
     // SDKs would cut or drop such events: say so while it can be fixed.
     for (const std::string& problem : CheckSchemaLimits(*state->analyticsSchema)) {
-        engine::log::Warning(fmt::format("Analytics schema {}: {}", source, problem));
+        engine::log::Warning("Analytics schema {}: {}", source, problem);
     }
     return true;
 }
@@ -109,9 +107,9 @@ std::string AnalyticsEvents::GetCurrentParamValue(const std::string& param) {
     try {
         return state->getCurrentParamValueFunc(param);
     } catch (const std::exception& e) {
-        engine::log::Exception(fmt::format("Analytics parameter {}: {}", param, e.what()));
+        engine::log::Exception("Analytics parameter {}: {}", param, e.what());
     } catch (...) {
-        engine::log::Exception(fmt::format("Analytics parameter {}: unknown exception", param));
+        engine::log::Exception("Analytics parameter {}: unknown exception", param);
     }
     return "";
 }

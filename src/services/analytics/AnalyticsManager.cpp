@@ -1,7 +1,5 @@
 #include "services/analytics/AnalyticsManager.h"
 
-#include <fmt/format.h>
-
 namespace ZUM::Managers {
 
 using Services::Analytics::AnalyticsEvents;
@@ -51,10 +49,9 @@ void AnalyticsManager::ForEachWrapper(std::string_view operation,
             call(*wrapper);
         } catch (const std::exception& e) {
             // Not at the Exception level: such a line would be reported back to the wrappers.
-            engine::log::Error(fmt::format("Analytics SDK wrapper {}: {}", operation, e.what()));
+            engine::log::Error("Analytics SDK wrapper {}: {}", operation, e.what());
         } catch (...) {
-            engine::log::Error(
-                fmt::format("Analytics SDK wrapper {}: unknown exception", operation));
+            engine::log::Error("Analytics SDK wrapper {}: unknown exception", operation);
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "services/keys/ApiKeyManager.h"
@@ -38,8 +36,7 @@ void EventAnalyticsSdkWrapper::InitSDK() {
 void EventAnalyticsSdkWrapper::LogEvent(const std::string& name,
                                         const engine::sdk::SdkParameters* pams) {
     const engine::sdk::EventRecordStatus status = sdk_->LogEvent(name, pams);
-    engine::log::Warning(
-        fmt::format("Event {0}: {1}", name, engine::sdk::EventRecordStatusName(status)));
+    engine::log::Warning("Event {0}: {1}", name, engine::sdk::EventRecordStatusName(status));
 }
 
 }  // namespace ZUM::Services::Analytics

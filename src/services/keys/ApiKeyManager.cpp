@@ -36,9 +36,9 @@ nlohmann::json ReadKeySettings() {
     nlohmann::json parsed = nlohmann::json::parse(text->text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::log::Error(
-            fmt::format("API key settings {} are damaged (not a JSON object); no key is taken "
-                        "from them",
-                        ApiKeyManager::KEYS_RESOURCE));
+            "API key settings {} are damaged (not a JSON object); no key is taken "
+            "from them",
+            ApiKeyManager::KEYS_RESOURCE);
         return nlohmann::json::object();
     }
     return parsed;
@@ -89,17 +89,17 @@ void ApiKeyManager::PrepareKeys() {
                     value = it->get<std::string>();
                 } else {
                     engine::log::Warning(
-                        fmt::format("API key setting '{}' in {} must be a non-empty text; "
-                                    "ignored",
-                                    entry, KEYS_RESOURCE));
+                        "API key setting '{}' in {} must be a non-empty text; "
+                        "ignored",
+                        entry, KEYS_RESOURCE);
                 }
             }
         }
         if (!value) {
             engine::log::Warning(
-                fmt::format("API key entry '{}' is not configured: set it in {} or in the "
-                            "environment variable {}",
-                            entry, KEYS_RESOURCE, EnvironmentVariable(entry)));
+                "API key entry '{}' is not configured: set it in {} or in the "
+                "environment variable {}",
+                entry, KEYS_RESOURCE, EnvironmentVariable(entry));
             continue;
         }
         Add(std::string(entry), std::move(*value));

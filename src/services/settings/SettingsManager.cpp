@@ -19,9 +19,9 @@ bool Readable(std::string_view key, engine::PrefsStore::ValueType type,
               std::string_view defaultText) {
     const auto stored = PrefsWrapper::Store().TypeOf(key);
     if (!stored || *stored == type) return true;
-    engine::log::Warning(fmt::format(
+    engine::log::Warning(
         "Setting \"{}\" is stored as type {}, expected {}; the default ({}) is used", key,
-        engine::PrefsStore::TypeName(*stored), engine::PrefsStore::TypeName(type), defaultText));
+        engine::PrefsStore::TypeName(*stored), engine::PrefsStore::TypeName(type), defaultText);
     return false;
 }
 
