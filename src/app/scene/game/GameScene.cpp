@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsFlusher.h"
 #include "engine/render/Camera.h"
+#include "gameplay/BackToPausePopup.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MainManager.h"
 #include "services/SoundSetup.h"
@@ -41,11 +42,17 @@ void BuildGameScene(engine::Engine& engine) {
     gui.root->AddComponent<Gameplay::GuiNavigation>();
     ui::BuildReusables(gui);
     BuildPrivacyPolicy(gui);
-    BuildMainMenuScreen(gui);
+    Gameplay::PauseGameScript& reset = BuildMenuLoop(engine, field);
+    BuildMainMenuScreen(gui, reset);
     BuildGameplayScreen(gui, *field.beam);
-    BuildTutorialPopup(gui);
+    BuildPausePopup(gui);
+    BuildTutorialPopup(gui, field);
     BuildYouLosePopup(gui);
-    settings::BuildVantleSettingsPopup(*gui.popups);
+    auto& settingsPopup = settings::BuildVantleSettingsPopup(*gui.popups);
+    // Settings opened from the pause popup lead back to it.
+    ui::Stretched(settingsPopup.Object(), "BackToPausePopup.Return")
+        .AddComponent<Gameplay::BackToPausePopup>();
+    gui.manager->scoreSharer = &BuildScoreSharer(engine);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
 }
