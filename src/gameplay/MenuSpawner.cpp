@@ -209,8 +209,11 @@ void MenuSpawner::StartMenu() {
         engine::GameObject* arrow = menuSzczalki[i].Get();
         if (!arrow) continue;
         if (auto* shape = arrow->GetComponent<engine::Collider>()) shape->SetTrigger(true);
-        if (engine::GameObject* tip = arrow->FindChild("czubek"))
+        if (engine::GameObject* tip = arrow->FindChild("czubek")) {
             if (auto* tipShape = tip->GetComponent<engine::Collider>()) tipShape->SetEnabled(false);
+            // Its red warning overlay would stay lit while the arrow itself fades.
+            if (auto* overlay = tip->GetComponent<engine::SpriteRenderer>()) overlay->SetEnabled(false);
+        }
         engine::SpriteRenderer* sprite = SpriteOf(*arrow);
         if (sprite) sprite->SetColor({1, 1, 1, 0});
         auto* script = arrow->GetComponent<szczalka_scr>();

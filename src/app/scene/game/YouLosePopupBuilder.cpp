@@ -27,21 +27,21 @@ using namespace app::ui;
 
 namespace {
 // Scene values (layout units).
-constexpr engine::Vec2 CARD_SIZE{880, 1180};
-constexpr engine::Vec2 SCORE_POSITION{0, -300};
+constexpr engine::Vec2 CARD_SIZE{880, 1080};
+constexpr engine::Vec2 SCORE_POSITION{0, -290};
 constexpr engine::Vec2 SCORE_SIZE{600, 200};
 constexpr int SCORE_TEXT = 170;
-constexpr engine::Vec2 BEST_POSITION{0, -430};
+constexpr engine::Vec2 BEST_POSITION{0, -415};
 constexpr engine::Vec2 BEST_SIZE{600, 70};
 constexpr int BEST_TEXT = 46;
-constexpr engine::Vec2 COINS_POSITION{0, -545};
-constexpr engine::Vec2 COINS_SIZE{600, 100};
-constexpr int COINS_TEXT = 72;
+constexpr engine::Vec2 COINS_POSITION{0, -540};
+constexpr engine::Vec2 COINS_SIZE{340, 110};
+constexpr int COINS_TEXT = 60;
 constexpr engine::Vec2 PANEL_POSITION{0, -700};
-constexpr engine::Vec2 PANEL_SIZE{760, 200};
+constexpr engine::Vec2 PANEL_SIZE{760, 190};
 constexpr int PANEL_TEXT = 40;
-constexpr engine::Vec2 DOUBLE_SIZE{520, 140};
-constexpr float BOTTOM_Y = 115;
+constexpr engine::Vec2 DOUBLE_SIZE{480, 130};
+constexpr float BOTTOM_Y = 120;  // centre of the bottom row, from the card's bottom
 constexpr engine::Vec2 MENU_SIZE{460, 150};
 constexpr float MENU_X = 90;
 constexpr float SHARE_DIAMETER = 140;
@@ -76,18 +76,21 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     engine::GameObject& best = Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
     AddLabel(best, "", {BEST_TEXT, BEST_COLOR});
     best.AddComponent<Gameplay::BestScoreLabel>();
-    auto& coins = AddLabel(Placed(*card, "UiText.LoseCoins", {0.5f, 1}, COINS_POSITION, COINS_SIZE),
-                           "<sprite=\"gc_gui\" index=0>0", {COINS_TEXT, palette::INK});
+    // The coin counter on a dark pill: the coin keeps its own colours on white text.
+    engine::GameObject& coinsPill = Placed(*card, "CoinsPill", {0.5f, 1}, COINS_POSITION, COINS_SIZE);
+    AddImage(coinsPill, "panel_dark").SetRaycastTarget(false);
+    auto& coins = AddLabel(Stretched(coinsPill, "UiText.LoseCoins"), "<sprite=\"gc_gui\" index=0>0",
+                           {COINS_TEXT, palette::WHITE});
     ShowGuiEvent(coins, "LocalCoinsUpdate");
 
-    engine::GameObject& plain = Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
+    engine::GameObject& plain = Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
     AddLabel(Stretched(plain, "UiText.RoundCoinsCaption"), "{RoundCoins}",
              {PANEL_TEXT, palette::INK_SOFT, false});
     engine::GameObject& offer = Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
     AddLabel(Placed(offer, "UiText.DoubleCoinsCaption", {0.5f, 1}, {0, -30}, {760, 60}),
              "{DoubleCoins}", {PANEL_TEXT, palette::INK_SOFT, false});
     auto& doubleButton = AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
-                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0}, {0, 0},
+                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0}, {0, DOUBLE_SIZE.y / 2},
                                           DOUBLE_SIZE);
     offer.SetActive(false);
     popup->defaultPanel = &plain;
@@ -95,7 +98,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->multiplyButton = &doubleButton;
 
     AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0},
-                      {SHARE_X, BOTTOM_Y + SHARE_DIAMETER / 2 - 70}, SHARE_DIAMETER, ShareScore);
+                      {SHARE_X, BOTTOM_Y}, SHARE_DIAMETER, ShareScore);
     AddZumPillButton(*card, "ZumButton.LoseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
                      {MENU_X, BOTTOM_Y}, MENU_SIZE, [] { Gameplay::GuiNavigation::GoToMenu(); });
 
