@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "gameplay/Gm.h"
 #include "gameplay/GameplaySounds.h"
+#include "gameplay/Gm.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {

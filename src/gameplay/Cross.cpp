@@ -13,9 +13,11 @@ constexpr float GONE_RED = 0.2f;
 void Cross::TakeParts() {
     if (!trigger_ && Object().ChildCount() > 0)
         trigger_ = engine::Ref<engine::GameObject>(Object().Child(0));
-    if (!box_) box_ = engine::Ref<engine::BoxCollider2D>(Object().GetComponent<engine::BoxCollider2D>());
+    if (!box_)
+        box_ = engine::Ref<engine::BoxCollider2D>(Object().GetComponent<engine::BoxCollider2D>());
     if (!sprite_)
-        sprite_ = engine::Ref<engine::SpriteRenderer>(Object().GetComponent<engine::SpriteRenderer>());
+        sprite_ =
+            engine::Ref<engine::SpriteRenderer>(Object().GetComponent<engine::SpriteRenderer>());
 }
 
 void Cross::OnCreated() {

@@ -5,7 +5,8 @@
 namespace Gameplay::GameplaySounds {
 
 void Play(ZUM::Sounds::AudioClipNames clip) {
-    if (ZUM::Managers::SoundManager::Prepared()) ZUM::Managers::SoundManager::Instance()->PlayClip(clip);
+    if (ZUM::Managers::SoundManager::Prepared())
+        ZUM::Managers::SoundManager::Instance()->PlayClip(clip);
 }
 
 }  // namespace Gameplay::GameplaySounds

@@ -8,7 +8,7 @@
 namespace Gameplay::HitScoring {
 
 struct HitReport {
-    int comboLit = 0;        // combo segments lit by this hit, before a bonus resets them
+    int comboLit = 0;         // combo segments lit by this hit, before a bonus resets them
     bool comboBonus = false;  // this was a sixth hit: the bar empties and pays 3
     bool fastSpin = false;    // the beam turned fast enough for the spin bonus
     int labelCoins = 1;       // what the floating label shows (1 or 10)

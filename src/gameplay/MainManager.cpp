@@ -11,6 +11,7 @@
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/RoundEconomy.h"
 #include "gameplay/SessionDays.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
@@ -28,19 +29,24 @@
 #include "services/analytics/SocialSdkWrapper.h"
 #include "services/keys/ApiKeyManager.h"
 #include "services/settings/SettingsManager.h"
-#include "gameplay/RoundEconomy.h"
 #include "utils/TimeUtils.h"
 
 namespace ZUM::Managers {
 
 std::string_view NameOf(GameState state) {
     switch (state) {
-        case GameState::TutorialGameplay: return "TutorialGameplay";
-        case GameState::Menu: return "Menu";
-        case GameState::Gameplay: return "Gameplay";
-        case GameState::Pause: return "Pause";
-        case GameState::YouWin: return "YouWin";
-        case GameState::YouLose: return "YouLose";
+        case GameState::TutorialGameplay:
+            return "TutorialGameplay";
+        case GameState::Menu:
+            return "Menu";
+        case GameState::Gameplay:
+            return "Gameplay";
+        case GameState::Pause:
+            return "Pause";
+        case GameState::YouWin:
+            return "YouWin";
+        case GameState::YouLose:
+            return "YouLose";
     }
     return "";
 }
@@ -102,7 +108,8 @@ void MainManager::Initialize() {
     // AchievementManager, then CurrencyManager, join here when the meta-game is built.
     AddOtherManagers();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
-        analytics->AddAnalyticsSDK(std::make_unique<Services::Analytics::EventAnalyticsSdkWrapper>());
+        analytics->AddAnalyticsSDK(
+            std::make_unique<Services::Analytics::EventAnalyticsSdkWrapper>());
         analytics->AddAnalyticsSDK(
             std::make_unique<Services::Analytics::AttributionSdkWrapper>(nullptr));
         analytics->AddAnalyticsSDK(std::make_unique<Services::Analytics::SocialSdkWrapper>());
@@ -127,6 +134,21 @@ void MainManager::AddOtherManagers() {
 void MainManager::AfterInitialize() {
     UpdateCanvasScaleFactors();
     UnlockFramerate();
+    // With the policy accepted before, this runs inside the creation hook, before the
+    // component is active: the delay then starts with its activation.
+    if (IsActiveAndEnabled())
+        StartStartupDelay();
+    else
+        startupPending_ = true;
+}
+
+void MainManager::AfterEnable() {
+    if (!startupPending_) return;
+    startupPending_ = false;
+    StartStartupDelay();
+}
+
+void MainManager::StartStartupDelay() {
     StartDelayedCoroutine([this] { Startup(); }, STARTUP_DELAY, false);
 }
 
@@ -183,11 +205,12 @@ void MainManager::UpdateSessionTimestamps() {
     ProjectSaveManager* saves = SaveManager();
     if (!saves) return;
     Saves::PlayerProgressSave& progress = saves->PlayerProgressSave();
-    const SessionDays::Update update =
-        SessionDays::Compute(progress.SessionDayZeroTimestamp(), progress.SessionPreviousTimestamp(),
-                             Utils::TimeUtils::GetCurrentTimestamp(), trackableDays);
+    const SessionDays::Update update = SessionDays::Compute(
+        progress.SessionDayZeroTimestamp(), progress.SessionPreviousTimestamp(),
+        Utils::TimeUtils::GetCurrentTimestamp(), trackableDays);
     if (!update.save) return;
-    if (update.loginDay) AnalyticsManager::LogEvent("ev_login_day", "day", std::to_string(*update.loginDay));
+    if (update.loginDay)
+        AnalyticsManager::LogEvent("ev_login_day", "day", std::to_string(*update.loginDay));
     progress.SetSessionDayZeroTimestamp(update.dayZero);
     progress.SetSessionPreviousTimestamp(update.previous);
     saves->SaveLocal();

@@ -65,6 +65,8 @@ class MainManager : public Manager<MainManager> {
 
     void RemapReferences(engine::ReferenceRemapper& map) override;
 
+    void AfterEnable() override;
+
   protected:
     void Prepare() override;
 
@@ -77,14 +79,23 @@ class MainManager : public Manager<MainManager> {
     void OnYouWin();
     void OnYouLose();
     void SaveLocal();
+    void StartStartupDelay();
     bool vantleIsBlocking_ = false;
+    bool startupPending_ = false;  // initialised during creation, before routines can run
 };
 
 /// A manager of its own enumeration that start-up never creates and nothing calls.
 class GameManager : public Manager<GameManager> {
     VANTLE_COMPONENT(GameManager)
   public:
-    enum class GameState { menu = 0, loadingGame = 1, gameplay = 2, pause = 3, youWin = 4, youLose = 5 };
+    enum class GameState {
+        menu = 0,
+        loadingGame = 1,
+        gameplay = 2,
+        pause = 3,
+        youWin = 4,
+        youLose = 5
+    };
     void ChangeState(GameState newState, float time) {
         (void)newState;
         (void)time;

@@ -13,8 +13,8 @@
 namespace Gameplay {
 
 float ModeNumber::ScaleAt(float x, float middle, float fullTransparent, float basic) {
-    const float f = ZUM::Utils::UsefulMethods::valueAsFactor(std::fabs(x - middle), 0,
-                                                             fullTransparent * 1.5f);
+    const float f =
+        ZUM::Utils::UsefulMethods::valueAsFactor(std::fabs(x - middle), 0, fullTransparent * 1.5f);
     return basic * (1 - f);
 }
 

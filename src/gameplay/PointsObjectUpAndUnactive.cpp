@@ -17,8 +17,7 @@ void PointsObjectUpAndUnactive::OnActivated() {
     if (!body_) OnCreated();
     if (body_) body_->AddForce({0, 50});
     if (Gm::tryb() != 3.5f && text_)
-        text_->SetText(
-            fmt::format("+{0}<sprite=\"currency_right\" index=0>", coinsIncreaseCount));
+        text_->SetText(fmt::format("+{0}<sprite=\"currency_right\" index=0>", coinsIncreaseCount));
     countdown = LIFETIME;
 }
 

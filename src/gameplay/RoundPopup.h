@@ -1,6 +1,6 @@
-// RoundPopup: a popup of the round ("PauseGame", "Tutorial") that the back key
-// leaves in place. Closing it by the back key would leave the game paused with
-// nothing on screen to resume it; its own buttons lead on.
+// RoundPopup: a popup that holds a paused or finished round (the tutorial, the
+// lose popup). The back key and the shared back button leave it alone: closing
+// it without its own buttons would leave the round's time stopped under no GUI.
 #pragma once
 
 #include "gui/Popup.h"

@@ -20,8 +20,8 @@ int LocalDaysBetween(std::int64_t from, std::int64_t to);
 std::int64_t LocalMidnightOf(std::int64_t instant);
 
 struct Update {
-    bool save = false;             // the stamps changed (or were set): save them
-    std::optional<int> loginDay;   // a tracked day to log as "ev_login_day"
+    bool save = false;            // the stamps changed (or were set): save them
+    std::optional<int> loginDay;  // a tracked day to log as "ev_login_day"
     std::int64_t dayZero = 0;
     std::int64_t previous = 0;
 };

@@ -12,8 +12,8 @@ void VignetteControler::UpdateValue(float value) {
     } else if (value < startLoopValue) {
         const float t = startLoopValue > 0 ? value / startLoopValue : 0;
         if (loopAnimation)
-            loopAnimation->SetAnimationLenght(
-                loopTriggerName, animMinLength + (animMaxLength - animMinLength) * t);
+            loopAnimation->SetAnimationLenght(loopTriggerName,
+                                              animMinLength + (animMaxLength - animMinLength) * t);
         SetState(AnimState::Loop);
     } else if (state != AnimState::Cleared) {
         SetState(AnimState::Cleared);
@@ -25,9 +25,15 @@ void VignetteControler::SetState(AnimState next) {
     state = next;
     if (!loopAnimation) return;
     switch (next) {
-        case AnimState::Cleared: loopAnimation->AnimateTrigger(clearTriggerName); break;
-        case AnimState::Loop: loopAnimation->AnimateTrigger(loopTriggerName); break;
-        case AnimState::Full: loopAnimation->AnimateTrigger(fullTriggerName); break;
+        case AnimState::Cleared:
+            loopAnimation->AnimateTrigger(clearTriggerName);
+            break;
+        case AnimState::Loop:
+            loopAnimation->AnimateTrigger(loopTriggerName);
+            break;
+        case AnimState::Full:
+            loopAnimation->AnimateTrigger(fullTriggerName);
+            break;
     }
 }
 

@@ -9,8 +9,8 @@
 namespace Gameplay {
 
 bool gmk::CanMoveVantle() {
-    auto* main = ZUM::Managers::MainManager::Prepared() ? ZUM::Managers::MainManager::Instance()
-                                                        : nullptr;
+    auto* main =
+        ZUM::Managers::MainManager::Prepared() ? ZUM::Managers::MainManager::Instance() : nullptr;
     return main && main->CanUseController();
 }
 

@@ -22,7 +22,7 @@ class spawner : public engine::Component {
     // Scene-set fields.
     engine::Ref<engine::GameObject> szczalka_pod;      // the arrow template
     engine::Ref<engine::GameObject> objectsContainer;  // parent of the pool
-    float przerwa = 2;                                  // seconds
+    float przerwa = 2;                                 // seconds
 
     bool czerwony = false;
     bool kalach = true;

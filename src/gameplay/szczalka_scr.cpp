@@ -1,7 +1,7 @@
 #include "gameplay/szczalka_scr.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "content/ContentManager.h"
 #include "engine/core/Contact.h"
@@ -90,20 +90,20 @@ void szczalka_scr::Launch() {
     const float length = v.Length();
     v = length > 0 ? v * (1.0f / length) : engine::Vec2{0, -1};
 
-    const float speed = isMenu ? menuVelocity
-                               : ArrowRules::LaunchSpeed(Gm::tryb(), Gm::Score(), basicVelocity);
+    const float speed =
+        isMenu ? menuVelocity : ArrowRules::LaunchSpeed(Gm::tryb(), Gm::Score(), basicVelocity);
     v = v * speed;
 
     const int d = rng.Range(0, 2);
     const ArrowRules::DeflectionRange range = ArrowRules::Deflection(Gm::Score());
-    float k = range.from <= range.to ? rng.Range(range.from, range.to)
-                                     : rng.Range(range.to, range.from);
+    float k =
+        range.from <= range.to ? rng.Range(range.from, range.to) : rng.Range(range.to, range.from);
     if (d == 1) k = -k;
     const float kr = k * DEG_TO_RAD;
     v = {v.x * std::cos(kr) - v.y * std::sin(kr), v.x * std::sin(kr) + v.y * std::cos(kr)};
 
-    const float angle = Gm::tryb() == 2.0f ? rng.Range(-180.0f, 180.0f)
-                                           : std::atan2(v.y, v.x) * RAD_TO_DEG - 90;
+    const float angle =
+        Gm::tryb() == 2.0f ? rng.Range(-180.0f, 180.0f) : std::atan2(v.y, v.x) * RAD_TO_DEG - 90;
     Object().SetLocalRotation(angle);
 
     if (Gm::InGame() && sprite_ && !isMenu) {
@@ -202,7 +202,7 @@ void szczalka_scr::ScoreHit(const engine::Contact& contact) {
         Gm::UpdateCoinsComboBar(0, HitScoring::COMBO_BONUS_COINS);
         ZUM::Managers::AnalyticsManager::LogEvent("ev_5hitBonus");
     }
-    engine::log::Debug(fmt::format("#cind {0}", Gm::coinsIndex()));
+    engine::log::Debug("#cind {0}", Gm::coinsIndex());
     if (report.fastSpin) {
         ZUM::Managers::AnalyticsManager::LogEvent("ev_angle360Bonus");
         beam->ShowBonusTrails();

@@ -94,7 +94,7 @@ class GameSceneTest : public ::testing::Test {
     /// Touches the beam at `degrees` around its centre and holds until it is grabbed.
     void Grab(float degrees = 0) {
         Push(engine::InputEvent::Type::TouchDown, AroundCentre(degrees));
-        Frames(1);  // the cursor is made
+        Frames(1);           // the cursor is made
         UntilPhysicsStep();  // its trigger meets the beam's
         UntilPhysicsStep();
         ASSERT_TRUE(Gameplay::BelkaMovement::rotationEnabled());

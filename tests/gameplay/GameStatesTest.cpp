@@ -52,7 +52,8 @@ TEST_F(GameStates, FirstRunShowsOnlyThePrivacyPolicyThenTheTutorialOverAPausedRo
     Frames(30);
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(Popup(), "");
-    EXPECT_FALSE(ZUM::Managers::MainManager::IsFirstGameExecution()) << "the next start opens the menu";
+    EXPECT_FALSE(ZUM::Managers::MainManager::IsFirstGameExecution())
+        << "the next start opens the menu";
     EXPECT_TRUE(std::filesystem::exists(folder / "GAMESAVE.json"));
 }
 
@@ -91,15 +92,17 @@ TEST_F(GameStates, OtherPairsOnlyStoreTheState) {
     ASSERT_EQ(Screen(), "Gameplay");
     struct Pair {
         GameState from, to;
-    } pairs[] = {{GameState::Gameplay, GameState::Menu},  {GameState::Menu, GameState::Pause},
-                 {GameState::YouLose, GameState::Gameplay}, {GameState::Gameplay, GameState::Gameplay},
-                 {GameState::Menu, GameState::YouLose},   {GameState::Pause, GameState::YouWin}};
+    } pairs[] = {
+        {GameState::Gameplay, GameState::Menu},    {GameState::Menu, GameState::Pause},
+        {GameState::YouLose, GameState::Gameplay}, {GameState::Gameplay, GameState::Gameplay},
+        {GameState::Menu, GameState::YouLose},     {GameState::Pause, GameState::YouWin}};
     for (const Pair& p : pairs) {
         Main().state = p.from;
         Main().ChangeState(p.to);
         Frames(20);
         EXPECT_EQ(Main().state, p.to);
-        EXPECT_EQ(Screen(), "Gameplay") << static_cast<int>(p.from) << "->" << static_cast<int>(p.to);
+        EXPECT_EQ(Screen(), "Gameplay")
+            << static_cast<int>(p.from) << "->" << static_cast<int>(p.to);
         EXPECT_EQ(Popup(), "");
         EXPECT_EQ(TimeScale(), 1);
     }

@@ -86,15 +86,16 @@ TEST_F(HighscoresTest, UnreadableStoredTablesAreRefusedAndStartAgainFromZeros) {
         const char* stored;
         const char* error;
     } cases[] = {
-        {"AQAAAAAM", "Corrupt preference file for highscores"},      // 6 bytes: 5 not a multiple of 4
-        {"AgAAAAAMAAAA", "highscores is not a Int32 array"},        // type byte 2
+        {"AQAAAAAM", "Corrupt preference file for highscores"},  // 6 bytes: 5 not a multiple of 4
+        {"AgAAAAAMAAAA", "highscores is not a Int32 array"},     // type byte 2
         {"not base64!", "Corrupt preference file for highscores"},  // not Base64 at all
         {"AQwAAAA=", nullptr},                                      // one slot: padded to six
     };
     for (const Case& c : cases) {
         PrefsWrapper::SetString("highscores", c.stored);
         engine::LogCapture log;
-        EXPECT_EQ(Highscores::LoadTable(5), (std::vector<std::int32_t>{c.error ? 0 : 12, 0, 0, 0, 0, 0}))
+        EXPECT_EQ(Highscores::LoadTable(5),
+                  (std::vector<std::int32_t>{c.error ? 0 : 12, 0, 0, 0, 0, 0}))
             << c.stored;
         if (c.error) {
             EXPECT_TRUE(log.Contains(c.error)) << c.stored;
@@ -118,8 +119,8 @@ TEST(ChangingMode, StripPositionChoosesTheSlotThatHoldsIt) {
     struct Case {
         float x;
         int mode;
-    } cases[] = {{0.4f, 1}, {3.0f, 1}, {-0.49f, 1}, {-0.51f, 2}, {-1.0f, 2},
-                 {-1.5f, 2}, {-1.51f, 3}, {-2.4f, 3}, {-3.2f, 4}, {-4.0f, 5}, {-40.0f, 5}};
+    } cases[] = {{0.4f, 1},   {3.0f, 1},  {-0.49f, 1}, {-0.51f, 2}, {-1.0f, 2}, {-1.5f, 2},
+                 {-1.51f, 3}, {-2.4f, 3}, {-3.2f, 4},  {-4.0f, 5},  {-40.0f, 5}};
     for (const Case& c : cases) EXPECT_EQ(ChangingMode::ModeForPosition(c.x, 0, 1), c.mode) << c.x;
     EXPECT_FLOAT_EQ(ChangingMode::SlotX(3, 2.0f, 1.5f), -1.0f);
 }

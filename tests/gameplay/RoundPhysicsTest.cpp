@@ -2,6 +2,7 @@
 // beam turned by the finger strikes what it sweeps through, a tip on the face
 // loses once, arrows meeting burst each other, the walls take arrows back.
 #include "GameSceneFixture.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST_F(RoundPhysics, QuarterTurnInOneStepStrikesTheArrowInBetween) {
     StartRound();
     const float start = BeamAngle();
     // An arrow lying still at 45 degrees around the centre, across the beam's path.
-    engine::GameObject& arrow = PlaceArrow(0, engine::Vec2{1.0f, 0}.Rotated(start + 45), start + 45,
-                                           {0, 0});
+    engine::GameObject& arrow =
+        PlaceArrow(0, engine::Vec2{1.0f, 0}.Rotated(start + 45), start + 45, {0, 0});
     UntilPhysicsStep();
     ASSERT_TRUE(arrow.ActiveSelf());
     ASSERT_EQ(Gm::hits(), 0);
@@ -38,6 +39,79 @@ TEST_F(RoundPhysics, QuarterTurnInOneStepStrikesTheArrowInBetween) {
     EXPECT_EQ(Gm::hits(), 1);
     EXPECT_EQ(Gm::Score(), 1);
     EXPECT_EQ(Gm::coins(), 10) << "a quarter turn in one step is a fast spin";
+}
+
+TEST_F(RoundPhysics, ATipFlyingIntoTheFaceLosesTheRoundOnce) {
+    StartRound();
+    Push(InputEvent::Type::TouchUp, AroundCentre(0));
+    Frames(2);
+    const float beam = BeamAngle();
+    // An arrow below the beam's middle, pointing up at it, flying in.
+    const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(beam);
+    engine::GameObject& arrow = PlaceArrow(0, up * -1.2f, beam, up * 3.0f);
+    engine::LogCapture log;
+    Frames(60);
+    EXPECT_EQ(Main().state, ZUM::Managers::GameState::YouLose);
+    EXPECT_EQ(Gm::hits(), 0);
+    EXPECT_TRUE(arrow.GetComponentInChildren<Gameplay::TopOfArrowTouchesBelka>()->isDead);
+    int deaths = 0;
+    for (const auto& e : log.Entries())
+        deaths += e.message.find("log: ev_death") != std::string::npos;
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(engine.Settings().timeScale, 0);
+}
+
+TEST_F(RoundPhysics, TwoArrowsMeetingBothBurstWithNoScore) {
+    StartRound();
+    Push(InputEvent::Type::TouchUp, AroundCentre(0));
+    Frames(2);
+    const float beam = BeamAngle();
+    // Far from the beam, flying at each other across it (broadside: body meets body).
+    const engine::Vec2 along = engine::Vec2{1, 0}.Rotated(beam);
+    const engine::Vec2 out = engine::Vec2{0, 1}.Rotated(beam) * 3.5f;
+    engine::GameObject& a = PlaceArrow(0, out - along * 0.8f, beam, along * 2.0f);
+    engine::GameObject& b = PlaceArrow(1, out + along * 0.8f, beam, along * -2.0f);
+    const std::size_t stainsBefore = engine.GetScene().FindAllWithTag("slad").size();
+    Frames(60);
+    EXPECT_FALSE(a.ActiveSelf());
+    EXPECT_FALSE(b.ActiveSelf());
+    EXPECT_EQ(Gm::Score(), 0);
+    EXPECT_EQ(Gm::coins(), 0);
+    EXPECT_EQ(engine.GetScene().FindAllWithTag("slad").size(), stainsBefore + 6)
+        << "three stains each";
+    EXPECT_EQ(Main().state, ZUM::Managers::GameState::Gameplay);
+}
+
+TEST_F(RoundPhysics, ArrowsLeavingThroughTheWallsReturnToThePool) {
+    StartRound();
+    const std::size_t stainsBefore = engine.GetScene().FindAllWithTag("slad").size();
+    // The last two of the pool: the spawner takes free arrows from the front.
+    engine::GameObject& right = PlaceArrow(29, {4.5f, 2.0f}, -90, {6, 0});
+    engine::GameObject& down = PlaceArrow(28, {-1.0f, -4.5f}, 180, {0, -6});
+    Frames(120);
+    EXPECT_FALSE(right.ActiveSelf());
+    EXPECT_FALSE(down.ActiveSelf());
+    EXPECT_EQ(engine.GetScene().FindAllWithTag("slad").size(), stainsBefore) << "no burst";
+    EXPECT_EQ(Gameplay::spawner::szczalkaArray().size(), 30u) << "pool objects are never destroyed";
+}
+
+TEST_F(RoundPhysics, CrossingTheLineLeftOfTheCentreTurnsTheBeamByTheSmallAngle) {
+    struct Crossing {
+        float from, to, turn;
+    } crossings[] = {{178, -178, 4}, {-178, 178, -4}};
+    Start();
+    Grab(178);
+    for (const Crossing& c : crossings) {
+        Push(InputEvent::Type::TouchMove, AroundCentre(c.from));
+        UntilPhysicsStep();
+        UntilPhysicsStep();
+        const float before = BeamAngle();
+        Push(InputEvent::Type::TouchMove, AroundCentre(c.to));
+        UntilPhysicsStep();
+        EXPECT_NEAR(BeamAngle() - before, c.turn, 0.2f) << c.from << " -> " << c.to;
+        auto* movement = Beam().GetComponent<Gameplay::BelkaMovement>();
+        EXPECT_NEAR(movement->GetMaxLastAngle(), 4 * 3.14159265f / 180, 1e-3) << "not a fast spin";
+    }
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ using namespace Gameplay;
 struct HitCase {
     const char* name;
     float tryb;
-    int hitsBefore;     // hits of the round so far
-    int comboBefore;    // lit combo segments
+    int hitsBefore;   // hits of the round so far
+    int comboBefore;  // lit combo segments
     bool fastSpin;
     int scoreGain;
-    int labelCoins;     // what the floating label shows
-    int coinsGained;    // into the round and the wallet
+    int labelCoins;   // what the floating label shows
+    int coinsGained;  // into the round and the wallet
     int comboAfter;
     bool bonus;
 };
@@ -106,15 +106,16 @@ TEST_P(ArrowNumbers, FollowTheModeAndTheScore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ArrowNumbers,
-    ::testing::Values(
-        ArrowCase{1, 0, 2, 1.2f, 1, 1}, ArrowCase{1, 10, 1.75f, 1.3f, 1, 0.5f},
-        ArrowCase{1, 40, 1, 1.6f, 1, 0}, ArrowCase{1, 80, 0, 2.0f, 1, 0},
-        ArrowCase{1, 100, -0.5f, 2.2f, 1, 0}, ArrowCase{2, 0, 2, 1.25f, 1, 1},
-        ArrowCase{2, 38, 1, 1.63f, 1, 0}, ArrowCase{3, 0, 2, 1.3f, 1, 1},
-        ArrowCase{3, 10, 2 - 10.0f / 36, 1.4f, 0.5f, 1}, ArrowCase{3, 19, 2 - 19.0f / 36, 1.49f, 0.05f, 1},
-        ArrowCase{3.5f, 20, 4 - 20.0f / 36, 1.0f, 0, 1}, ArrowCase{3.5f, 60, 4 - 60.0f / 36, 1.4f, 0, 1},
-        ArrowCase{4, 0, 2, 1.35f, 1, 1}, ArrowCase{4, 34, 1, 1.69f, 1, 1},
-        ArrowCase{5, 0, 2, 1.4f, 1, 1}, ArrowCase{5, 32, 1, 1.72f, 1, 1}));
+    ::testing::Values(ArrowCase{1, 0, 2, 1.2f, 1, 1}, ArrowCase{1, 10, 1.75f, 1.3f, 1, 0.5f},
+                      ArrowCase{1, 40, 1, 1.6f, 1, 0}, ArrowCase{1, 80, 0, 2.0f, 1, 0},
+                      ArrowCase{1, 100, -0.5f, 2.2f, 1, 0}, ArrowCase{2, 0, 2, 1.25f, 1, 1},
+                      ArrowCase{2, 38, 1, 1.63f, 1, 0}, ArrowCase{3, 0, 2, 1.3f, 1, 1},
+                      ArrowCase{3, 10, 2 - 10.0f / 36, 1.4f, 0.5f, 1},
+                      ArrowCase{3, 19, 2 - 19.0f / 36, 1.49f, 0.05f, 1},
+                      ArrowCase{3.5f, 20, 4 - 20.0f / 36, 1.0f, 0, 1},
+                      ArrowCase{3.5f, 60, 4 - 60.0f / 36, 1.4f, 0, 1},
+                      ArrowCase{4, 0, 2, 1.35f, 1, 1}, ArrowCase{4, 34, 1, 1.69f, 1, 1},
+                      ArrowCase{5, 0, 2, 1.4f, 1, 1}, ArrowCase{5, 32, 1, 1.72f, 1, 1}));
 
 TEST(ArrowRules, DeflectionNarrowsWithTheScoreAndTurnsRoundAbove75) {
     struct Case {
@@ -129,7 +130,8 @@ TEST(ArrowRules, DeflectionNarrowsWithTheScoreAndTurnsRoundAbove75) {
 }
 
 TEST(ArrowRules, OnlyMode4SpinsEveryArrow) {
-    for (float tryb : {1.0f, 2.0f, 3.0f, 3.5f, 5.0f}) EXPECT_FALSE(ArrowRules::SpinsEveryArrow(tryb));
+    for (float tryb : {1.0f, 2.0f, 3.0f, 3.5f, 5.0f})
+        EXPECT_FALSE(ArrowRules::SpinsEveryArrow(tryb));
     EXPECT_TRUE(ArrowRules::SpinsEveryArrow(4));
 }
 

@@ -69,15 +69,16 @@ TEST_P(SessionDaysInZone, DaysAreLocalCalendarDaysSinceDayZero) {
         std::optional<int> logged;
     } steps[] = {
         {2026, 3, 10, 23, false, std::nullopt},  // the same day again: nothing
-        {2026, 3, 11, 0, true, 1},              // just after midnight: day 1
+        {2026, 3, 11, 0, true, 1},               // just after midnight: day 1
         {2026, 3, 11, 23, false, std::nullopt},  // later that day: nothing
-        {2026, 3, 12, 7, true, std::nullopt},   // day 2 is not tracked, the stamp moves on
+        {2026, 3, 12, 7, true, std::nullopt},    // day 2 is not tracked, the stamp moves on
         {2026, 3, 13, 18, true, 3},
-        {2026, 4, 9, 9, true, 30},              // across a month (and a summer-time change)
+        {2026, 4, 9, 9, true, 30},  // across a month (and a summer-time change)
     };
     std::int64_t previous = zero;
     for (const Step& s : steps) {
-        const SessionDays::Update u = SessionDays::Compute(zero, previous, At(s.y, s.m, s.d, s.h), TRACKED);
+        const SessionDays::Update u =
+            SessionDays::Compute(zero, previous, At(s.y, s.m, s.d, s.h), TRACKED);
         EXPECT_EQ(u.save, s.save) << s.m << "/" << s.d;
         EXPECT_EQ(u.loginDay, s.logged) << s.m << "/" << s.d;
         EXPECT_EQ(u.dayZero, zero);
@@ -91,14 +92,16 @@ TEST_P(SessionDaysInZone, DaysAreLocalCalendarDaysSinceDayZero) {
 TEST_P(SessionDaysInZone, AClockSetBackCountsNothing) {
     ZoneGuard zone(GetParam());
     const std::int64_t zero = At(2026, 3, 10);
-    const SessionDays::Update u = SessionDays::Compute(zero, At(2026, 3, 12), At(2026, 3, 11, 12), TRACKED);
+    const SessionDays::Update u =
+        SessionDays::Compute(zero, At(2026, 3, 12), At(2026, 3, 11, 12), TRACKED);
     EXPECT_FALSE(u.save);
     EXPECT_FALSE(u.loginDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SessionDaysInZone,
-                         ::testing::Values("UTC0", "EST5EDT,M3.2.0,M11.1.0", "PST8PDT,M3.2.0,M11.1.0",
-                                           "<-10>10", "CET-1CEST,M3.5.0,M10.5.0/3", "<+14>-14",
+                         ::testing::Values("UTC0", "EST5EDT,M3.2.0,M11.1.0",
+                                           "PST8PDT,M3.2.0,M11.1.0", "<-10>10",
+                                           "CET-1CEST,M3.5.0,M10.5.0/3", "<+14>-14",
                                            "<+0530>-5:30"));
 
 }  // namespace

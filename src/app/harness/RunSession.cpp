@@ -159,7 +159,8 @@ int RunSession::Finish() {
                 fmt::format("{}: {} '{}' at frame {} was not written: the run ended after frame {}",
                             Source(c), CommandName(c.kind), c.text, c.frame, last));
     }
-    if (config_.dumpAtExit && !WriteStateDump(engine_, *config_.dumpAtExit, hooks_.dumpGui, hooks_.dumpGame))
+    if (config_.dumpAtExit &&
+        !WriteStateDump(engine_, *config_.dumpAtExit, hooks_.dumpGui, hooks_.dumpGame))
         Fail(fmt::format("--dump-state: '{}' was not written", config_.dumpAtExit->string()));
     if (recorder_ && !recorder_->Finish(last))
         Fail(fmt::format("--record: '{}' is incomplete", recorder_->Path().string()));

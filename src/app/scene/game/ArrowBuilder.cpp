@@ -30,21 +30,21 @@ namespace app::game {
 
 namespace {
 // Scene values.
-constexpr float ARROW_ART_SCALE = 0.85f;     // of the 1080 x 1920 art
-constexpr int SHAFT_END_PIXEL = 174;         // where the tip meets the shaft in arrow.png
-constexpr float SHAFT_SHAPE_WIDTH = 0.5f;    // of the drawn width
-constexpr float TIP_SHAPE_LENGTH = 0.9f;     // of the tip's drawn length
-constexpr float TIP_SHAPE_WIDTH = 0.3f;      // of the tip's drawn width: only the point kills
-constexpr float BASIC_VELOCITY = 1.2f;       // world units per second
-constexpr float MENU_VELOCITY = 0.5f;        // world units per second
-constexpr float LABEL_FONT_PIXELS = 46;      // text pixels of the coin label
+constexpr float ARROW_ART_SCALE = 0.85f;   // of the 1080 x 1920 art
+constexpr int SHAFT_END_PIXEL = 174;       // where the tip meets the shaft in arrow.png
+constexpr float SHAFT_SHAPE_WIDTH = 0.5f;  // of the drawn width
+constexpr float TIP_SHAPE_LENGTH = 0.9f;   // of the tip's drawn length
+constexpr float TIP_SHAPE_WIDTH = 0.3f;    // of the tip's drawn width: only the point kills
+constexpr float BASIC_VELOCITY = 1.2f;     // world units per second
+constexpr float MENU_VELOCITY = 0.5f;      // world units per second
+constexpr float LABEL_FONT_PIXELS = 46;    // text pixels of the coin label
 constexpr engine::Color LABEL_COLOR{1.0f, 0.86f, 0.35f, 1};
-constexpr float STAIN_SIZE = 0.95f;          // world units across
+constexpr float STAIN_SIZE = 0.95f;  // world units across
 constexpr float STAIN_ALPHA = 0.85f;
 constexpr int BURST_PARTICLES = 26;
-constexpr float BURST_LIFETIME = 0.7f;       // seconds (each particle)
-constexpr float BURST_SPEED = 4.5f;          // world units per second
-constexpr float BURST_SIZE = 0.28f;          // world units
+constexpr float BURST_LIFETIME = 0.7f;  // seconds (each particle)
+constexpr float BURST_SPEED = 4.5f;     // world units per second
+constexpr float BURST_SIZE = 0.28f;     // world units
 
 /// The arrow art (shaft and tip joined), turned to point up.
 std::shared_ptr<const engine::Sprite> UpArrowSprite(engine::Engine& engine, float scale) {
@@ -127,9 +127,8 @@ engine::GameObject& BuildArrowTemplates(engine::Engine& engine, engine::GameObje
     body.SetAngularDamping(0);
     body.SetSleepingAllowed(false);
     const float shaftLength = size.y - tipSize.y;
-    arrow.AddComponent<engine::BoxCollider2D>(
-        engine::Vec2{size.x * SHAFT_SHAPE_WIDTH, shaftLength},
-        engine::Vec2{0, -size.y / 2 + shaftLength / 2});
+    arrow.AddComponent<engine::BoxCollider2D>(engine::Vec2{size.x * SHAFT_SHAPE_WIDTH, shaftLength},
+                                              engine::Vec2{0, -size.y / 2 + shaftLength / 2});
 
     engine::GameObject& tip = scene.CreateObject("czubek", &arrow);
     tip.SetLocalPosition({0, size.y / 2 - tipSize.y / 2, 0});

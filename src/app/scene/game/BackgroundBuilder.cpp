@@ -1,6 +1,9 @@
 // The playfield's backdrop: the background art as a world sprite behind
-// everything (screen-space UI would cover the arrows), stretched over the
-// camera's whole view with a margin, so a resized window shows no edge.
+// everything (screen-space UI would cover the arrows), scaled evenly (its rings
+// stay round) until it covers the camera's whole view with a margin, so a
+// resized window shows no edge.
+#include <algorithm>
+
 #include "app/scene/game/Playfield.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -17,7 +20,8 @@ void BuildBackground(engine::Engine& engine) {
     const engine::Vec2 art = sprite->WorldSize();
     const float width = PlayfieldWidth(engine) * MARGIN;
     const float height = 2 * PLAYFIELD_HALF_HEIGHT * MARGIN;
-    o.SetLocalScale({width / art.x, height / art.y, 1});
+    const float scale = std::max(width / art.x, height / art.y);
+    o.SetLocalScale({scale, scale, 1});
     auto& renderer = o.AddComponent<engine::SpriteRenderer>(sprite);
     renderer.SetSortingOrder(layer::BACKGROUND);
 }

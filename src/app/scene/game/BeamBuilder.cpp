@@ -25,9 +25,9 @@ constexpr float BEAM_ART_THICKNESS = 56.0f;   // pixels across
 constexpr float TRAIL_TIME = 0.6f;            // seconds
 constexpr float TRAIL_WIDTH = 0.22f;          // world units
 constexpr engine::Color TRAIL_COLOR{1.0f, 0.82f, 0.3f, 0.9f};
-constexpr float SECOND_TRAIL_AT = 0.78f;      // of the half length
-constexpr float BONUS_TRESHOLD = 0.4f;        // radians per physics step
-constexpr float COLOR_FADE_SECONDS = 10.0f;   // mode 3's fade to black
+constexpr float SECOND_TRAIL_AT = 0.78f;     // of the half length
+constexpr float BONUS_TRESHOLD = 0.4f;       // radians per physics step
+constexpr float COLOR_FADE_SECONDS = 10.0f;  // mode 3's fade to black
 constexpr float HUB_ART_SCALE = 1.0f;
 
 engine::TrailRenderer& AddTrail(engine::GameObject& beam, const char* name, float x) {
@@ -64,8 +64,8 @@ engine::GameObject& BuildBeam(engine::Engine& engine) {
     face.AddComponent<engine::BoxCollider2D>(engine::Vec2{length, thickness * FACE_THICKNESS});
 
     engine::GameObject& hub = scene.CreateObject("Hub", &beam);
-    auto& hubSprite =
-        hub.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "beam_pivot", HUB_ART_SCALE * artScale));
+    auto& hubSprite = hub.AddComponent<engine::SpriteRenderer>(
+        WorldSprite(engine, "beam_pivot", HUB_ART_SCALE * artScale));
     hubSprite.SetSortingOrder(layer::BEAM + 2);
 
     auto& movement = beam.AddComponent<Gameplay::BelkaMovement>();

@@ -16,10 +16,10 @@ namespace app::game {
 
 namespace {
 // Scene values.
-constexpr float CURSOR_RADIUS = 0.18f;      // world units
-constexpr float CURSOR_ART_SCALE = 0.7f;    // of the cursor art
-constexpr float CURSOR_ALPHA = 0.55f;       // the touch mark under the finger
-constexpr bool USE_MOUSE = false;           // a held mouse button is touch 0 already
+constexpr float CURSOR_RADIUS = 0.18f;    // world units
+constexpr float CURSOR_ART_SCALE = 0.7f;  // of the cursor art
+constexpr float CURSOR_ALPHA = 0.55f;     // the touch mark under the finger
+constexpr bool USE_MOUSE = false;         // a held mouse button is touch 0 already
 
 engine::GameObject& BuildCursorTemplate(engine::Engine& engine) {
     engine::GameObject& t = engine.GetScene().CreateTemplate("dotyk");
@@ -30,7 +30,8 @@ engine::GameObject& BuildCursorTemplate(engine::Engine& engine) {
     auto& shape = t.AddComponent<engine::CircleCollider2D>();
     shape.SetRadius(CURSOR_RADIUS);
     shape.SetTrigger(true);
-    auto& sprite = t.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "cursor", CURSOR_ART_SCALE));
+    auto& sprite =
+        t.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "cursor", CURSOR_ART_SCALE));
     sprite.SetColor({1, 1, 1, CURSOR_ALPHA});
     sprite.SetSortingOrder(layer::CURSOR);
     t.AddComponent<Gameplay::Kursor>();

@@ -36,7 +36,9 @@ constexpr float SETTINGS_DIAMETER = 130;
 
 Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& reset) {
     auto& screen = AddElement<Gameplay::MainMenuSingleScreen>(*gui.screens, "SingleScreen.MainMenu");
-    screen.stackable = true;
+    // Start-up and the way back from a round open it directly; the round is not a step
+    // "back" to it.
+    screen.stackable = false;
     screen.pgm = &reset;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
     engine::GameObject& body = AddBannerSafeBody(o);

@@ -25,7 +25,7 @@
 
 namespace app::game {
 
-inline constexpr float PLAYFIELD_HALF_HEIGHT = 5.0f;      // world units (camera size)
+inline constexpr float PLAYFIELD_HALF_HEIGHT = 5.0f;           // world units (camera size)
 inline constexpr float ART_PIXELS_PER_UNIT = 1920.0f / 10.0f;  // art pixels per world unit
 
 /// Sorting orders of the playfield's layers, back to front.

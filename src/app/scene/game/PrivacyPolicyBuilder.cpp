@@ -26,8 +26,7 @@ constexpr float BUTTON_X = 200;
 }  // namespace
 
 void BuildPrivacyPolicy(GuiRoot& gui) {
-    auto& screen =
-        AddElement<Gui::PrivacyPolicyScreen>(*gui.screens, "SingleScreen.PrivacyPolicy");
+    auto& screen = AddElement<Gui::PrivacyPolicyScreen>(*gui.screens, "SingleScreen.PrivacyPolicy");
     AddFill(Stretched(screen.Object(), "Shade"), palette::SHADE);
 
     auto [popup, card] = BuildPopupCard<Gui::VantlePrivacyPolicyPopup>(
@@ -36,8 +35,9 @@ void BuildPrivacyPolicy(GuiRoot& gui) {
              "{PrivacyPolicyIntro}", {40, palette::INK_SOFT, false});
     auto& text = AddLabel(Placed(*card, "UiText.PrivacyPolicyContent", {0.5f, 1}, TEXT_POSITION,
                                  TEXT_SIZE, {0.5f, 1}),
-                          "", {TEXT_SIZE_MAX, palette::INK, false, engine::UiText::Align::Left,
-                               engine::UiText::VerticalAlign::Top});
+                          "",
+                          {TEXT_SIZE_MAX, palette::INK, false, engine::UiText::Align::Left,
+                           engine::UiText::VerticalAlign::Top});
     text.SetBestFit(true, 8, TEXT_SIZE_MAX);
     engine::Ref<Gui::VantlePrivacyPolicyPopup> self(popup);
     AddZumPillButton(*card, "ZumButton.Cancel", PillStyle::White, "{Cancel}", {0.5f, 0},

@@ -12,8 +12,8 @@ namespace app::game {
 namespace {
 // Scene values.
 constexpr float SPAWN_RING = 2 * PLAYFIELD_HALF_HEIGHT / 1.7f;  // world units
-constexpr float CLEARANCE = 2.0f;                                // world units beyond the ring
-constexpr float THICKNESS = 1.0f;                                // world units
+constexpr float CLEARANCE = 2.0f;                               // world units beyond the ring
+constexpr float THICKNESS = 1.0f;                               // world units
 }  // namespace
 
 void BuildWalls(engine::Engine& engine) {
