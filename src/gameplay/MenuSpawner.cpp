@@ -106,14 +106,20 @@ void MenuSpawner::OnBeforeFirstFrame() {
                 padlockColor = lock->GetColor();
 
     menuSzczalki.clear();
+    // The copies are made under an inactive container, so they are never launched (nor
+    // draw on the game's random numbers) before the menu first activates one.
+    engine::GameObject* container = objectsContainer.Get();
+    const bool containerActive = container && container->ActiveSelf();
+    if (containerActive) container->SetActive(false);
     if (engine::GameObject* original = szczalka_pod.Get())
         for (std::size_t i = 0; i < arrows; ++i) {
             engine::GameObject& arrow =
-                scene.Instantiate(*original, objectsContainer.Get(), engine::Vec3{0, 0, 0}, 0);
+                scene.Instantiate(*original, container, engine::Vec3{0, 0, 0}, 0);
             if (arrow.ChildCount() > 2) scene.Destroy(*arrow.Child(2));
             arrow.SetActive(false);
             menuSzczalki.emplace_back(&arrow);
         }
+    if (containerActive) container->SetActive(true);
     scriptIsStarted = true;
 }
 
