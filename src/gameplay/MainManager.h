@@ -31,7 +31,9 @@ class MainManager : public Manager<MainManager> {
     static constexpr float STARTUP_DELAY = 0.7f;  // seconds of game time
     static constexpr int TARGET_FRAME_RATE = 60;
 
-    std::string firstScreen = "MainMenu";
+    static constexpr std::string_view DEFAULT_FIRST_SCREEN = "MainMenu";
+
+    std::string firstScreen{DEFAULT_FIRST_SCREEN};
     std::vector<std::int32_t> trackableDays{1, 3, 7, 30};
     static inline const std::vector<std::string> our_locales{"en-US"};
     GameState state = GameState::TutorialGameplay;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/ArrowBurst.h"
 
 namespace Gameplay {
 
@@ -12,18 +12,12 @@ void TutorialSzczalka::RemapReferences(engine::ReferenceRemapper& map) {
     map.Remap(sladPod);
     map.Remap(xd);
     map.Remap(plusjeden);
-    map.Remap(GmScript);
 }
 
 bool TutorialSzczalka::OnMessage(std::string_view method) {
     if (method != "boom") return false;
     boom();
     return true;
-}
-
-void TutorialSzczalka::OnCreated() {
-    if (engine::GameObject* gm = GetScene().Find("gm"))
-        GmScript = engine::Ref<Gm>(gm->GetComponent<Gm>());
 }
 
 void TutorialSzczalka::OnBeforeFirstFrame() {
@@ -34,7 +28,8 @@ void TutorialSzczalka::OnBeforeFirstFrame() {
         label->SetActive(false);
     }
     Object().SetLocalRotation(Object().LocalRotation() - 90);
-    if (auto* sprite = Object().GetComponent<engine::SpriteRenderer>()) sprite->SetColor({0, 0, 0, 1});
+    if (auto* sprite = Object().GetComponent<engine::SpriteRenderer>())
+        sprite->SetColor({0, 0, 0, 1});
     if (auto* body = Object().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
     if (!explodeAtStart) return;
     if (engine::GameObject* label = plusjeden.Get()) {
@@ -48,29 +43,11 @@ void TutorialSzczalka::OnBeforeFirstFrame() {
 void TutorialSzczalka::boom() {
     if (!Object().ActiveInHierarchy()) return;
     engine::Random& rng = GetEngine().Rng();
-    const float r = rng.Range(0.0f, 1.0f);
-    const float g = rng.Range(0.0f, 1.0f);
-    const float b = rng.Range(0.0f, 1.0f);
+    const float r = rng.Value();
+    const float g = rng.Value();
+    const float b = rng.Value();
     kolor = {r, g, b, 1};
-    engine::Scene& scene = GetScene();
-    const engine::Vec3 position = Object().Position();
-    const float rotation = Object().Rotation();
-    if (engine::GameObject* original = pizdPod.Get()) {
-        engine::GameObject& burst = scene.Instantiate(*original, nullptr, position, rotation);
-        if (auto* particles = burst.GetComponent<engine::ParticleBurst>()) particles->SetStartColor(kolor);
-        scene.Destroy(burst, BURST_LIFETIME);
-    }
-    if (engine::GameObject* original = sladPod.Get())
-        for (int i = 0; i < STAINS_PER_BURST; ++i) {
-            engine::GameObject& stain = scene.Instantiate(*original, nullptr, position, rotation);
-            if (auto* sprite = stain.GetComponent<engine::SpriteRenderer>()) sprite->SetColor(kolor);
-            stain.SetLocalRotation(stain.LocalRotation() + rng.Range(-180.0f, 180.0f));
-            stain.SetLocalScale(stain.LocalScale() * rng.Range(1.0f, 1.25f));
-            engine::Vec3 p = stain.LocalPosition();
-            p.x += rng.Range(-0.5f, 0.5f);
-            p.y += rng.Range(-0.5f, 0.5f);
-            stain.SetLocalPosition(p);
-        }
+    ArrowBurst::Burst(Object(), pizdPod.Get(), sladPod.Get(), kolor, false);
     Object().SetActive(false);
 }
 

@@ -1,15 +1,13 @@
 #include "gameplay/szczalka_scr.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
-#include "content/ContentManager.h"
 #include "engine/core/Contact.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleBurst.h"
+#include "gameplay/ArrowBurst.h"
 #include "gameplay/ArrowRules.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/GameplaySounds.h"
@@ -216,37 +214,10 @@ void szczalka_scr::ScoreHit(const engine::Contact& contact) {
 void szczalka_scr::boom() {
     if (!Object().ActiveInHierarchy()) return;
     kolor = RoundEconomy::SelectedSplashColor();
-    engine::Scene& scene = GetScene();
-    const engine::Vec3 position = Object().Position();
-    const float rotation = Object().Rotation();
-    if (engine::GameObject* original = pizdPod.Get()) {
-        engine::GameObject& burst = scene.Instantiate(*original, nullptr, position, rotation);
-        pizd = engine::Ref<engine::GameObject>(&burst);
-        if (auto* particles = burst.GetComponent<engine::ParticleBurst>())
-            particles->SetStartColor(kolor);
-        scene.Destroy(burst, BURST_LIFETIME);
-    }
-    if (engine::GameObject* original = sladPod.Get()) {
-        engine::Random& rng = GetEngine().Rng();
-        for (int i = 0; i < STAINS_PER_BURST; ++i) {
-            engine::GameObject& stain = scene.Instantiate(*original, nullptr, position, rotation);
-            slad = engine::Ref<engine::GameObject>(&stain);
-            auto* sprite = stain.GetComponent<engine::SpriteRenderer>();
-            if (sprite) {
-                sprite->SetColor(kolor);
-                const int shape = rng.Range(0, 5);
-                if (auto icon = ZUM::Managers::ContentManager::GetIconSprite(
-                        fmt::format("splash_{0}", shape)))
-                    sprite->SetSprite(icon);
-            }
-            stain.SetLocalRotation(stain.LocalRotation() + rng.Range(-180.0f, 180.0f));
-            stain.SetLocalScale(stain.LocalScale() * rng.Range(1.0f, 1.25f));
-            engine::Vec3 p = stain.LocalPosition();
-            p.x += rng.Range(-0.5f, 0.5f);
-            p.y += rng.Range(-0.5f, 0.5f);
-            stain.SetLocalPosition(p);
-        }
-    }
+    const ArrowBurst::Made made =
+        ArrowBurst::Burst(Object(), pizdPod.Get(), sladPod.Get(), kolor, true);
+    pizd = engine::Ref<engine::GameObject>(made.burst);
+    slad = engine::Ref<engine::GameObject>(made.lastStain);
     Object().SetActive(false);
 }
 

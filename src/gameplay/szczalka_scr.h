@@ -33,10 +33,8 @@ class szczalka_scr : public UnactivAnyAfterTime {
     engine::Ref<engine::GameObject> xd;       // the beam: arrows aim at it
     bool isMenu = false;
     float skala = 1;
-    float basicVelocity = 1.2f;                    // world units per second
-    float menuVelocity = 0.5f;                     // world units per second
-    static constexpr float BURST_LIFETIME = 2.5f;  // seconds
-    static constexpr int STAINS_PER_BURST = 3;
+    float basicVelocity = 1.2f;  // world units per second
+    float menuVelocity = 0.5f;   // world units per second
 
     engine::Color kolor{1, 1, 1, 1};
     engine::Vec3 localScale{1, 1, 1};

@@ -117,7 +117,11 @@ class GameSceneTest : public ::testing::Test {
         body->SetAngularVelocity(0);
         return arrow;
     }
-    /// Stops the spawner from adding arrows of its own (its routine is left running idle).
+    /// Ends the spawner's routine, so only the test's arrows fly.
+    void StopSpawner() {
+        engine.GetScene().Find("Spawner")->GetComponent<Gameplay::spawner>()->SetEnabled(false);
+    }
+    /// Takes every pooled arrow out of flight.
     void EmptyPool() {
         for (auto& ref : Gameplay::spawner::szczalkaArray())
             if (ref) ref->SetActive(false);

@@ -3,6 +3,10 @@
 // loses once, arrows meeting burst each other, the walls take arrows back.
 #include "GameSceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/ChangingMode.h"
+#include "gameplay/Highscores.h"
+#include "gameplay/TrybControl.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ class RoundPhysics : public GameSceneTest {
         Frames(2);
         ASSERT_EQ(Main().state, ZUM::Managers::GameState::Gameplay);
         ASSERT_TRUE(Gm::InGame());
+        StopSpawner();
         EmptyPool();
     }
 };
@@ -85,7 +90,6 @@ TEST_F(RoundPhysics, TwoArrowsMeetingBothBurstWithNoScore) {
 TEST_F(RoundPhysics, ArrowsLeavingThroughTheWallsReturnToThePool) {
     StartRound();
     const std::size_t stainsBefore = engine.GetScene().FindAllWithTag("slad").size();
-    // The last two of the pool: the spawner takes free arrows from the front.
     engine::GameObject& right = PlaceArrow(29, {4.5f, 2.0f}, -90, {6, 0});
     engine::GameObject& down = PlaceArrow(28, {-1.0f, -4.5f}, 180, {0, -6});
     Frames(120);
@@ -112,6 +116,45 @@ TEST_F(RoundPhysics, CrossingTheLineLeftOfTheCentreTurnsTheBeamByTheSmallAngle) 
         auto* movement = Beam().GetComponent<Gameplay::BelkaMovement>();
         EXPECT_NEAR(movement->GetMaxLastAngle(), 4 * 3.14159265f / 180, 1e-3) << "not a fast spin";
     }
+}
+
+TEST_F(RoundPhysics, ModeThreeDarkensTheBeamTurnsInto3_5At20PointsAndRecordsForMode3) {
+    Start();
+    // Mode 3 open and under the pointer: the strip stands at its slot.
+    Gameplay::TrybControl::isBlocked()[3] = false;
+    engine::GameObject& strip = *engine.GetScene().Find("modesNumbers");
+    auto* changer = strip.GetComponent<Gameplay::ChangingMode>();
+    engine::Vec3 p = strip.LocalPosition();
+    p.x = Gameplay::ChangingMode::SlotX(3, changer->startPosX, changer->interval);
+    strip.SetLocalPosition(p);
+    Frames(2);
+    ASSERT_EQ(Gm::tryb(), 3.0f);
+    engine::LogCapture log;
+    Grab(0);
+    Frames(2);
+    ASSERT_EQ(Main().state, ZUM::Managers::GameState::Gameplay);
+    Push(InputEvent::Type::TouchUp, AroundCentre(0));
+    StopSpawner();
+    EmptyPool();
+    Frames(11 * 60);  // the beam's fade to black takes 10 s
+    const engine::Color beam = Beam().GetComponent<engine::SpriteRenderer>()->GetColor();
+    EXPECT_LT(beam.r + beam.g + beam.b, 0.05f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "CZenDX KOLOR"), 1);
+
+    Gm::SetScore(19);
+    Frames(1);
+    EXPECT_EQ(Gm::tryb(), 3.0f);
+    Gm::SetScore(20);  // pointsFor3_5
+    Frames(1);
+    EXPECT_EQ(Gm::tryb(), 3.5f);
+    Gm::SetScore(45);
+    const float angle = BeamAngle();
+    const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(angle);
+    PlaceArrow(0, up * -1.2f, angle, up * 3.0f);
+    Frames(60);
+    ASSERT_EQ(Main().state, ZUM::Managers::GameState::YouLose);
+    EXPECT_EQ(Gameplay::Highscores::highscores()[3], 45) << "a round lost in 3.5 counts for mode 3";
+    EXPECT_EQ(Gameplay::Highscores::highscores()[4], 0);
 }
 
 }  // namespace
