@@ -33,6 +33,7 @@ void BuildGameScene(engine::Engine& engine) {
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.SetOrthographicSize(PLAYFIELD_HALF_HEIGHT);
     lens.SetBackgroundColor(CAMERA_CLEAR);
+    lens.SetCullingMask(~(1u << SCORE_PICTURE_LAYER));
 
     Playfield field = BuildPlayfield(engine);
     field.beam->SetActive(false);  // start-up shows it once the first screen is chosen
@@ -49,6 +50,7 @@ void BuildGameScene(engine::Engine& engine) {
     BuildTutorialPopup(gui, field);
     BuildYouLosePopup(gui);
     auto& settingsPopup = settings::BuildVantleSettingsPopup(*gui.popups);
+    settingsPopup.blurBackground = true;  // like the round's popups it may replace
     // Settings opened from the pause popup lead back to it.
     ui::Stretched(settingsPopup.Object(), "BackToPausePopup.Return")
         .AddComponent<Gameplay::BackToPausePopup>();
