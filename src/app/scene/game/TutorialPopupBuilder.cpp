@@ -54,7 +54,7 @@ constexpr engine::Vec3 BURSTING_AT{1.15f, 0.55f, 0};
 constexpr float BURSTING_ROTATION = 135;
 constexpr engine::Vec3 THREAT_AT{0.0f, 1.25f, 0};
 constexpr float THREAT_ROTATION = 270;  // points down at the beam
-constexpr float BURST_DELAY = 0.9f;     // seconds after the popup has entered
+constexpr float BURST_DELAY = 0.5f;     // seconds after the popup has entered
 
 engine::GameObject& Drawing(engine::GameObject& step) {
     return Placed(step, "Drawing", {0, 0.5f}, {DRAWING_X, 0}, DRAWING_SIZE);
