@@ -42,24 +42,6 @@ constexpr int ARROWS = 30;
 constexpr int STAINS = 300;
 constexpr float ARROW_RECALL = 2.6f;  // world units from the centre
 
-// Times the physics world: one module just before it, one just after it.
-class StepTimer : public engine::EngineModule {
-  public:
-    StepTimer(bool start, StepTimer* begin) : start_(start), begin_(begin) {}
-    void PhysicsStep(engine::Engine&, float) override {
-        if (start_)
-            at_ = Clock::now();
-        else
-            seconds_ += std::chrono::duration<double>(Clock::now() - begin_->at_).count();
-    }
-    double seconds_ = 0;
-
-  private:
-    bool start_;
-    StepTimer* begin_;
-    Clock::time_point at_{};
-};
-
 class RoundScene {
   public:
     RoundScene() {
@@ -141,8 +123,8 @@ class RoundScene {
 
     std::filesystem::path folder_;
     engine::Engine engine_;
-    StepTimer before_{true, nullptr};
-    StepTimer after_{false, &before_};
+    app::PhysicsStepTimer before_{true, nullptr};
+    app::PhysicsStepTimer after_{false, &before_};
     float angle_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/SaveTool.h"
 
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -90,27 +91,61 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
     }
 }
 
-int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
-               std::ostream& err) {
-    if (!EnsureCipher(err)) return 1;
+namespace {
+
+/// The text of a JSON file that fits the save record, or none with the error on `err`.
+std::optional<std::string> ReadSaveJson(const std::filesystem::path& jsonFile, std::ostream& err) {
     engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
     if (in.status != engine::ReadStatus::Ok) {
         err << "vantle: cannot read " << jsonFile.string() << ": "
-            << (in.status == engine::ReadStatus::Missing    ? "no such file"
-                : in.status == engine::ReadStatus::TooLarge ? "larger than 1 MiB"
-                                                            : in.error)
-            << "\n";
-        return 1;
+            << engine::ReadFailureText(in, FileSerializer::MAX_FILE_BYTES) << "\n";
+        return std::nullopt;
     }
     try {
         // Refuse text the game would treat as a damaged save.
         engine::json::FromJsonText<ZUM::Saves::FullSave>(in.bytes);
-        FileSerializer::AtPath(out).Write(in.bytes);
-        return 0;
     } catch (const std::exception& e) {
         err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+    return std::move(in.bytes);
+}
+
+}  // namespace
+
+int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
+               std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> text = ReadSaveJson(jsonFile, err);
+    if (!text) return 1;
+    try {
+        FileSerializer::AtPath(out).Write(*text);
+        return 0;
+    } catch (const std::exception& e) {
+        err << "vantle: " << e.what() << "\n";
         return 1;
     }
+}
+
+int SaveWriteLoop(const std::filesystem::path& jsonA, const std::filesystem::path& jsonB,
+                  const std::filesystem::path& out, long count, std::ostream& progress,
+                  std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> a = ReadSaveJson(jsonA, err);
+    const std::optional<std::string> b = a ? ReadSaveJson(jsonB, err) : std::nullopt;
+    if (!b) return 1;
+    const FileSerializer file = FileSerializer::AtPath(out);
+    for (long k = 1; k <= count; ++k) {
+        progress << "begin " << k << std::endl;
+        try {
+            file.Write(k % 2 ? *a : *b);
+        } catch (const std::exception& e) {
+            err << "vantle: write " << k << ": " << e.what() << "\n";
+            return 1;
+        }
+        progress << "end " << k << std::endl;
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/PrimaryPointer.h"
 #include "gameplay/TrybControl.h"
 #include "gameplay/gmk.h"
 #include "gui/GuiManager.h"
@@ -62,14 +63,7 @@ void BelkaMovement::OnBeforeFirstFrame() {
 }
 
 bool BelkaMovement::FingerPosition(engine::Vec2& out) const {
-    const engine::Input& input = GetEngine().Service<engine::Input>();
-    if (mouse) {
-        out = input.MousePosition();
-        return true;
-    }
-    if (input.TouchCount() == 0) return false;
-    out = input.GetTouch(0).position;
-    return true;
+    return PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, out);
 }
 
 engine::Vec2 BelkaMovement::CentreOnScreen() const {

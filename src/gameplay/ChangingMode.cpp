@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/GameplaySounds.h"
 #include "gameplay/Gm.h"
+#include "gameplay/PrimaryPointer.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {
@@ -37,14 +38,7 @@ void ChangingMode::OnBeforeFirstFrame() {
 }
 
 bool ChangingMode::PointerPosition(engine::Vec2& out) const {
-    const engine::Input& input = GetEngine().Service<engine::Input>();
-    if (mouse) {
-        out = input.MousePosition();
-        return true;
-    }
-    if (input.TouchCount() == 0) return false;
-    out = input.GetTouch(0).position;
-    return true;
+    return PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, out);
 }
 
 void ChangingMode::OnTriggerBegin(const engine::Contact& contact) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "gameplay/PrimaryPointer.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {
@@ -13,16 +14,10 @@ void Kursor::OnBeforeFirstFrame() {
 }
 
 void Kursor::OnFrame() {
-    const engine::Input& input = GetEngine().Service<engine::Input>();
     engine::Vec2 pointer;
-    if (mouse) {
-        pointer = input.MousePosition();
-    } else {
-        if (input.TouchCount() == 0) {
-            GetScene().Destroy(Object());
-            return;
-        }
-        pointer = input.GetTouch(0).position;
+    if (!PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, pointer)) {
+        GetScene().Destroy(Object());
+        return;
     }
     if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
         engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});

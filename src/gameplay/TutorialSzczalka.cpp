@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/ArrowBurst.h"
+#include "gameplay/CoinLabel.h"
 
 namespace Gameplay {
 
@@ -21,22 +22,13 @@ bool TutorialSzczalka::OnMessage(std::string_view method) {
 }
 
 void TutorialSzczalka::OnBeforeFirstFrame() {
-    if (Object().ChildCount() > 1) {
-        engine::GameObject* label = Object().Child(1);
-        plusjeden = engine::Ref<engine::GameObject>(label);
-        if (engine::GameObject* canvas = GetScene().Find("Canvas")) label->SetParent(canvas, true);
-        label->SetActive(false);
-    }
+    plusjeden = engine::Ref<engine::GameObject>(CoinLabel::Take(Object()));
     Object().SetLocalRotation(Object().LocalRotation() - 90);
     if (auto* sprite = Object().GetComponent<engine::SpriteRenderer>())
         sprite->SetColor({0, 0, 0, 1});
     if (auto* body = Object().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
     if (!explodeAtStart) return;
-    if (engine::GameObject* label = plusjeden.Get()) {
-        label->SetLocalRotation(0);
-        label->SetPosition(Object().Position());
-        label->SetActive(true);
-    }
+    if (engine::GameObject* label = plusjeden.Get()) CoinLabel::Show(*label, Object().Position());
     GetScene().Destroy(Object());
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/ArrowBurst.h"
 #include "gameplay/ArrowRules.h"
 #include "gameplay/BelkaMovement.h"
+#include "gameplay/CoinLabel.h"
 #include "gameplay/GameplaySounds.h"
 #include "gameplay/Gm.h"
 #include "gameplay/HitScoring.h"
@@ -119,12 +120,7 @@ void szczalka_scr::Launch() {
 }
 
 void szczalka_scr::OnBeforeFirstFrame() {
-    if (Object().ChildCount() > 1) {
-        engine::GameObject* label = Object().Child(1);
-        plusjeden = engine::Ref<engine::GameObject>(label);
-        if (engine::GameObject* canvas = GetScene().Find("Canvas")) label->SetParent(canvas, true);
-        label->SetActive(false);
-    }
+    plusjeden = engine::Ref<engine::GameObject>(CoinLabel::Take(Object()));
 }
 
 void szczalka_scr::OnFrame() {
@@ -162,11 +158,7 @@ void szczalka_scr::ShowCoinsIncrease(int coinsCount) {
     if (!label) return;
     if (auto* points = label->GetComponent<PointsObjectUpAndUnactive>())
         points->coinsIncreaseCount = coinsCount;
-    label->SetLocalRotation(0);
-    label->SetPosition(Object().Position());
-    // A label still rising from this arrow's previous flight starts over.
-    label->SetActive(false);
-    label->SetActive(true);
+    CoinLabel::Show(*label, Object().Position());
 }
 
 void szczalka_scr::OnContactBegin(const engine::Contact& contact) {

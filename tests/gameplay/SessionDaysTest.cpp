@@ -11,33 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "support/ZoneGuard.h"
 #include "utils/TimeUtils.h"
 
 namespace {
 
 using namespace ZUM::Managers;
 using namespace std::chrono;
-
-class ZoneGuard {
-  public:
-    explicit ZoneGuard(const char* tz) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-  private:
-    std::optional<std::string> previous_;
-};
+using testsupport::ZoneGuard;
 
 /// The instant of a local wall-clock time in the current zone.
 std::int64_t At(int y, unsigned m, unsigned d, int h = 0, int min = 0) {

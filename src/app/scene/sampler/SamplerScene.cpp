@@ -12,6 +12,7 @@
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "services/SoundSetup.h"
+#include "services/console/ConsoleManager.h"
 
 namespace app::sampler {
 
@@ -22,6 +23,8 @@ class SamplerDirector : public engine::Component {
     VANTLE_COMPONENT(SamplerDirector)
   public:
     void OnBeforeFirstFrame() override {
+        // The console first, as start-up does: its "Console ready!" is the first line.
+        if (auto* console = ZUM::Managers::ConsoleManager::Instance()) console->InitCommands();
         if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
     }
 };
@@ -59,8 +62,9 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();  // the back key
-    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
+    managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
+    ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -79,6 +83,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();
 }
 
