@@ -57,6 +57,7 @@ void BuildGameScene(engine::Engine& engine) {
     gui.manager->scoreSharer = &BuildScoreSharer(engine);
     ui::BuildGenericMsgBox(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);  // above every layer; the back-quote key shows it
 }
 
 }  // namespace app::game
