@@ -15,10 +15,10 @@ constexpr engine::Vec2 TITLE_SIZE{760, 120};
 constexpr int TITLE_TEXT = 72;
 }  // namespace
 
-engine::GameObject& AddPopupCard(Gui::GuiElement& popup, engine::Vec2 size, std::string title) {
+engine::GameObject& AddPopupCard(Gui::GuiElement& popup, engine::Vec2 size, std::string title,
+                                 bool aboveBanner) {
     engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
-    // Centred in the room above the advert banner.
-    engine::GameObject& body = AddBannerSafeBody(content);
+    engine::GameObject& body = aboveBanner ? AddBannerSafeBody(content) : content;
     engine::GameObject& card = Placed(body, "RectTransform.Card", {0.5f, 0.5f}, {0, 0}, size);
     AddImage(Stretched(card, "Panel"), "panel");
     AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -TITLE_TOP}, TITLE_SIZE), std::move(title),
