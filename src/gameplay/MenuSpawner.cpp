@@ -157,9 +157,9 @@ void MenuSpawner::StyleForMode() {
     };
     if (tryb == 2.0f && !has2ModeStarted) {
         has2ModeStarted = true;
-        each([&](std::size_t, engine::GameObject&, szczalka_scr& s) {
-            s.changeRotationSmoothly(rng.Range(0.0f, 360.0f));
-        }, true);
+        each([&](std::size_t, engine::GameObject&,
+                 szczalka_scr& s) { s.changeRotationSmoothly(rng.Range(0.0f, 360.0f)); },
+             true);
     } else if (tryb != 2.0f && has2ModeStarted) {
         has2ModeStarted = false;
         each([](std::size_t, engine::GameObject&, szczalka_scr& s) { s.straightIt(); }, true);
@@ -175,10 +175,12 @@ void MenuSpawner::StyleForMode() {
         each([this](std::size_t, engine::GameObject& a, szczalka_scr&) { Spin(a); }, true);
     } else if (tryb != 4.0f && menuSzczalkiRotating) {
         menuSzczalkiRotating = false;
-        each([](std::size_t, engine::GameObject& a, szczalka_scr& s) {
-            if (auto* body = a.GetComponent<engine::Rigidbody2D>()) body->SetAngularVelocity(0);
-            if (a.ActiveSelf()) s.straightIt();
-        }, false);
+        each(
+            [](std::size_t, engine::GameObject& a, szczalka_scr& s) {
+                if (auto* body = a.GetComponent<engine::Rigidbody2D>()) body->SetAngularVelocity(0);
+                if (a.ActiveSelf()) s.straightIt();
+            },
+            false);
     }
 }
 
@@ -218,7 +220,8 @@ void MenuSpawner::StartMenu() {
         if (engine::GameObject* tip = arrow->FindChild("czubek")) {
             if (auto* tipShape = tip->GetComponent<engine::Collider>()) tipShape->SetEnabled(false);
             // Its red warning overlay would stay lit while the arrow itself fades.
-            if (auto* overlay = tip->GetComponent<engine::SpriteRenderer>()) overlay->SetEnabled(false);
+            if (auto* overlay = tip->GetComponent<engine::SpriteRenderer>())
+                overlay->SetEnabled(false);
         }
         engine::SpriteRenderer* sprite = SpriteOf(*arrow);
         if (sprite) sprite->SetColor({1, 1, 1, 0});
@@ -272,7 +275,8 @@ void MenuSpawner::StartGame() {
     FadeAlpha(pointer.Get(), UM::whiteTransparent, CAPTION_FADE_ARGUMENT);
     FadeAlpha(modeText.Get(), UM::whiteTransparent, CAPTION_FADE_ARGUMENT);
     if (engine::GameObject* strip = modesNumbers.Get()) {
-        const std::size_t modes = std::min<std::size_t>(ChangingMode::modesAmount, strip->ChildCount());
+        const std::size_t modes =
+            std::min<std::size_t>(ChangingMode::modesAmount, strip->ChildCount());
         for (std::size_t i = 0; i < modes; ++i) {
             engine::GameObject* number = strip->Child(i);
             FadeAlpha(number, UM::whiteTransparent, CAPTION_FADE_ARGUMENT);
@@ -309,7 +313,8 @@ void MenuSpawner::startItAgain() {
         appearOtherCoroutine.push_back(FadeAlpha(o, UM::whiteSolid, argument));
     };
     if (engine::GameObject* strip = modesNumbers.Get()) {
-        const std::size_t modes = std::min<std::size_t>(ChangingMode::modesAmount, strip->ChildCount());
+        const std::size_t modes =
+            std::min<std::size_t>(ChangingMode::modesAmount, strip->ChildCount());
         for (std::size_t i = 0; i < modes; ++i) fadeIn(strip->Child(i), CAPTION_FADE_ARGUMENT);
         for (std::size_t i = 1; i < modes; ++i) {
             engine::GameObject* number = strip->Child(i);

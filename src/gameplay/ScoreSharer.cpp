@@ -47,7 +47,8 @@ bool ScoreSharer::Capture() {
         engine::log::Error("The score picture could not be read back");
         return false;
     }
-    if (image.Format() != engine::PixelFormat::RGB24) image = image.Converted(engine::PixelFormat::RGB24);
+    if (image.Format() != engine::PixelFormat::RGB24)
+        image = image.Converted(engine::PixelFormat::RGB24);
     return engine::SavePng(image, ImagePath(GetEngine()).string());
 }
 

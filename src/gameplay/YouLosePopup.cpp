@@ -1,7 +1,7 @@
 #include "gameplay/YouLosePopup.h"
 
-#include "gameplay/GuiNavigation.h"
 #include "gameplay/Gm.h"
+#include "gameplay/GuiNavigation.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/PerEngine.h"
 #include "gameplay/RoundEconomy.h"
@@ -34,7 +34,8 @@ void YouLosePopup::RemapReferences(engine::ReferenceRemapper& map) {
 
 void YouLosePopup::BeforeEnter() {
     Gui::Popup::BeforeEnter();
-    if (Gui::GuiManager* gui = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr) {
+    if (Gui::GuiManager* gui =
+            Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr) {
         // Its own release after 1 s of game time cannot come while time is stopped.
         gui->ActivateGuiClickBlocker(true);
         engine::Ref<Gui::GuiManager> manager(gui);

@@ -57,9 +57,9 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     TempFolder folder;
     apptest::WriteFile(folder / "loop.txt", LoopScript(folder));
     const auto data = folder / "data";
-    const auto run = RunVantle(folder, {"--headless", "--seed", "5", "--size", "540x960",
-                                        "--data-dir", data.string(), "--script",
-                                        (folder / "loop.txt").string()});
+    const auto run =
+        RunVantle(folder, {"--headless", "--seed", "5", "--size", "540x960", "--data-dir",
+                           data.string(), "--script", (folder / "loop.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const nlohmann::json privacy = Dump(folder, "privacy.json");
@@ -104,7 +104,8 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(Count(analytics, "ev_game_start"), 1);
     EXPECT_EQ(Count(analytics, "ev_death"), 1);
     EXPECT_EQ(Count(analytics, "ev_pausetomenu_click"), 1);
-    EXPECT_EQ(Count(analytics, "ev_level_start"), 0) << "the tutorial's round is not started from the menu";
+    EXPECT_EQ(Count(analytics, "ev_level_start"), 0)
+        << "the tutorial's round is not started from the menu";
 
     // A second start: the menu at once, and a save that decodes.
     const auto second =

@@ -7,13 +7,13 @@
 #include <iterator>
 
 #include "GameSceneFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiText.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MenuSpawner.h"
 #include "gameplay/PauseGameScript.h"
 #include "gameplay/ScoreSharer.h"
 #include "gameplay/YouLosePopup.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiText.h"
 #include "gui/Dialog.h"
 
 namespace {
@@ -246,7 +246,8 @@ TEST_F(MenuLoop, EachActivationOfTheScoreSharerWritesOneRgbPng) {
         Frames(1);
         EXPECT_FALSE(sharer->ActiveSelf()) << "one capture, then it switches itself off";
         std::ifstream in(path, std::ios::binary);
-        const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string png((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
         ASSERT_GT(png.size(), 33u);
         EXPECT_EQ(png.substr(1, 3), "PNG") << "the earlier file is replaced";
         EXPECT_EQ(png.substr(12, 4), "IHDR");

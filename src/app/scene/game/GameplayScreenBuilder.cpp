@@ -80,12 +80,14 @@ void BuildVignette(engine::GameObject& parent, engine::GameObject& beam, float b
 }  // namespace
 
 Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
-    auto& screen = AddElement<Gameplay::GameplaySingleScreen>(*gui.screens, "SingleScreen.Gameplay");
+    auto& screen =
+        AddElement<Gameplay::GameplaySingleScreen>(*gui.screens, "SingleScreen.Gameplay");
     screen.stackable = false;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
     BuildVignette(o, beam, PlayfieldWidth(beam.GetScene().GetEngine()) * BEAM_REACH_FRACTION);
 
-    engine::GameObject& scoreBox = Placed(o, "ScoreGuiElement.Score", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE);
+    engine::GameObject& scoreBox =
+        Placed(o, "ScoreGuiElement.Score", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE);
     auto& scoreGroup = scoreBox.AddComponent<engine::CanvasGroup>();
     scoreGroup.SetBlocksPointer(false);
     scoreBox.AddComponent<Gameplay::ScoreGuiElement>().canvasGroup =
@@ -94,9 +96,10 @@ Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
     ShowGuiEvent(score, "ScoreUpdate");
     AddZumRoundButton(o, "ZumButton.Pause", "icon_pause", true, {1, 1}, PAUSE_POSITION,
                       PAUSE_DIAMETER, [] { Gameplay::GuiNavigation::Pause(); });
-    auto& coins = AddLabel(Placed(o, "UiText.RoundCoins", {0, 1}, COINS_POSITION, COINS_SIZE, {0, 1}),
-                           "<sprite=\"gc_gui\" index=0>0",
-                           {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
+    auto& coins =
+        AddLabel(Placed(o, "UiText.RoundCoins", {0, 1}, COINS_POSITION, COINS_SIZE, {0, 1}),
+                 "<sprite=\"gc_gui\" index=0>0",
+                 {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
     ShowGuiEvent(coins, "LocalCoinsUpdate");
 
     const float barWidth = COMBO_SEGMENTS * SEGMENT_SIZE.x + (COMBO_SEGMENTS - 1) * SEGMENT_GAP;
@@ -106,16 +109,17 @@ Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
     auto& combo = comboObject.AddComponent<Gui::GuiElement>();
     combo.canvasGroup = engine::Ref<engine::CanvasGroup>(comboGroup);
     for (int i = 0; i < COMBO_SEGMENTS; ++i) {
-        const float x = -barWidth / 2 + SEGMENT_SIZE.x / 2 + static_cast<float>(i) * (SEGMENT_SIZE.x + SEGMENT_GAP);
-        engine::GameObject& slot =
-            Placed(combo.Object(), "Segment" + std::to_string(i), {0.5f, 0.5f}, {x, 0}, SEGMENT_SIZE);
+        const float x = -barWidth / 2 + SEGMENT_SIZE.x / 2 +
+                        static_cast<float>(i) * (SEGMENT_SIZE.x + SEGMENT_GAP);
+        engine::GameObject& slot = Placed(combo.Object(), "Segment" + std::to_string(i),
+                                          {0.5f, 0.5f}, {x, 0}, SEGMENT_SIZE);
         AddImage(slot, "combo_segment_off").SetRaycastTarget(false);
         AddImage(Stretched(slot, "UiImage.Status." + std::to_string(i)), "combo_segment_on")
             .SetRaycastTarget(false);
     }
-    auto& bonus = AddLabel(
-        Placed(combo.Object(), "UiText.BonusCoins", {1, 0.5f}, {BONUS_SIZE.x / 2 + 20, 0}, BONUS_SIZE),
-        "", {BONUS_TEXT, palette::GOLD});
+    auto& bonus = AddLabel(Placed(combo.Object(), "UiText.BonusCoins", {1, 0.5f},
+                                  {BONUS_SIZE.x / 2 + 20, 0}, BONUS_SIZE),
+                           "", {BONUS_TEXT, palette::GOLD});
     bonus.Object().SetActive(false);
     return screen;
 }

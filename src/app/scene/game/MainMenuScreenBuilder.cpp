@@ -35,7 +35,8 @@ constexpr float SETTINGS_DIAMETER = 130;
 }  // namespace
 
 Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& reset) {
-    auto& screen = AddElement<Gameplay::MainMenuSingleScreen>(*gui.screens, "SingleScreen.MainMenu");
+    auto& screen =
+        AddElement<Gameplay::MainMenuSingleScreen>(*gui.screens, "SingleScreen.MainMenu");
     // Start-up and the way back from a round open it directly; the round is not a step
     // "back" to it.
     screen.stackable = false;
@@ -53,14 +54,15 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
     AddImage(coins, "panel_dark").SetRaycastTarget(false);
     AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {COIN_ICON, COIN_ICON}), "coin")
         .SetRaycastTarget(false);
-    auto& amount = AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f}),
-                            "0", {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
+    auto& amount =
+        AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f}), "0",
+                 {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
     ShowGuiEvent(amount, "GlobalCoinsUpdate");
 
-    AddZumRoundButton(body, "ZumButton.Settings", "icon_settings", true, {1, 1},
-                      {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2,
-                       TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
+    AddZumRoundButton(
+        body, "ZumButton.Settings", "icon_settings", true, {1, 1},
+        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
     return screen;
 }
 

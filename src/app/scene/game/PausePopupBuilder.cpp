@@ -38,8 +38,9 @@ Gui::Popup& BuildPausePopup(GuiRoot& gui) {
     AddLabel(Placed(*card, "UiText.PauseScoreCaption", {0.5f, 1}, SCORE_CAPTION_POSITION,
                     SCORE_CAPTION_SIZE),
              "{Score}", {SCORE_CAPTION_TEXT, palette::INK_SOFT});
-    auto& score = AddLabel(Placed(*card, "UiText.PauseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
-                           "0", {SCORE_TEXT, palette::INK});
+    auto& score =
+        AddLabel(Placed(*card, "UiText.PauseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE), "0",
+                 {SCORE_TEXT, palette::INK});
     ShowGuiEvent(score, "ScoreUpdate");
     AddZumPillButton(*card, "ZumButton.Resume", PillStyle::Green, "{Resume}", {0.5f, 0},
                      RESUME_POSITION, RESUME_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });

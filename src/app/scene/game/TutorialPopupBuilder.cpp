@@ -95,8 +95,8 @@ void DrawThreat(engine::GameObject& d) {
 
 /// A still tutorial arrow: the gameplay arrow's look (tip child 0, coin label child 1).
 engine::GameObject& BuildTutorialArrow(engine::Engine& engine, engine::GameObject& parent,
-                                       const Playfield& field, const char* name,
-                                       engine::Vec3 at, float rotation) {
+                                       const Playfield& field, const char* name, engine::Vec3 at,
+                                       float rotation) {
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& arrow = scene.CreateObject(name, &parent);
     arrow.SetLocalPosition(at);
@@ -110,12 +110,14 @@ engine::GameObject& BuildTutorialArrow(engine::Engine& engine, engine::GameObjec
     if (engine::GameObject* tipLook = field.arrow->FindChild("czubek")) {
         tip.SetLocalPosition(tipLook->LocalPosition());
         if (const auto* red = tipLook->GetComponent<engine::SpriteRenderer>())
-            tip.AddComponent<engine::SpriteRenderer>(red->GetSprite()).SetSortingOrder(layer::ARROWS + 1);
+            tip.AddComponent<engine::SpriteRenderer>(red->GetSprite())
+                .SetSortingOrder(layer::ARROWS + 1);
     }
     engine::GameObject& label = scene.CreateObject("PlusJeden", &arrow);
     auto& labelBody = label.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Dynamic);
     labelBody.SetGravityScale(0);
-    if (engine::GameObject* labelLook = field.arrow->ChildCount() > 1 ? field.arrow->Child(1) : nullptr)
+    if (engine::GameObject* labelLook =
+            field.arrow->ChildCount() > 1 ? field.arrow->Child(1) : nullptr)
         if (const auto* text = labelLook->GetComponent<engine::text::TextRenderer>()) {
             auto& copy = label.AddComponent<engine::text::TextRenderer>(*text);
             copy.SetText("+1");

@@ -62,7 +62,8 @@ void TellWhereThePictureWent(const std::string& path) {
 
 void ShareScore() {
     Gui::GuiManager* gui = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
-    if (engine::GameObject* sharer = gui ? gui->scoreSharer.Get() : nullptr) sharer->SetActive(true);
+    if (engine::GameObject* sharer = gui ? gui->scoreSharer.Get() : nullptr)
+        sharer->SetActive(true);
 }
 }  // namespace
 
@@ -73,32 +74,36 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     auto& score = AddLabel(Placed(*card, "UiText.LoseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
                            "0", {SCORE_TEXT, palette::INK});
     ShowGuiEvent(score, "ScoreUpdate");
-    engine::GameObject& best = Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
+    engine::GameObject& best =
+        Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
     AddLabel(best, "", {BEST_TEXT, BEST_COLOR});
     best.AddComponent<Gameplay::BestScoreLabel>();
     // The coin counter on a dark pill: the coin keeps its own colours on white text.
-    engine::GameObject& coinsPill = Placed(*card, "CoinsPill", {0.5f, 1}, COINS_POSITION, COINS_SIZE);
+    engine::GameObject& coinsPill =
+        Placed(*card, "CoinsPill", {0.5f, 1}, COINS_POSITION, COINS_SIZE);
     AddImage(coinsPill, "panel_dark").SetRaycastTarget(false);
     auto& coins = AddLabel(Stretched(coinsPill, "UiText.LoseCoins"), "<sprite=\"gc_gui\" index=0>0",
                            {COINS_TEXT, palette::WHITE});
     ShowGuiEvent(coins, "LocalCoinsUpdate");
 
-    engine::GameObject& plain = Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
+    engine::GameObject& plain =
+        Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
     AddLabel(Stretched(plain, "UiText.RoundCoinsCaption"), "{RoundCoins}",
              {PANEL_TEXT, palette::INK_SOFT, false});
-    engine::GameObject& offer = Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
+    engine::GameObject& offer =
+        Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
     AddLabel(Placed(offer, "UiText.DoubleCoinsCaption", {0.5f, 1}, {0, -30}, {760, 60}),
              "{DoubleCoins}", {PANEL_TEXT, palette::INK_SOFT, false});
     auto& doubleButton = AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
-                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0}, {0, DOUBLE_SIZE.y / 2},
-                                          DOUBLE_SIZE);
+                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0},
+                                          {0, DOUBLE_SIZE.y / 2}, DOUBLE_SIZE);
     offer.SetActive(false);
     popup->defaultPanel = &plain;
     popup->multiplyPanel = &offer;
     popup->multiplyButton = &doubleButton;
 
-    AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0},
-                      {SHARE_X, BOTTOM_Y}, SHARE_DIAMETER, ShareScore);
+    AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0}, {SHARE_X, BOTTOM_Y},
+                      SHARE_DIAMETER, ShareScore);
     AddZumPillButton(*card, "ZumButton.LoseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
                      {MENU_X, BOTTOM_Y}, MENU_SIZE, [] { Gameplay::GuiNavigation::GoToMenu(); });
 
