@@ -46,11 +46,7 @@ nlohmann::json Dump(const TempFolder& folder, const char* name) {
 }
 
 int Count(const std::string& text, const std::string& event) {
-    const std::string what = "\"event\":\"" + event + "\"";
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
+    return apptest::CountOccurrences(text, "\"event\":\"" + event + "\"");
 }
 
 TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondStart) {

@@ -25,21 +25,6 @@ using ZUM::Managers::GameState;
 class MenuLoop : public GameSceneTest {
   protected:
     Gui::GuiManager& Gui() { return *Gui::GuiManager::Instance(); }
-    std::string Screen() {
-        auto* s = Gui().GetCurrent();
-        return s ? s->GetGUIElemName() : "";
-    }
-    std::string Popup() {
-        auto* p = Gui().GetCurrentPopup();
-        return p ? p->GetGUIElemName() : "";
-    }
-    int Logged(const std::string& event) {
-        std::ifstream in(folder / "analytics.jsonl");
-        int n = 0;
-        for (std::string line; std::getline(in, line);)
-            n += line.find("\"event\":\"" + event + "\"") != std::string::npos ? 1 : 0;
-        return n;
-    }
     Gameplay::PauseGameScript& Reset() {
         return *engine.GetScene().Find("Spawner")->GetComponent<Gameplay::PauseGameScript>();
     }
