@@ -24,127 +24,13 @@
 #include "saves/FullSave.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveLocation.h"
-#include "saves/SecureInteger.h"
 
 namespace {
 
 using namespace ZUM::Saves;
 
-// A record tree of the finished game's layout (the meta-game's sub-records).
-struct PrizeItem {
-    std::string name;
-    std::int32_t amount = 0;
-    template <class F>
-    void VisitFields(F& f) {
-        f("name", name);
-        f("amount", amount);
-    }
-};
-struct Prize {
-    std::vector<PrizeItem> items;
-    template <class F>
-    void VisitFields(F& f) {
-        f("items", items);
-    }
-};
-struct Achievement {
-    std::int32_t id = 0, interpreterType = 0;
-    std::string name, description;
-    std::int32_t quality = 0;
-    bool hidden = false;
-    std::int32_t desiredCount = 1, desiredMetaEventType = 0;
-    std::vector<std::int32_t> desiredGameplayEventTypes;
-    std::int32_t collected = 0;
-    Prize prize;
-    bool claimed = false;
-    std::vector<std::string> checkParamsNames, checkParamsValues;
-    std::int64_t claimedTime = -1;
-    template <class F>
-    void VisitFields(F& f) {
-        f("id", id);
-        f("interpreterType", interpreterType);
-        f("name", name);
-        f("description", description);
-        f("quality", quality);
-        f("hidden", hidden);
-        f("desiredCount", desiredCount);
-        f("desiredMetaEventType", desiredMetaEventType);
-        f("desiredGameplayEventTypes", desiredGameplayEventTypes);
-        f("collected", collected);
-        f("prize", prize);
-        f("claimed", claimed);
-        f("checkParamsNames", checkParamsNames);
-        f("checkParamsValues", checkParamsValues);
-        f("claimedTime", claimedTime);
-    }
-};
-struct Item {
-    std::string id;
-    std::int32_t collected = 0;
-    std::int64_t unlockTime = -1;
-    bool claimed = false;
-    template <class F>
-    void VisitFields(F& f) {
-        f("id", id);
-        f("collected", collected);
-        f("unlockTime", unlockTime);
-        f("claimed", claimed);
-    }
-};
-struct ItemSet {
-    std::string id, selectedItemId;
-    std::int64_t nextAdReadyTimestamp = -1;
-    std::vector<Item> items;
-    template <class F>
-    void VisitFields(F& f) {
-        f("id", id);
-        f("selectedItemId", selectedItemId);
-        f("nextAdReadyTimestamp", nextAdReadyTimestamp);
-        f("items", items);
-    }
-};
-struct CurrencyEntry {
-    std::string id;
-    SecureInteger Value;  // live, not written
-    std::int32_t value = 0;
-    template <class F>
-    void VisitFields(F& f) {
-        f("id", id);
-        f("value", value);
-    }
-    void OnBeforeSerialize() { value = Value.GetValue(); }
-    void OnAfterDeserialize() { Value = SecureInteger(value); }
-};
-struct GameSave : FullSave {
-    struct {
-        std::vector<Achievement> achievementSaveObjects;
-        template <class F>
-        void VisitFields(F& f) {
-            f("achievementSaveObjects", achievementSaveObjects);
-        }
-    } achievements;
-    struct {
-        std::vector<ItemSet> itemSets;
-        template <class F>
-        void VisitFields(F& f) {
-            f("itemSets", itemSets);
-        }
-    } inventorySave;
-    struct {
-        std::vector<CurrencyEntry> currency;
-        template <class F>
-        void VisitFields(F& f) {
-            f("currency", currency);
-        }
-    } currencySave;
-    template <class F>
-    void VisitFields(F& f) {
-        FullSave::VisitFields(f);
-        f("achievements", achievements);
-        f("inventorySave", inventorySave);
-        f("currencySave", currencySave);
-    }
-};
+// The game's record tree, meta-game sub-records included.
+using GameSave = FullSave;
 
 const std::filesystem::path SOURCE = std::filesystem::path(VANTLE_ASSET_DIR).parent_path();
 
@@ -207,7 +93,7 @@ void BM_SaveWrite(benchmark::State& state) {
     GameSave& tree = S().tree;
     std::size_t bytes = 0;
     Timed(state, [&] {
-        tree.currencySave.currency[0].Value.AddValue(1);  // a change per save, as in play
+        tree.currencySave.Currency()[0].Value.AddValue(1);  // a change per save, as in play
         const std::string json = engine::json::ToJsonText(tree);
         FileSerializer("GAMESAVE.json", "").Write(json);
         bytes = json.size();
@@ -226,7 +112,7 @@ void BM_SaveRead(benchmark::State& state) {
     Timed(state, [&] {
         GameSave loaded;
         engine::json::FromJsonText(FileSerializer("GAMESAVE.json", "").Read(), loaded);
-        benchmark::DoNotOptimize(loaded.currencySave.currency.size());
+        benchmark::DoNotOptimize(loaded.currencySave.Currency().size());
     });
     std::filesystem::remove_all(dir);
 }

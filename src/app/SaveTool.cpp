@@ -10,6 +10,7 @@
 #include "engine/json/FieldJson.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
 #include "saves/FullSave.h"
@@ -93,22 +94,29 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
 
 namespace {
 
-/// The text of a JSON file that fits the save record, or none with the error on `err`.
-std::optional<std::string> ReadSaveJson(const std::filesystem::path& jsonFile, std::ostream& err) {
-    engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
+/// The text of an input file (at most MAX_FILE_BYTES), or none with the error on `err`.
+std::optional<std::string> ReadInput(const std::filesystem::path& file, std::ostream& err) {
+    engine::ReadResult in = engine::ReadFileLimited(file, FileSerializer::MAX_FILE_BYTES);
     if (in.status != engine::ReadStatus::Ok) {
-        err << "vantle: cannot read " << jsonFile.string() << ": "
+        err << "vantle: cannot read " << file.string() << ": "
             << engine::ReadFailureText(in, FileSerializer::MAX_FILE_BYTES) << "\n";
         return std::nullopt;
     }
+    return std::move(in.bytes);
+}
+
+/// The text of a JSON file that fits the save record, or none with the error on `err`.
+std::optional<std::string> ReadSaveJson(const std::filesystem::path& jsonFile, std::ostream& err) {
+    std::optional<std::string> text = ReadInput(jsonFile, err);
+    if (!text) return std::nullopt;
     try {
         // Refuse text the game would treat as a damaged save.
-        engine::json::FromJsonText<ZUM::Saves::FullSave>(in.bytes);
+        engine::json::FromJsonText<ZUM::Saves::FullSave>(*text);
     } catch (const std::exception& e) {
         err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
         return std::nullopt;
     }
-    return std::move(in.bytes);
+    return text;
 }
 
 }  // namespace
@@ -144,6 +152,27 @@ int SaveWriteLoop(const std::filesystem::path& jsonA, const std::filesystem::pat
             return 1;
         }
         progress << "end " << k << std::endl;
+    }
+    return 0;
+}
+
+int TextResourceEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
+                       std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> text = ReadInput(jsonFile, err);
+    if (!text) return 1;
+    try {
+        // A resource the game could not read as JSON would be shipped broken.
+        engine::json::ParseJson(*text);
+    } catch (const std::exception& e) {
+        err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
+        return 1;
+    }
+    const engine::WriteResult written =
+        engine::WriteFileAtomically(out, FileSerializer::PrepareText(*text));
+    if (!written) {
+        err << "vantle: cannot write " << out.string() << ": " << written.error << "\n";
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Setting up the save system for a run, and the support tools behind
-// `vantle --save-decode FILE`, `vantle --save-encode JSONFILE OUT` and the
-// crash-test writer `vantle --save-write-loop A B OUT N`.
+// `vantle --save-decode FILE`, `vantle --save-encode JSONFILE OUT`,
+// `vantle --text-resource-encode JSONFILE OUT` and the crash-test writer
+// `vantle --save-write-loop A B OUT N`.
 //
 // The cipher settings come from the shipped assets/Config/save_cipher.json, or
 // from the file named by the environment variable VANTLE_SAVE_CIPHER_FILE (a
@@ -37,6 +38,12 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
 /// that fits the save record. Exit code 0, or 1 with the error on `err`.
 int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                std::ostream& err);
+/// Writes `out` as an enciphered text resource (the two-line form the game's
+/// text-resource reader deciphers, e.g. assets/Achievements/achievements_en-US.txt)
+/// holding the text of `jsonFile`, which must be JSON. The write is atomic and keeps
+/// no backup (resources live in the source tree). Exit code 0, or 1 with the error.
+int TextResourceEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
+                       std::ostream& err);
 /// Writes `out` `count` times as SaveEncode does, with the texts of `jsonA` and
 /// `jsonB` in turn (A first), printing "begin K" before and "end K" after write K
 /// (from 1), each line flushed at once: a process killed while the last line is

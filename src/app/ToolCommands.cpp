@@ -50,6 +50,13 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args, const Options&) {
              return SaveEncode(args[0], args[1], std::cerr);
          }},
+        {"--text-resource-encode",
+         {"JSONFILE", "OUT"},
+         "Write an enciphered text resource (such as the achievement definitions) from a plain "
+         "JSON file",
+         [](const std::vector<std::string>& args, const Options&) {
+             return TextResourceEncode(args[0], args[1], std::cerr);
+         }},
         {"--save-write-loop",
          {"A", "B", "OUT", "N"},
          "Write OUT N times from JSON files A and B in turn, printing 'begin K' / 'end K' "

@@ -4,15 +4,19 @@
 //   gameVersion         version of the build that last wrote the file (stamped
 //                       just before every write; never compared on load)
 //   playerProgressSave  launch-day and store-review timestamps
-//   achievements        AchievementSave   } the meta-game's sub-records; each
-//   inventorySave       InventorySave     } joins here, in this order, when its
-//   currencySave        CurrencySave      } subsystem is built (see VisitFields)
+//   achievements        AchievementSave   } the meta-game's sub-records
+//   inventorySave       InventorySave     } (plain records, header-only where the
+//   currencySave        CurrencySave      } serializer reaches them)
 // Sub-records are values: a load replaces the whole tree, and a key missing
-// from the text leaves that sub-record new and empty, never absent.
+// from the text leaves that sub-record new and empty, never absent. Keys a
+// newer build wrote are kept through a read and write (Save).
 #pragma once
 
 #include <string>
 
+#include "meta/achievements/AchievementSave.h"
+#include "meta/currency/CurrencySave.h"
+#include "meta/inventory/InventorySave.h"
 #include "saves/PlayerProgressSave.h"
 #include "saves/Save.h"
 
@@ -22,18 +26,18 @@ class FullSave : public MainSave {
   public:
     std::string gameVersion = "1.0.0";
     PlayerProgressSave playerProgressSave;
-    // AchievementSave achievements;   (meta/achievements)
-    // InventorySave inventorySave;    (meta/inventory)
-    // CurrencySave currencySave;      (meta/currency)
+    AchievementSave achievements;
+    InventorySave inventorySave;
+    CurrencySave currencySave;
 
     template <class Fields>
     void VisitFields(Fields& f) {
         MainSave::VisitFields(f);
         f("gameVersion", gameVersion);
         f("playerProgressSave", playerProgressSave);
-        // f("achievements", achievements);
-        // f("inventorySave", inventorySave);
-        // f("currencySave", currencySave);
+        f("achievements", achievements);
+        f("inventorySave", inventorySave);
+        f("currencySave", currencySave);
     }
 
     /// Stamps the application's version (SaveLocation::ApplicationVersion).

@@ -5,6 +5,9 @@
 // OnBeforeSerialize / OnAfterDeserialize steps. SaveSystem<T> moves records
 // between memory and their file by their static type.
 //
+// A record keeps the keys its fields do not name (ones a newer build wrote)
+// and writes them back after its own (engine::json::KeepsUnknownKeys).
+//
 // Every record is local-only here: its file lies directly in the persistent
 // data folder ("GAMESAVE.json"); `localOnly` is not written.
 #pragma once
@@ -12,9 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/FieldJson.h"
+
 namespace ZUM::Saves {
 
-class Save {
+class Save : public engine::json::KeepsUnknownKeys {
   public:
     static constexpr std::string_view SAVE_NAME = "GAMESAVE";
 

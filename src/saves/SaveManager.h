@@ -14,10 +14,16 @@
 //   out. Only the prepared instance writes; a destroyed duplicate never does.
 // - A failed write is logged and reported by LastWriteError(); the next request
 //   tries again.
+// - After every load and reset the subsystems that keep live state over a
+//   sub-record rebind to the new record, in RestoreStep order (achievements,
+//   currency, then the project's own: the inventory). Each registers its step
+//   when it prepares (SetRestoreStep) and removes it when it goes.
 // The record is replaced as a whole on every load or reset: reach sub-records
 // through the manager each time and never keep references to them.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +34,19 @@
 
 namespace ZUM::Managers {
 
+/// The order in which subsystems rebind to a freshly loaded record.
+enum class RestoreStep { Achievements = 0, Currency = 1, Custom = 2 };
+
 template <class T>
 class SaveManager : public Manager<SaveManager<T>> {
     VANTLE_COMPONENT(SaveManager)
   public:
     static constexpr float DELAY_BETWEEN_SAVES = 0.2f;
+
+    /// Installs (or, with an empty function, removes) what runs at `step` after each load.
+    void SetRestoreStep(RestoreStep step, std::function<void()> restore) {
+        restoreSteps_[static_cast<std::size_t>(step)] = std::move(restore);
+    }
 
     /// Reads the file into a fresh record, then restores the subsystems bound to it.
     void LoadSaveData() {
@@ -139,16 +153,20 @@ class SaveManager : public Manager<SaveManager<T>> {
         saveScheduled = false;
     }
 
-    /// Rebinds the subsystems to the new record, in this order. Each subsystem
-    /// that keeps live state over a sub-record joins here when it is built:
-    ///   1. AchievementManager::Instance()->RestoreSavedState();
-    ///   2. CurrencyManager::Instance()->RestoreSavedState();
-    /// then the project's RestoreCustomSavedStates().
-    void RestoreSavedStates() { RestoreCustomSavedStates(); }
+    /// Rebinds the subsystems to the new record: the achievements' and the currency's
+    /// restore steps, then the project's own (its step, then RestoreCustomSavedStates()).
+    void RestoreSavedStates() {
+        for (std::size_t i = 0; i < restoreSteps_.size(); ++i) {
+            if (i == static_cast<std::size_t>(RestoreStep::Custom)) RestoreCustomSavedStates();
+            // A copy: a step may replace itself.
+            if (auto step = restoreSteps_[i]) step();
+        }
+    }
 
     /// The signed-in player's id; this game has no sign-in.
     std::string UserGamerId() const { return {}; }
 
+    std::array<std::function<void()>, 3> restoreSteps_;
     bool saveScheduled = false;
     bool prepared_ = false;
     engine::RoutineHandle pendingWrite_;

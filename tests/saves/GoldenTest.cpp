@@ -2,7 +2,9 @@
 // has its <name>.save: the exact file bytes the shipped settings produce. The
 // writer must produce those bytes and the reader must read every file back, for
 // ever: a change here means the game no longer reads its players' saves.
-// fullsave.json is the exact JSON text of a fixed record tree.
+// fullsave.json is the exact JSON text of a fixed record tree;
+// player_progress_only.json is that tree's text from before the meta-game's
+// sub-records joined it.
 //
 // To add a vector, add <name>.json and run the tests once with
 // VANTLE_WRITE_GOLDEN=1: missing .save files are written (existing ones never).
@@ -40,6 +42,20 @@ FullSave FixedTree() {
     save.playerProgressSave.SetSessionPreviousTimestamp(9007199254740993LL);  // not a double
     save.playerProgressSave.SetStoreReviewPreviousTimestamp(-1);
     save.playerProgressSave.SetStoreReviewOpened(true);
+    save.currencySave.Currency().emplace_back("SoftCurrency", 1250);
+    save.inventorySave.ItemSets().emplace_back("splashes");
+    auto& set = save.inventorySave.ItemSets().back();
+    set.SetNextAdReadyTimestamp(1717550000);
+    set.Items().emplace_back(nullptr, "white", 1, 1717545600);
+    set.Items().emplace_back(nullptr, "pink", 1, -1);
+    set.SelectItem("white");
+    save.achievements.AchievementSaveObjects().emplace_back(
+        3, ZUM::Achievements::AchievementInterpreterType::checkValue, "ach_03", "Score 50",
+        ZUM::Achievements::AchievementQuality::gold, false, 50,
+        ZUM::Achievements::MetaEventType::GameFinished, std::vector<std::int32_t>{},
+        ZUM::Prize({std::make_shared<ZUM::PrizeItem>(ZUM::Currency::SoftCurrency, 300)}),
+        std::vector<std::string>{"toCount", "mode"}, std::vector<std::string>{"score", "2"});
+    save.achievements.AchievementSaveObjects().back().collected = 17;
     return save;
 }
 
@@ -78,8 +94,7 @@ TEST_F(GoldenVectors, AFixedRecordTreeGivesTheExactJsonAndFile) {
 }
 
 TEST_F(GoldenVectors, OldFilesOfTheFullLayoutStillLoad) {
-    // realistic.save has every sub-record of the finished game; the keys this
-    // build does not know are ignored, and the ones it knows are read.
+    // realistic.save has every sub-record of the finished game.
     WriteFile(env.SaveFile(), ReadFile(GOLDEN / "realistic.save"));
     FullSave save = SaveSystem<FullSave>::FromStorage("");
     EXPECT_EQ(save.gameVersion, "1.0.0");
@@ -87,6 +102,10 @@ TEST_F(GoldenVectors, OldFilesOfTheFullLayoutStillLoad) {
     EXPECT_EQ(save.playerProgressSave.SessionPreviousTimestamp(), 1717718400);
     EXPECT_EQ(save.playerProgressSave.StoreReviewPreviousTimestamp(), 1717632000);
     EXPECT_FALSE(save.playerProgressSave.StoreReviewOpened());
+    ASSERT_FALSE(save.currencySave.Currency().empty());
+    EXPECT_EQ(save.currencySave.Currency()[0].Id(), "SoftCurrency");
+    EXPECT_FALSE(save.inventorySave.ItemSets().empty());
+    EXPECT_FALSE(save.achievements.AchievementSaveObjects().empty());
 }
 
 }  // namespace

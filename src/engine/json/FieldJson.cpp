@@ -28,6 +28,24 @@ void Mismatch(const JsonPath& at, std::string_view expected, const nlohmann::jso
         fmt::format("{}: expected {}, found {}", at.ToString(), expected, found.type_name()));
 }
 
+void AppendUnknownKeys(const KeepsUnknownKeys& record, nlohmann::ordered_json& out) {
+    const nlohmann::json& kept = record.UnknownKeys();
+    if (!kept.is_object()) return;
+    for (const auto& [key, v] : kept.items())
+        if (!out.contains(key)) out.emplace(key, nlohmann::ordered_json(v));
+}
+
+void KeepUnknownKeys(const nlohmann::json& in, const std::vector<std::string_view>& listed,
+                     KeepsUnknownKeys& record) {
+    nlohmann::json kept;
+    for (const auto& [key, v] : in.items()) {
+        bool known = false;
+        for (std::string_view name : listed) known = known || name == key;
+        if (!known) kept[key] = v;
+    }
+    record.SetUnknownKeys(std::move(kept));
+}
+
 }  // namespace detail
 
 nlohmann::json ParseJson(std::string_view text) {

@@ -20,9 +20,14 @@
 // records (objects). Fields that are not listed are not written; maps cannot be
 // listed (they have no JSON form here).
 // Reading: fills an existing (usually new) record from the keys present in the
-// text; unknown keys are ignored, a missing key leaves the field as it was
-// constructed, so a missing nested record or list keeps its default. A value of
-// the wrong type or out of range throws JsonReadError naming the field's path.
+// text; a missing key leaves the field as it was constructed, so a missing
+// nested record or list keeps its default. A value of the wrong type or out of
+// range throws JsonReadError naming the field's path.
+// Unknown keys (ones the record does not list) are ignored, unless the record
+// derives from KeepsUnknownKeys: then it keeps them as read and writes them
+// back after its own fields, so a file written by a newer build loses nothing
+// when an older one reads and rewrites it. Its own fields are written exactly
+// as without them.
 #pragma once
 
 #include <charconv>
@@ -42,6 +47,17 @@ namespace engine::json {
 class JsonReadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+/// A record base that carries the keys its reader did not know through to the next write.
+class KeepsUnknownKeys {
+  public:
+    /// The unknown keys of the last read, with their values (an object, or null for none).
+    const nlohmann::json& UnknownKeys() const { return unknownKeys_; }
+    void SetUnknownKeys(nlohmann::json keys) { unknownKeys_ = std::move(keys); }
+
+  private:
+    nlohmann::json unknownKeys_;
 };
 
 namespace detail {
@@ -91,14 +107,23 @@ struct FieldWriter {
 struct FieldReader {
     const nlohmann::json* in;
     const JsonPath* at;
+    /// The keys the record listed, when it keeps the others.
+    std::vector<std::string_view>* listed = nullptr;
     template <class F>
     void operator()(const char* key, F& field) {
+        if (listed) listed->push_back(key);
         auto it = in->find(key);
         if (it == in->end()) return;
         JsonPath here{at, key};
         Read(*it, field, here);
     }
 };
+
+/// Appends the kept keys that the record's own fields did not write.
+void AppendUnknownKeys(const KeepsUnknownKeys& record, nlohmann::ordered_json& out);
+/// Keeps every key of `in` that is not `listed`.
+void KeepUnknownKeys(const nlohmann::json& in, const std::vector<std::string_view>& listed,
+                     KeepsUnknownKeys& record);
 
 template <class T>
 nlohmann::ordered_json Write(T& value) {
@@ -130,6 +155,7 @@ nlohmann::ordered_json Write(T& value) {
         nlohmann::ordered_json o = nlohmann::ordered_json::object();
         FieldWriter w{&o};
         value.VisitFields(w);
+        if constexpr (std::is_base_of_v<KeepsUnknownKeys, V>) AppendUnknownKeys(value, o);
         return o;
     }
 }
@@ -191,7 +217,14 @@ void Read(const nlohmann::json& j, T& value, const JsonPath& at) {
         static_assert(Record<V>, "FieldJson: this type is not a record (no VisitFields)");
         if (!j.is_object()) Mismatch(at, "an object", j);
         FieldReader r{&j, &at};
-        value.VisitFields(r);
+        if constexpr (std::is_base_of_v<KeepsUnknownKeys, V>) {
+            std::vector<std::string_view> listed;
+            r.listed = &listed;
+            value.VisitFields(r);
+            KeepUnknownKeys(j, listed, value);
+        } else {
+            value.VisitFields(r);
+        }
         if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
     }
 }

@@ -177,3 +177,55 @@ TEST(FieldJson, CallbacksRunBeforeWritingAndAfterReadingEachRecord) {
 }
 
 }  // namespace
+
+namespace unknown_keys {
+
+struct Leaf : engine::json::KeepsUnknownKeys {
+    std::string id;
+    template <class Fields>
+    void VisitFields(Fields& f) {
+        f("id", id);
+    }
+};
+struct Root : engine::json::KeepsUnknownKeys {
+    int version = 0;
+    std::vector<Leaf> leaves;
+    template <class Fields>
+    void VisitFields(Fields& f) {
+        f("version", version);
+        f("leaves", leaves);
+    }
+};
+/// The same fields without keeping anything.
+struct PlainRoot {
+    int version = 0;
+    std::vector<std::string> leaves;
+    template <class Fields>
+    void VisitFields(Fields& f) {
+        f("version", version);
+        f("leaves", leaves);
+    }
+};
+
+// A file written by a newer build keeps its newer keys through a read and a write,
+// at every level, and the known keys come out exactly as they would without them.
+TEST(FieldJson, RecordsThatKeepUnknownKeysWriteThemBackAfterTheirOwn) {
+    const std::string newer =
+        R"({"future":{"a":[1,2]},"version":3,"leaves":[{"id":"x","tint":"#fff"},{"id":"y"}],)"
+        R"("zeta":null})";
+    Root r = FromJsonText<Root>(newer);
+    EXPECT_EQ(r.version, 3);
+    EXPECT_EQ(ToJsonText(r),
+              R"({"version":3,"leaves":[{"id":"x","tint":"#fff"},{"id":"y"}],"future":{"a":[1,2]},)"
+              R"("zeta":null})");
+    // Read again: nothing doubles, nothing is lost.
+    Root again = FromJsonText<Root>(ToJsonText(r));
+    EXPECT_EQ(ToJsonText(again), ToJsonText(r));
+    // A record without unknown keys writes exactly what it always wrote.
+    Root known = FromJsonText<Root>(R"({"version":3,"leaves":[{"id":"x"}]})");
+    EXPECT_EQ(ToJsonText(known), R"({"version":3,"leaves":[{"id":"x"}]})");
+    PlainRoot plain = FromJsonText<PlainRoot>(newer.substr(0, 0) + R"({"version":3,"x":1})");
+    EXPECT_EQ(ToJsonText(plain), R"({"version":3,"leaves":[]})");
+}
+
+}  // namespace unknown_keys

@@ -23,6 +23,7 @@
 #include "app/scene/gui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gui/Dialog.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/WaitingOverlayBase.h"
@@ -64,6 +65,8 @@ void ListReusables(Gui::GuiElement& element, std::initializer_list<std::string_v
 
 /// The generic message box "Dialog.GenericMsgBox" with both layouts.
 Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui);
+/// The store-review prompt "Dialog.StoreReview" (rate now, later, never).
+Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui);
 /// The waiting overlay: a dark card with a spinner and "Please wait".
 Gui::WaitingOverlayBase& BuildWaitingOverlay(GuiRoot& gui);
 /// The developer console's panel "Console.Console" above every other layer, hidden; add it

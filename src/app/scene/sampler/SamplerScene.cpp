@@ -11,8 +11,10 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/review/StoreReviewHelper.h"
 #include "services/SoundSetup.h"
 #include "services/console/ConsoleManager.h"
+#include "services/keys/ApiKeyManager.h"
 
 namespace app::sampler {
 
@@ -39,7 +41,7 @@ void ShowMessageDialog() {
         .SetBody(
             "Screens, popups and dialogs open and close in turn, the back key steps back, "
             "and popups dim what lies below.")
-        .SetCancel({}, "Later")
+        .SetCancel([] { ZUM::StoreReviewHelper::Show(true); }, "Rate us")
         .ConfirmToClose("Got it");
     box->Open();
 }
@@ -65,6 +67,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -82,6 +85,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
+    ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
     ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();

@@ -1,10 +1,9 @@
 // The framework sampler (`vantle --sampler`): the GUI framework's own
 // demonstration, a GUI root with a main-menu-like screen, a splashes screen, a
 // settings popup that blurs what lies below, a popup that does not, the
-// generic message box, the waiting overlay, and a widget gallery with one
-// screen per widget family, each reachable with taps (the harness's
-// `tap ELEMENT` knows their buttons by name). One builder per screen in this
-// folder.
+// generic message box (its "Rate us" opens the store-review prompt), the waiting overlay, and a
+// widget gallery with one screen per widget family, each reachable with taps (the harness's `tap
+// ELEMENT` knows their buttons by name). One builder per screen in this folder.
 #pragma once
 
 #include <functional>

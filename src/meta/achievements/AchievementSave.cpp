@@ -1,0 +1,84 @@
+#include "meta/achievements/AchievementSave.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ZUM::Saves {
+
+const std::string* CheckParams::Find(std::string_view name) const {
+    for (const auto& [key, value] : entries)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+bool CheckParams::Add(std::string name, std::string value) {
+    if (Contains(name)) return false;
+    entries.emplace_back(std::move(name), std::move(value));
+    return true;
+}
+
+namespace {
+
+/// The pairs of the two lists side by side, up to the shorter; nothing on a repeated name.
+bool PairUp(const std::vector<std::string>& names, const std::vector<std::string>& values,
+            CheckParams& out, std::string* repeated) {
+    out = {};
+    const std::size_t n = std::min(names.size(), values.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (!out.Add(names[i], values[i])) {
+            *repeated = names[i];
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+AchievementSaveObject::AchievementSaveObject(
+    std::int32_t id_, InterpreterType interpreterType_, std::string name_, std::string description_,
+    Achievements::AchievementQuality quality_, bool hidden_, std::int32_t desiredCount_,
+    Achievements::MetaEventType desiredMetaEventType_,
+    std::vector<std::int32_t> desiredGameplayEventTypes_, Prize prize_,
+    std::vector<std::string> checkParamsNames_, std::vector<std::string> checkParamsValues_)
+    : id(id_),
+      interpreterType(interpreterType_),
+      name(std::move(name_)),
+      description(std::move(description_)),
+      quality(quality_),
+      hidden(hidden_),
+      desiredCount(desiredCount_),
+      desiredMetaEventType(desiredMetaEventType_),
+      desiredGameplayEventTypes(std::move(desiredGameplayEventTypes_)),
+      prize(std::move(prize_)),
+      checkParamsNames(std::move(checkParamsNames_)),
+      checkParamsValues(std::move(checkParamsValues_)) {
+    std::string repeated;
+    if (!PairUp(checkParamsNames, checkParamsValues, checkParams, &repeated))
+        throw std::invalid_argument(
+            fmt::format("achievement {0}: condition {1} given twice", id, repeated));
+}
+
+float AchievementSaveObject::CompletionPercentage() const {
+    if (collected >= desiredCount) return 1.0f;
+    return static_cast<float>(collected) / static_cast<float>(std::max(1, desiredCount));
+}
+
+void AchievementSaveObject::OnBeforeSerialize() {
+    checkParamsNames.clear();
+    checkParamsValues.clear();
+    for (const auto& [key, value] : checkParams.Entries()) {
+        checkParamsNames.push_back(key);
+        checkParamsValues.push_back(value);
+    }
+}
+
+void AchievementSaveObject::OnAfterDeserialize() {
+    std::string repeated;
+    if (!PairUp(checkParamsNames, checkParamsValues, checkParams, &repeated))
+        throw engine::json::JsonReadError(
+            fmt::format("achievement {0}: condition {1} given twice", id, repeated));
+}
+
+}  // namespace ZUM::Saves
