@@ -23,6 +23,7 @@
 #include "services/PrefsWrapper.h"
 #include "services/StringGuiEventListener.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/console/ConsoleManager.h"
 #include "services/analytics/AnalyticsParams.h"
 #include "services/analytics/AttributionSdkWrapper.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
@@ -76,9 +77,9 @@ void MainManager::RemapReferences(engine::ReferenceRemapper& map) {
 // --- start-up ----------------------------------------------------------------------------
 
 void MainManager::Prepare() {
-    // 1. ConsoleManager joins here, first, when the developer console is built.
+    Object().AddComponent<ConsoleManager>();
     Object().AddComponent<InputManager>();
-    // 3. ConsoleManager::Instance()->InitCommands() joins here with it.
+    if (ConsoleManager* console = ConsoleManager::Instance()) console->InitCommands();
     Object().AddComponent<ContentManager>();
     if (Gui::PrivacyPolicyScreen::PrivacyPolicyAccepted()) {
         Initialize();

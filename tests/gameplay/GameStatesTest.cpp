@@ -5,6 +5,8 @@
 
 #include "GameSceneFixture.h"
 #include "core/InputManager.h"
+#include "gameplay/ChangingMode.h"
+#include "gameplay/TrybControl.h"
 
 namespace {
 
@@ -115,6 +117,42 @@ TEST_F(GameStates, TouchesMoveTheBeamOnlyOnTheMainMenuAndTheGameplayScreen) {
     EXPECT_FALSE(Main().CanStartGameplayFromMainMenu());
     Main().state = GameState::Menu;
     EXPECT_FALSE(Main().CanUseController()) << "the gameplay screen outside a round";
+}
+
+TEST_F(GameStates, GrabbingTheBeamOnTheMenuStartsARoundOnlyOnAnOpenMode) {
+    Start();
+    // Mode 2 (locked on a fresh install) under the pointer.
+    engine::GameObject& strip = *engine.GetScene().Find("modesNumbers");
+    auto* changer = strip.GetComponent<Gameplay::ChangingMode>();
+    engine::Vec3 p = strip.LocalPosition();
+    p.x = Gameplay::ChangingMode::SlotX(2, changer->startPosX, changer->interval);
+    strip.SetLocalPosition(p);
+    Frames(2);
+    ASSERT_EQ(Gameplay::Gm::tryb(), 2.0f);
+    const float before = BeamAngle();
+    Grab(0);
+    Push(engine::InputEvent::Type::TouchMove, AroundCentre(60));
+    Frames(10);
+    EXPECT_EQ(Main().state, GameState::Menu);
+    EXPECT_TRUE(Gameplay::Gm::InMenu());
+    EXPECT_FLOAT_EQ(BeamAngle(), before) << "a locked mode keeps the beam still";
+    EXPECT_EQ(Logged("ev_level_start"), 0);
+    Push(engine::InputEvent::Type::TouchUp, AroundCentre(60));
+    Frames(5);
+
+    Gameplay::TrybControl::isBlocked()[2] = false;  // mode 2 opens
+    Grab(0);
+    Frames(5);
+    Push(engine::InputEvent::Type::TouchMove, AroundCentre(20));
+    Frames(5);
+    EXPECT_EQ(Main().state, GameState::Gameplay);
+    EXPECT_TRUE(Gameplay::Gm::InGame());
+    EXPECT_NEAR(BeamAngle() - before, 20, 0.5f);
+    Push(engine::InputEvent::Type::TouchUp, AroundCentre(20));
+    Frames(5);
+    Grab(0);  // grabbing again within the round starts nothing new
+    Frames(5);
+    EXPECT_EQ(Logged("ev_level_start"), 1);
 }
 
 }  // namespace

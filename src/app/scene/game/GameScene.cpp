@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsFlusher.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "gameplay/BackToPausePopup.h"
+#include "gameplay/Gm.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MainManager.h"
 #include "services/SoundSetup.h"
@@ -41,6 +43,9 @@ void BuildGameScene(engine::Engine& engine) {
 
     ui::GuiRoot gui = ui::BuildGuiRoot(scene, {.drawnDefaultBackground = false});
     gui.root->AddComponent<Gameplay::GuiNavigation>();
+    // The round follows the GUI root's scaler (tablets match the height, phones the width).
+    field.gm->GetComponent<Gameplay::Gm>()->legacyCanvasScaler =
+        gui.root->GetComponent<engine::CanvasScaler>();
     ui::BuildReusables(gui);
     BuildPrivacyPolicy(gui);
     Gameplay::PauseGameScript& reset = BuildMenuLoop(engine, field);

@@ -27,7 +27,7 @@ constexpr float POINTER_Y = STRIP_Y + 0.75f;
 constexpr float MODE_TEXT_Y = STRIP_Y + 1.25f;
 constexpr float HIGHSCORE_Y = STRIP_Y - 0.95f;
 constexpr float HOLD_IT_Y = 2.1f;
-constexpr float HOLD_IT_TEXT_PIXELS = 54;
+constexpr float HOLD_IT_TEXT_PIXELS = 44;  // fits a 9:19.5 phone's width
 constexpr float PADLOCK_ART_SCALE = 0.42f;
 constexpr engine::Vec3 PADLOCK_OFFSET{0.3f, 0.3f, 0};
 constexpr engine::Vec3 PROGRESS_OFFSET{0, -0.5f, 0};

@@ -5,7 +5,8 @@
 // scene is built). Art drawn for a 1080 x 1920 screen is ART_PIXELS_PER_UNIT
 // pixels to a unit.
 //
-//   BuildGm             "gm": Gm, gmk (with the cursor template "dotyk"), Highscores, TrybControl
+//   BuildGm             "gm": Gm (with the white "frontground" the field fades in from),
+//                       gmk (with the cursor template "dotyk"), Highscores, TrybControl
 //   BuildBeam           "xd": the beam with its face (tag "xd"), grab trigger, trails and cross
 //   BuildArrowTemplates the arrow (body, tip "czubek", coin label), its burst and its stain
 //   BuildSpawner        "Spawner": the pool of arrows under "Arrows"
@@ -37,6 +38,7 @@ inline constexpr int ARROWS = 10;
 inline constexpr int BURSTS = 20;
 inline constexpr int BEAM = 30;
 inline constexpr int CURSOR = 40;
+inline constexpr int FRONTGROUND = 100;
 }  // namespace layer
 
 /// The render layer of the score picture's captions: the sharing camera draws it, the main
