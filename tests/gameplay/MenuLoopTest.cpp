@@ -9,10 +9,12 @@
 #include "GameSceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
+#include "gameplay/ChangingMode.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MenuSpawner.h"
 #include "gameplay/PauseGameScript.h"
 #include "gameplay/ScoreSharer.h"
+#include "gameplay/TrybControl.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/Dialog.h"
 
@@ -272,6 +274,29 @@ TEST_F(MenuLoop, FirstRunHidesTheStripAndCaptionsUntilTheFirstResetFadesThemIn) 
     Gameplay::GuiNavigation::GoToMenu();
     Frames(90);  // the menu's entrance, the reset and its 0.7 s fades
     EXPECT_GT(alpha("pointer"), 0.99f);
+}
+
+TEST_F(MenuLoop, DecorationsDarkenedInModeThreeFadeOutWhenTheRoundStarts) {
+    Start();
+    Frames(120);  // some decorative arrows are flying
+    Gameplay::TrybControl::isBlocked().assign(6, false);
+    Gm::tryb() = 3;
+    auto& strip = *engine.GetScene().Find("modesNumbers");
+    strip.GetComponent<Gameplay::ChangingMode>()->SetEnabled(false);  // keep mode 3 selected
+    Frames(60);                                                       // one of the 3 s of darkening
+    auto decorations = [this] {
+        std::vector<engine::SpriteRenderer*> out;
+        for (std::size_t i = 0; i < engine.GetScene().Find("MenuArrows")->ChildCount(); ++i) {
+            engine::GameObject* a = engine.GetScene().Find("MenuArrows")->Child(i);
+            if (a->ActiveSelf()) out.push_back(a->GetComponent<engine::SpriteRenderer>());
+        }
+        return out;
+    };
+    ASSERT_FALSE(decorations().empty());
+    for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().r, 0.9f) << "darkening";
+    Gm::mode() = "GAME";
+    Frames(60);  // alpha fades take 0.7 s
+    for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().a, 0.01f);
 }
 
 TEST(MenuSpawnerRules, LargerDecorativeArrowsAreDarker) {
