@@ -14,7 +14,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "saves/SaveTestSupport.h"
 #include "support/Watchdog.h"
 
