@@ -18,7 +18,7 @@
 #include "gui/PrivacyPolicyScreen.h"
 #include "gui/SingleScreen.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/PrefsWrapper.h"
 #include "services/StringGuiEventListener.h"
