@@ -17,6 +17,7 @@
 #include "gameplay/TrybControl.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/Dialog.h"
+#include "meta/currency/CurrencyManager.h"
 
 namespace {
 
@@ -206,7 +207,10 @@ TEST_F(MenuLoop, TapsAreBlockedForHalfASecondOfRealTimeWhileGameTimeIsStopped) {
 TEST_F(MenuLoop, DoubleCoinsCountsTheRoundTwiceGoesToTheMenuAndSaves) {
     Start();
     Gameplay::YouLosePopup::RewardedAdReady() = [] { return true; };
+    auto& wallet = *ZUM::Managers::CurrencyManager::Instance();
+    const std::int32_t before = wallet.CurrencyGet(ZUM::Currency::SoftCurrency);
     Gm::coins() = 12;
+    wallet.CurrencyAdd(ZUM::Currency::SoftCurrency, 12);  // what the round's hits paid
     Lose();
     Frames(40);
     const auto saveBefore = std::filesystem::last_write_time(folder / "GAMESAVE.json");
@@ -215,6 +219,8 @@ TEST_F(MenuLoop, DoubleCoinsCountsTheRoundTwiceGoesToTheMenuAndSaves) {
     popup->DoubleCoins();
     const std::string shown = Named("UiText.LoseCoins")->GetComponent<engine::UiText>()->GetText();
     EXPECT_NE(shown.find(">24"), std::string::npos) << "the local counter: " << shown;
+    EXPECT_EQ(wallet.CurrencyGet(ZUM::Currency::SoftCurrency), before + 24)
+        << "24 over the round: 12 by the hits, 12 more for the advert";
     EXPECT_EQ(Logged("ev_pausetomenu_click"), 1);
     Frames(60);
     EXPECT_EQ(Main().state, GameState::Menu);
