@@ -37,10 +37,7 @@ nlohmann::json Game(const std::filesystem::path& dump) {
 }
 
 int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
+    return apptest::CountOccurrences(text, what);
 }
 
 TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
