@@ -19,6 +19,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
 #include "gui/GuiDependencies.h"
+#include "meta/save/ProjectSaveManager.h"
+#include "services/ads/AdsSetup.h"
 
 namespace app {
 
@@ -31,6 +33,11 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     ConfigureSaves(engine);
     SetUpAds(engine, o);
+    // The game's interstitial and banner policies wait for the save manager, which
+    // start-up adds once the privacy policy is accepted.
+    engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] {
+        return ZUM::Managers::ProjectSaveManager::CurrentIfPrepared() != nullptr;
+    };
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -26,6 +26,7 @@
 #include "services/EventManager.h"
 #include "services/PrefsWrapper.h"
 #include "services/StringGuiEventListener.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionSdkWrapper.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
@@ -106,7 +107,7 @@ void MainManager::Initialize() {
     o.AddComponent<ApiKeyManager>();
     o.AddComponent<ScreenManager>();
     o.AddComponent<SettingsManager>();
-    // AdsManager joins here, between the settings and analytics, when adverts are built.
+    o.AddComponent<AdsManager>();
     o.AddComponent<AnalyticsManager>();
     AddSaveManager();
     o.AddComponent<AchievementManager>();
@@ -306,8 +307,9 @@ void MainManager::OnYouWin() {
 }
 
 void MainManager::OnYouLose() {
-    // The youLose interstitial is asked for here, first, once adverts are built
-    // (AdsManager::ShowInterstitialPlacement(youLose, none)).
+    if (AdsManager* ads = AdsManager::IfPresent())
+        ads->ShowInterstitialPlacement(Services::Ads::InterstitialPlacementFlags::youLose,
+                                       Services::Ads::ForceType::none);
     AnalyticsManager::LogEvent("ev_death");
     SaveLocal();
     if (TimeManager* t = TimeManager::Instance()) t->UpdateTimeSettings(0);

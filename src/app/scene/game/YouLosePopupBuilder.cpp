@@ -19,6 +19,8 @@
 #include "gameplay/YouLosePopup.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "meta/ads/ZumRewardedAdComponent.h"
+#include "services/ads/AdsManager.h"
 #include "services/StringGuiEventListener.h"
 
 namespace app::game {
@@ -101,6 +103,24 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->defaultPanel = &plain;
     popup->multiplyPanel = &offer;
     popup->multiplyButton = &doubleButton;
+    // The offer's button shows a rewarded advert (placement doubleCoins) and runs the
+    // popup's DoubleCoins once it has been watched; the offer asks the ads manager.
+    auto& rewarded = doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+    rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins);
+    Gameplay::YouLosePopup::RewardedAdReady() = [] {
+        const auto* ads = ZUM::Managers::AdsManager::IfPresent();
+        return ads != nullptr && ads->RewardedAdReady();
+    };
+    Gameplay::YouLosePopup::SetUpRewardedButton() = [](Gui::ZumButton& button,
+                                                        std::function<void()> reward) {
+        auto* component =
+            button.Object().GetComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+        if (component == nullptr) return;
+        ZUM::Services::Ads::ZumRewardedAdComponent::ActionList actions;
+        actions.Add(std::move(reward));
+        component->SetRewardedAdAction(std::move(actions));
+        component->SetupReady();
+    };
 
     AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0}, {SHARE_X, BOTTOM_Y},
                       SHARE_DIAMETER, ShareScore);
