@@ -107,6 +107,8 @@ void RunSession::BeginFrame() {
         const ScriptCommand& c = commands[inputCursor_];
         if (!IsOutput(c)) RunInputCommand(c);
     }
+    if (hooks_.driver)
+        hooks_.driver(engine_, [this](const engine::InputEvent& event) { Deliver(event); });
 }
 
 void RunSession::RunOutputs(std::uint64_t frame) {
