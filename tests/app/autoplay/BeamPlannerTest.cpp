@@ -21,22 +21,31 @@ TEST(BeamPlanner, AStillBeamMeetsAnInboundTipFirst) {
     EXPECT_TRUE(m.tipFirst);
 }
 
-TEST(BeamPlanner, ATurningBeamStrikesTheShaftOfAnArrowBesideIt) {
-    BeamView beam;  // along x; the arrow lies across it at 90 degrees, already within reach
-    const Meeting m = PredictMeeting(beam, 6, Inbound(0, 1.2f, 1.2f), PlannerLimits{});
-    ASSERT_GE(m.time, 0);
-    EXPECT_FALSE(m.tipFirst);
+/// An arrow within the beam's reach above the centre, flying left with its tip ahead.
+SeenArrow CrossingLeft() {
+    return {{0, 1.2f}, {-0.3f, 1.2f}, {-1.2f, 0}, 0};
 }
 
-TEST(BeamPlanner, ChoosesATurnThatMeetsNoTip) {
+TEST(BeamPlanner, WhichPointMeetsTheFaceFollowsTheTurningDirection) {
+    BeamView beam;  // along x: its arm reaches the arrow after a quarter turn either way
+    // Counterclockwise the arm comes from behind the arrow (its shaft); clockwise it
+    // comes from ahead of it and meets the tip.
+    const Meeting ccw = PredictMeeting(beam, 6, CrossingLeft(), PlannerLimits{});
+    const Meeting cw = PredictMeeting(beam, -6, CrossingLeft(), PlannerLimits{});
+    ASSERT_GE(ccw.time, 0);
+    ASSERT_GE(cw.time, 0);
+    EXPECT_FALSE(ccw.tipFirst);
+    EXPECT_TRUE(cw.tipFirst);
+}
+
+TEST(BeamPlanner, ChoosesATurnThatStrikesTheShaft) {
     BeamView beam;
-    const std::vector<SeenArrow> arrows = {Inbound(0, 2.5f, 1.2f), Inbound(-2, -1.5f, 1.4f)};
     PlannerLimits limits;
-    const float turn = PlanTurn(beam, 0, arrows, limits);
-    EXPECT_LE(std::abs(turn), limits.maxTurn);
-    for (const SeenArrow& a : arrows) {
-        const Meeting m = PredictMeeting(beam, turn, a, limits);
-        EXPECT_FALSE(m.time >= 0 && m.tipFirst) << "turn " << turn;
+    for (float current : {-limits.maxTurn, 0.0f, limits.maxTurn}) {
+        const float turn = PlanTurn(beam, current, {CrossingLeft()}, limits);
+        EXPECT_LE(std::abs(turn), limits.maxTurn);
+        const Meeting m = PredictMeeting(beam, turn, CrossingLeft(), limits);
+        EXPECT_TRUE(m.time >= 0 && !m.tipFirst) << "from " << current << " chose " << turn;
     }
 }
 
