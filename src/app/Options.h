@@ -63,6 +63,7 @@ struct Options {
     std::optional<int> rounds;
     float botReactionSeconds = 0.2f;  // --bot-reaction: how late the bot sees the arrows
     float botMaxTurn = 18.0f;         // --bot-turn-speed: radians per second at most
+    bool botDetours = false;          // --bot-detours: pauses and settings changes (soak)
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

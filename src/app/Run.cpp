@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <unistd.h>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayReport.h"
@@ -80,6 +81,14 @@ std::optional<std::filesystem::path> FreshDataDir() {
 void UnlockEveryMode() {
     constexpr std::int32_t LAST_MILESTONE = 150;
     ZUM::ArrayPrefs::SetIntArray("highscores", {LAST_MILESTONE, 0, 0, 0, 0, 0});
+}
+
+/// The process's resident memory (Linux), 0 where it cannot be read.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -180,6 +189,15 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
         config.rounds = o.rounds.value_or(0);
         config.reactionSeconds = o.botReactionSeconds;
         config.maxTurn = o.botMaxTurn;
+        config.detours = o.botDetours;
+        if (o.botDetours)
+            config.onMenuVisit = [](engine::Engine& e, int visit) {
+                std::size_t objects = 0;
+                e.GetScene().ForEachObject(true, [&](engine::GameObject&) { ++objects; });
+                fmt::print("autoplay: menu visit {} objects {} rss-kb {}\n", visit, objects,
+                           ResidentKilobytes());
+                std::fflush(stdout);
+            };
         bot = std::make_unique<autoplay::AutoplayBot>(config);
     }
 

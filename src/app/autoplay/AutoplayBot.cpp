@@ -123,6 +123,8 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
         lastHits_ = Gameplay::Gm::hits();
         lastCoins_ = Gameplay::Gm::coins();
         fastHits_ = 0;
+        pausedThisRound_ = false;
+        visitNoted_ = false;
     }
     if (inRound_) {
         // A hit pays 1, 10 when the beam turned fast, and every sixth hit 3 more.
@@ -208,6 +210,16 @@ void AutoplayBot::OnMenu(engine::Engine& engine, const Deliver& deliver) {
         return;
     }
     if (!BeamFree() || !PopupName().empty()) return;
+    if (!visitNoted_) {
+        visitNoted_ = true;
+        ++menuVisits_;
+        if (config_.onMenuVisit) config_.onMenuVisit(engine, menuVisits_);
+        if (config_.detours && menuVisits_ % 4 == 2) {
+            // Open the settings, switch the sounds off and on, close them.
+            taps_ = {"Settings", "Sounds", "Sounds", "Close"};
+            return;
+        }
+    }
     const int want = CurrentMode();
     const int have = static_cast<int>(Gameplay::Gm::tryb());
     if (have != want) {
@@ -278,6 +290,12 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
         return;
     }
     if (engine.Clock().frameCount < waitUntil_) return;
+    if (!taps_.empty() && hand_ == Hand::Free) {
+        const std::string name = taps_.front();
+        taps_.pop_front();
+        Tap(engine, name, deliver);
+        return;
+    }
     // The privacy policy holds the start until it is accepted.
     if (hand_ == Hand::Free && engine.Clock().frameCount % 15 == 0 &&
         LocateGuiElement(engine, "Accept")) {
@@ -301,6 +319,13 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
         if (hand_ != Hand::Holding) {
             if (hand_ == Hand::Dragging) Lift(deliver);
             Grab(engine, deliver);
+            return;
+        }
+        if (config_.detours && counting_ && !pausedThisRound_ && results_.size() % 3 == 1 &&
+            engine.Clock().time - roundStart_ > 5) {
+            pausedThisRound_ = true;  // the pause popup's resume follows (state Pause)
+            Lift(deliver);
+            taps_ = {"Pause"};
             return;
         }
         Steer(engine, deliver);

@@ -34,6 +34,10 @@ struct AutoplayConfig {
     int rounds = 0;             // 0: play on until the run ends
     float reactionSeconds = 0.2f;
     float maxTurn = 18.0f;  // radians per second
+    /// Soak detours: pause and resume some rounds, and change a setting on some menu visits.
+    bool detours = false;
+    /// Called at each menu visit after a round (1, 2, ...), once the menu has settled.
+    std::function<void(engine::Engine&, int visit)> onMenuVisit;
 };
 
 struct RoundResult {
@@ -93,6 +97,12 @@ class AutoplayBot {
     float turn_ = 0;         // radians per second, the hand's current turning speed
     std::uint64_t grabbedAt_ = 0;
     std::deque<std::vector<SeenArrow>> seen_;  // what the eyes saw, oldest first
+
+    // Soak detours and menu visits.
+    int menuVisits_ = 0;
+    bool visitNoted_ = true;  // the start's own menu is no visit
+    bool pausedThisRound_ = false;
+    std::deque<std::string> taps_;  // buttons to tap in turn, one every TAP_RETRY_FRAMES
 };
 
 }  // namespace app::autoplay
