@@ -73,6 +73,8 @@ BeamPose Beam(engine::Engine& engine) {
             pose.view.halfThickness = box->Size().y / 2;
         }
     if (pose.body) pose.view.angle = pose.body->Rotation() * DEG;
+    if (engine::GameObject* cross = beam->FindChild("Cross"))
+        pose.view.crossed = cross->ActiveInHierarchy();
     return pose;
 }
 

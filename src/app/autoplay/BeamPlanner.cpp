@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::autoplay {
 
@@ -39,14 +40,17 @@ bool Meets(Local before, Local now, float halfLength, float reach) {
 
 }  // namespace
 
-Meeting PredictMeeting(const BeamView& beam, float turn, const SeenArrow& arrow,
-                       const PlannerLimits& limits) {
+namespace {
+
+/// The first meeting of the arrow with one bar of the face at `offset` radians from the beam.
+Meeting MeetBar(const BeamView& beam, float offset, float turn, const SeenArrow& arrow,
+                const PlannerLimits& limits) {
     const engine::Vec2 tipArm{arrow.tip.x - arrow.position.x, arrow.tip.y - arrow.position.y};
     const float tipReach = beam.halfThickness + TIP_REACH;
     const float shaftReach = beam.halfThickness + SHAFT_REACH;
     Local tipBefore{}, shaftBefore{}, tailBefore{};
     for (float t = 0; t <= limits.horizon; t += limits.step) {
-        const float angle = beam.angle + turn * t;
+        const float angle = beam.angle + offset + turn * t;
         const engine::Vec2 centre{arrow.position.x + arrow.velocity.x * t,
                                   arrow.position.y + arrow.velocity.y * t};
         const engine::Vec2 arm = Rotated(tipArm, arrow.spin * t);
@@ -61,7 +65,8 @@ Meeting PredictMeeting(const BeamView& beam, float turn, const SeenArrow& arrow,
             if (shaftMeets && !tipMeets) return {t, false};
             if (tipMeets && shaftMeets) {
                 // Both within one look: whichever was nearer the face a look ago met it first.
-                const float shaftGap = std::min(std::abs(shaftBefore.across), std::abs(tailBefore.across));
+                const float shaftGap =
+                    std::min(std::abs(shaftBefore.across), std::abs(tailBefore.across));
                 return {t, std::abs(tipBefore.across) <= shaftGap};
             }
         }
@@ -70,6 +75,18 @@ Meeting PredictMeeting(const BeamView& beam, float turn, const SeenArrow& arrow,
         tailBefore = tail;
     }
     return {};
+}
+
+}  // namespace
+
+Meeting PredictMeeting(const BeamView& beam, float turn, const SeenArrow& arrow,
+                       const PlannerLimits& limits) {
+    const Meeting bar = MeetBar(beam, 0, turn, arrow, limits);
+    if (!beam.crossed) return bar;
+    const Meeting across = MeetBar(beam, std::numbers::pi_v<float> / 2, turn, arrow, limits);
+    if (bar.time < 0) return across;
+    if (across.time < 0) return bar;
+    return across.time < bar.time ? across : bar;
 }
 
 float PlanTurn(const BeamView& beam, float currentTurn, const std::vector<SeenArrow>& arrows,

@@ -28,6 +28,7 @@ struct BeamView {
     float angle = 0;          // radians, of the bar's long axis
     float halfLength = 1.5f;  // world units
     float halfThickness = 0.1f;
+    bool crossed = false;  // a second bar of the same size across the first (mode 5's cross)
 };
 
 struct PlannerLimits {
