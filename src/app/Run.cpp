@@ -166,7 +166,16 @@ int RunGame(const Options& o, const AppHooks& hooks) {
             return 2;
     if (o.dataDir && !PrepareDataDir(*o.dataDir)) return 2;
     Options run = o;
-    if (o.autoplayReport) {
+    bool ownFolder = false;
+    if (o.autoplayReport && o.dataDir) {
+        std::error_code ec;
+        if (!std::filesystem::is_empty(*o.dataDir, ec) || ec) {
+            Refuse(fmt::format("--autoplay-report: the data folder '{}' must be empty",
+                               o.dataDir->string()));
+            return 2;
+        }
+    } else if (o.autoplayReport) {
+        ownFolder = true;
         run.dataDir = FreshDataDir();
         if (!run.dataDir) {
             Refuse("--autoplay-report: cannot make a fresh data folder");
@@ -174,7 +183,7 @@ int RunGame(const Options& o, const AppHooks& hooks) {
         }
     }
     const int code = RunEngine(run, hooks, std::move(script));
-    if (o.autoplayReport && run.dataDir) {
+    if (ownFolder && run.dataDir) {
         std::error_code ec;
         std::filesystem::remove_all(*run.dataDir, ec);
     }

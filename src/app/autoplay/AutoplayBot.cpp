@@ -152,7 +152,15 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
             r.fastHits = fastHits_;
             r.seconds = engine.Clock().time - roundStart_;
             results_.push_back(r);
-            if (config_.rounds > 0 && ++roundsOfMode_ >= config_.rounds) {
+            if (config_.detours) {
+                // Mixed modes: the next round plays the next mode, until all are played.
+                ++roundsOfMode_;
+                const auto total = static_cast<std::size_t>(config_.rounds) * config_.modes.size();
+                if (config_.rounds > 0 && results_.size() >= total)
+                    modeIndex_ = config_.modes.size();
+                else
+                    modeIndex_ = results_.size() % config_.modes.size();
+            } else if (config_.rounds > 0 && ++roundsOfMode_ >= config_.rounds) {
                 ++modeIndex_;
                 roundsOfMode_ = 0;
             }

@@ -35,6 +35,7 @@ struct AutoplayConfig {
     float reactionSeconds = 0.2f;
     float maxTurn = 18.0f;  // radians per second
     /// Soak detours: pause and resume some rounds, and change a setting on some menu visits.
+    /// With detours the modes also take turns round by round instead of in blocks.
     bool detours = false;
     /// Called at each menu visit after a round (1, 2, ...), once the menu has settled.
     std::function<void(engine::Engine&, int visit)> onMenuVisit;
