@@ -13,7 +13,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveErrors.h"
 #include "saves/SaveLocation.h"

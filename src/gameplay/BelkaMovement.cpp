@@ -79,7 +79,7 @@ void BelkaMovement::OnTriggerBegin(const engine::Contact& contact) {
     if (!contact.otherObject || !contact.otherObject->CompareTag("kursor")) return;
     if (rotationEnabled() || isBlocked()) return;
     engine::Vec2 finger;
-    if (!FingerPosition(finger)) finger = contact.point;
+    if (!FingerPosition(finger)) return;  // the finger lifted in this step: the cursor goes
     const engine::Vec2 centre = CentreOnScreen();
     previousAngle = std::atan2(finger.y - centre.y, finger.x - centre.x);
     rotationEnabled() = true;

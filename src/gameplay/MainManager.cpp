@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/BelkaMovement.h"
+#include "gameplay/GameAnalyticsParams.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
 #include "gameplay/RoundEconomy.h"
@@ -18,16 +19,18 @@
 #include "gui/PrivacyPolicyScreen.h"
 #include "gui/SingleScreen.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/currency/CurrencyManager.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/PrefsWrapper.h"
 #include "services/StringGuiEventListener.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/console/ConsoleManager.h"
-#include "services/analytics/AnalyticsParams.h"
 #include "services/analytics/AttributionSdkWrapper.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
 #include "services/analytics/SocialSdkWrapper.h"
+#include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
 #include "services/settings/SettingsManager.h"
 #include "utils/TimeUtils.h"
@@ -106,7 +109,8 @@ void MainManager::Initialize() {
     // AdsManager joins here, between the settings and analytics, when adverts are built.
     o.AddComponent<AnalyticsManager>();
     AddSaveManager();
-    // AchievementManager, then CurrencyManager, join here when the meta-game is built.
+    o.AddComponent<AchievementManager>();
+    o.AddComponent<CurrencyManager>();
     AddOtherManagers();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
         analytics->AddAnalyticsSDK(
@@ -114,7 +118,8 @@ void MainManager::Initialize() {
         analytics->AddAnalyticsSDK(
             std::make_unique<Services::Analytics::AttributionSdkWrapper>(nullptr));
         analytics->AddAnalyticsSDK(std::make_unique<Services::Analytics::SocialSdkWrapper>());
-        analytics->SetCurrentParamValueFunc(&Services::Analytics::AnalyticsParams::GetCurrentValue);
+        // The game's own parameters first; the device id and the rest through AnalyticsParams.
+        analytics->SetCurrentParamValueFunc(&Gameplay::GameAnalyticsParams::GetCurrentValue);
     }
     if (ProjectSaveManager* saves = SaveManager()) saves->LoadSaveData();
     AnalyticsManager::LogEvent("ev_game_start");
@@ -129,7 +134,7 @@ void MainManager::AddSaveManager() {
 
 void MainManager::AddOtherManagers() {
     Object().AddComponent<TimeManager>();
-    // InventoryManager joins here, after the time manager, when the meta-game is built.
+    Object().AddComponent<InventoryManager>();
 }
 
 void MainManager::AfterInitialize() {

@@ -268,6 +268,9 @@ engine::Routine MenuSpawner::SpawnRoutine() {
 void MenuSpawner::StartGame() {
     engine::Random& rng = GetEngine().Rng();
     for (auto& handle : appearSzczalkiCoroutine) StopRoutine(handle);
+    // A mode-3 darkening still under way writes its own alpha each frame and would keep the
+    // arrows drawn through the round.
+    for (auto& handle : slowlyFadingCoroutines) StopRoutine(handle);
     for (auto& ref : menuSzczalki)
         if (engine::GameObject* arrow = ref.Get(); arrow && arrow->ActiveSelf())
             FadeAlpha(arrow, UM::whiteTransparent, rng.Range(LEAVING_FADE_MIN, LEAVING_FADE_MAX));

@@ -1,32 +1,43 @@
 #include "gameplay/RoundEconomy.h"
 
-#include <fmt/format.h>
-
+#include "meta/currency/CurrencyManager.h"
+#include "meta/inventory/InventoryManager.h"
 #include "services/EventManager.h"
 
 namespace Gameplay::RoundEconomy {
 
 namespace {
-std::string CoinsText(int coins) {
-    return fmt::format("<sprite=\"gc_gui\" index=0>{0}", coins);
+ZUM::Managers::CurrencyManager* Wallet() {
+    using ZUM::Managers::CurrencyManager;
+    return CurrencyManager::Prepared() ? CurrencyManager::Instance() : nullptr;
 }
 }  // namespace
 
 void UpdateCoinsGuiLocal(int coins) {
-    ZUM::Managers::EventManager::TriggerGuiEvent("LocalCoinsUpdate", CoinsText(coins));
+    if (auto* wallet = Wallet()) {
+        wallet->UpdateCoinsGuiLocal(coins);
+        return;
+    }
+    ZUM::Managers::EventManager::TriggerGuiEvent("LocalCoinsUpdate",
+                                                 ZUM::Managers::CurrencyManager::CoinsText(coins));
 }
 
 void AddCoins(int amount) {
-    (void)amount;  // no lasting wallet yet: Gm.coins holds the round's coins
-    UpdateCoinsGui();
+    auto* wallet = Wallet();
+    if (!wallet) return;  // no lasting wallet: Gm.coins holds the round's coins
+    wallet->CurrencyAdd(ZUM::Currency::SoftCurrency, amount);
+    wallet->UpdateCoinsGui();
 }
 
 void UpdateCoinsGui() {
-    // Without a wallet there is no balance to show; the counters keep their text.
+    if (auto* wallet = Wallet()) wallet->UpdateCoinsGui();
 }
 
 engine::Color SelectedSplashColor() {
-    return DEFAULT_SPLASH_COLOR;
+    using ZUM::Managers::InventoryManager;
+    if (!InventoryManager::Prepared()) return DEFAULT_SPLASH_COLOR;
+    const InventoryManager::SplashEntry splash = InventoryManager::Instance()->SelectedSplash();
+    return splash.data ? splash.data->color : DEFAULT_SPLASH_COLOR;
 }
 
 }  // namespace Gameplay::RoundEconomy

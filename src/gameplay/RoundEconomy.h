@@ -1,10 +1,11 @@
 // RoundEconomy: the round's one door to the wallet and the selected splash.
 //
-// A hit pays its coins into the lasting wallet at once and redraws the coin
-// counters; a burst paints its stains in the selected splash's colour. Until
-// the wallet and the inventory are part of the game, the round's coins are
-// counted in Gm only (the counters still get their GUI events) and bursts use
-// DEFAULT_SPLASH_COLOR.
+// A hit pays its coins into the lasting wallet at once (CurrencyManager, soft
+// currency) and redraws the coin counters; a burst paints its stains in the
+// colour of InventoryManager's selected splash. Without those managers (a
+// scene that does not run start-up, or before the policy is accepted) the
+// round's coins are counted in Gm only, the round counter still gets its GUI
+// event, and bursts use DEFAULT_SPLASH_COLOR.
 #pragma once
 
 #include "engine/core/Math.h"

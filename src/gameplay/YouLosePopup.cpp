@@ -6,7 +6,7 @@
 #include "gameplay/PerEngine.h"
 #include "gameplay/RoundEconomy.h"
 #include "gui/GuiManager.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 
 namespace Gameplay {
 

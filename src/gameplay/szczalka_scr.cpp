@@ -105,7 +105,7 @@ void szczalka_scr::Launch() {
         Gm::tryb() == 2.0f ? rng.Range(-180.0f, 180.0f) : std::atan2(v.y, v.x) * RAD_TO_DEG - 90;
     Object().SetLocalRotation(angle);
 
-    if (Gm::InGame() && sprite_ && !isMenu) {
+    if (Gm::InGame() && sprite_) {
         const float g = ArrowRules::GreyLevel(Gm::tryb(), Gm::Score());
         sprite_->SetColor({g, g, g, 1});
     }

@@ -3,7 +3,7 @@
 // over the paused round, played; the beam grabbed and spun until arrows are
 // struck and a tip ends the round; the lose popup; its menu button; the reset
 // swinging the beam back until the menu can start a round again. A second
-// start opens the menu at once and the save decodes. Each step is checked in
+// start opens the menu at once and the decoded save holds the coins earned. Each step is checked in
 // the dump and in analytics.jsonl.
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -91,6 +91,11 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(menu["game"]["activeArrows"], 0);
     EXPECT_GT(std::fabs(menu["game"]["beamAngle"].get<double>()), 1) << "still swinging back";
     EXPECT_EQ(menu["timeScale"], 1);
+    for (const auto& e : menu["gui"]["elements"]) {
+        if (e["name"] != "UiText.Coins") continue;
+        EXPECT_EQ(e["text"], std::to_string(lost["game"]["coins"].get<int>()))
+            << "the menu shows the wallet";
+    }
 
     const nlohmann::json rested = Dump(folder, "rested.json");
     EXPECT_LT(std::fabs(rested["game"]["beamAngle"].get<double>()), 0.1);
@@ -103,7 +108,7 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(Count(analytics, "ev_level_start"), 0)
         << "the tutorial's round is not started from the menu";
 
-    // A second start: the menu at once, and a save that decodes.
+    // A second start: the menu at once, and the save holds the wallet.
     const auto second =
         RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),
                            "--frames", "120", "--dump-state", (folder / "second.json").string()});
@@ -116,6 +121,9 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
     const nlohmann::json save = nlohmann::json::parse(decoded.out);
     EXPECT_GT(save["playerProgressSave"]["sessionDayZeroTimestamp"].get<long long>(), 0);
+    EXPECT_EQ(save["currencySave"]["currency"][0]["id"], "SoftCurrency");
+    EXPECT_EQ(save["currencySave"]["currency"][0]["value"], lost["game"]["coins"])
+        << "the coins earned reached the save";
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "GameSceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
+#include "gameplay/ChangingMode.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MenuSpawner.h"
 #include "gameplay/PauseGameScript.h"
 #include "gameplay/ScoreSharer.h"
+#include "gameplay/TrybControl.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/Dialog.h"
+#include "meta/currency/CurrencyManager.h"
 
 namespace {
 
@@ -204,7 +207,10 @@ TEST_F(MenuLoop, TapsAreBlockedForHalfASecondOfRealTimeWhileGameTimeIsStopped) {
 TEST_F(MenuLoop, DoubleCoinsCountsTheRoundTwiceGoesToTheMenuAndSaves) {
     Start();
     Gameplay::YouLosePopup::RewardedAdReady() = [] { return true; };
+    auto& wallet = *ZUM::Managers::CurrencyManager::Instance();
+    const std::int32_t before = wallet.CurrencyGet(ZUM::Currency::SoftCurrency);
     Gm::coins() = 12;
+    wallet.CurrencyAdd(ZUM::Currency::SoftCurrency, 12);  // what the round's hits paid
     Lose();
     Frames(40);
     const auto saveBefore = std::filesystem::last_write_time(folder / "GAMESAVE.json");
@@ -213,6 +219,8 @@ TEST_F(MenuLoop, DoubleCoinsCountsTheRoundTwiceGoesToTheMenuAndSaves) {
     popup->DoubleCoins();
     const std::string shown = Named("UiText.LoseCoins")->GetComponent<engine::UiText>()->GetText();
     EXPECT_NE(shown.find(">24"), std::string::npos) << "the local counter: " << shown;
+    EXPECT_EQ(wallet.CurrencyGet(ZUM::Currency::SoftCurrency), before + 24)
+        << "24 over the round: 12 by the hits, 12 more for the advert";
     EXPECT_EQ(Logged("ev_pausetomenu_click"), 1);
     Frames(60);
     EXPECT_EQ(Main().state, GameState::Menu);
@@ -272,6 +280,29 @@ TEST_F(MenuLoop, FirstRunHidesTheStripAndCaptionsUntilTheFirstResetFadesThemIn) 
     Gameplay::GuiNavigation::GoToMenu();
     Frames(90);  // the menu's entrance, the reset and its 0.7 s fades
     EXPECT_GT(alpha("pointer"), 0.99f);
+}
+
+TEST_F(MenuLoop, DecorationsDarkenedInModeThreeFadeOutWhenTheRoundStarts) {
+    Start();
+    Frames(120);  // some decorative arrows are flying
+    Gameplay::TrybControl::isBlocked().assign(6, false);
+    Gm::tryb() = 3;
+    auto& strip = *engine.GetScene().Find("modesNumbers");
+    strip.GetComponent<Gameplay::ChangingMode>()->SetEnabled(false);  // keep mode 3 selected
+    Frames(60);                                                       // one of the 3 s of darkening
+    auto decorations = [this] {
+        std::vector<engine::SpriteRenderer*> out;
+        for (std::size_t i = 0; i < engine.GetScene().Find("MenuArrows")->ChildCount(); ++i) {
+            engine::GameObject* a = engine.GetScene().Find("MenuArrows")->Child(i);
+            if (a->ActiveSelf()) out.push_back(a->GetComponent<engine::SpriteRenderer>());
+        }
+        return out;
+    };
+    ASSERT_FALSE(decorations().empty());
+    for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().r, 0.9f) << "darkening";
+    Gm::mode() = "GAME";
+    Frames(60);  // alpha fades take 0.7 s
+    for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().a, 0.01f);
 }
 
 TEST(MenuSpawnerRules, LargerDecorativeArrowsAreDarker) {

@@ -75,6 +75,15 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     EXPECT_NE(apptest::ReadFile(data / "preferences.json").find("highscores"), std::string::npos)
         << "the new high score reached the disk";
 
+    // The round's coins went into the wallet hit by hit and reached the save with the loss.
+    const auto decoded = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    const nlohmann::json save = nlohmann::json::parse(decoded.out);
+    EXPECT_EQ(save["currencySave"]["currency"][0]["value"], end["coins"]);
+    EXPECT_NE(analytics.find("\"pointsLocal\":\"" + std::to_string(end["score"].get<int>()) + "\""),
+              std::string::npos)
+        << "ev_death carries the round's score";
+
     // A second start opens the main menu, with the record kept.
     const auto second =
         RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),

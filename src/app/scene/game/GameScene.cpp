@@ -61,6 +61,7 @@ void BuildGameScene(engine::Engine& engine) {
         .AddComponent<Gameplay::BackToPausePopup>();
     gui.manager->scoreSharer = &BuildScoreSharer(engine);
     ui::BuildGenericMsgBox(gui);
+    ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
     ui::BuildConsolePanel(gui);  // above every layer; the back-quote key shows it
 }

@@ -78,8 +78,9 @@ void BuildSplashesScreen(GuiRoot& gui) {
     engine::GameObject& grid = Placed(o, "Grid", {0.5f, 0.43f}, {0, 0}, {610, 610});
     for (std::size_t i = 0; i < SPLASHES.size(); ++i) {
         const Splash& s = SPLASHES[i];
-        const float x = (static_cast<float>(i % 3) - 1) * 210;
-        const float y = (1 - static_cast<float>(i / 3)) * 210;
+        const std::size_t column = i % 3, row = i / 3;
+        const float x = (static_cast<float>(column) - 1) * 210;
+        const float y = (1 - static_cast<float>(row)) * 210;
         engine::GameObject& slot =
             Placed(grid, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {190, 190});
         AddImage(slot, "slot_back");
