@@ -168,8 +168,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_flag("--bot-detours", o.botDetours,
                  "The bot also pauses some rounds and changes a setting on some menu visits, "
                  "and prints the objects alive and the resident memory at each menu visit");
-    cli.add_option("--bot-reaction", reaction,
-                   "Seconds the bot sees the arrows late (default 0.2)")
+    cli.add_option("--bot-reaction", reaction, "Seconds the bot sees the arrows late (default 0.2)")
         ->type_name("SECONDS")
         ->check(NumberBetween("a reaction time in seconds", 0, 2));
     cli.add_option("--bot-turn-speed", turnSpeed,

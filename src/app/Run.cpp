@@ -1,12 +1,12 @@
 #include "app/Run.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayReport.h"
@@ -70,7 +70,8 @@ std::string RecordHeader(const Options& o, const ScreenSize& size) {
 /// The report's own data folder: fresh, so no earlier progress colours its figures.
 std::optional<std::filesystem::path> FreshDataDir() {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vantle-report-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "vantle-report-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) return std::nullopt;
     return std::filesystem::path(pattern);
 }
@@ -253,8 +254,8 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     }
     if (bot) {
         for (const autoplay::RoundResult& r : bot->Results())
-            fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n",
-                              r.mode, r.score, r.hits, r.coins, r.seconds);
+            fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
+                       r.score, r.hits, r.coins, r.seconds);
         if (o.autoplayReport) {
             const std::string about = fmt::format(
                 "Made by vantle {} with `--headless --seed {} --rounds {} --bot-reaction {} "

@@ -24,12 +24,12 @@ using ZUM::Managers::GameState;
 using ZUM::Managers::MainManager;
 
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
-constexpr int TAP_RETRY_FRAMES = 30;       // between taps on a button that stays
-constexpr double LOSE_POPUP_LOOK = 1.0;    // seconds the popup is read before the menu tap
-constexpr int DRAG_FRAMES = 24;            // a swipe along the mode strip
-constexpr int SETTLE_FRAMES = 45;          // the strip easing into its slot
-constexpr int GRAB_PATIENCE_FRAMES = 30;   // a grab that has not started a round is tried again
-constexpr float FINGER_ON_BEAM = 0.6f;     // of the beam's half length from the centre
+constexpr int TAP_RETRY_FRAMES = 30;      // between taps on a button that stays
+constexpr double LOSE_POPUP_LOOK = 1.0;   // seconds the popup is read before the menu tap
+constexpr int DRAG_FRAMES = 24;           // a swipe along the mode strip
+constexpr int SETTLE_FRAMES = 45;         // the strip easing into its slot
+constexpr int GRAB_PATIENCE_FRAMES = 30;  // a grab that has not started a round is tried again
+constexpr float FINGER_ON_BEAM = 0.6f;    // of the beam's half length from the centre
 
 std::optional<GameState> State() {
     if (!MainManager::Prepared()) return std::nullopt;
@@ -253,8 +253,8 @@ void AutoplayBot::Steer(engine::Engine& engine, const Deliver& deliver) {
     const BeamPose beam = Beam(engine);
     if (!beam.body) return;
     seen_.push_back(Look(engine));
-    const float dt = engine.Clock().unscaledDeltaTime > 0 ? engine.Clock().unscaledDeltaTime
-                                                          : 1.0f / 60.0f;
+    const float dt =
+        engine.Clock().unscaledDeltaTime > 0 ? engine.Clock().unscaledDeltaTime : 1.0f / 60.0f;
     const auto late = static_cast<std::size_t>(std::lround(config_.reactionSeconds / dt));
     while (seen_.size() > late + 1) seen_.pop_front();
     PlannerLimits limits;
@@ -289,8 +289,7 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
         if (state == GameState::Pause) {
             // The tutorial's card pauses the first round; a pause popup has its resume.
             Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);
-        } else if (popup == "YouLose" &&
-                   engine.Clock().unscaledTime - lostAt_ >= LOSE_POPUP_LOOK) {
+        } else if (popup == "YouLose" && engine.Clock().unscaledTime - lostAt_ >= LOSE_POPUP_LOOK) {
             if (Done()) {
                 engine.RequestQuit();
                 return;

@@ -90,7 +90,7 @@ class AutoplayBot {
 
     // The hand.
     Hand hand_ = Hand::Free;
-    bool releaseDue_ = false;  // a tap's release, the frame after its press
+    bool releaseDue_ = false;      // a tap's release, the frame after its press
     std::uint64_t waitUntil_ = 0;  // frame before which the hand rests
     engine::Vec2 dragFrom_{}, dragTo_{};
     int dragFrame_ = 0;

@@ -95,8 +95,8 @@ float PlanTurn(const BeamView& beam, float currentTurn, const std::vector<SeenAr
     float best = std::clamp(currentTurn, -limits.maxTurn, limits.maxTurn);
     float bestCost = INFINITY;
     for (int i = 0; i < speeds; ++i) {
-        const float turn =
-            -limits.maxTurn + 2 * limits.maxTurn * static_cast<float>(i) / static_cast<float>(speeds - 1);
+        const float turn = -limits.maxTurn + 2 * limits.maxTurn * static_cast<float>(i) /
+                                                 static_cast<float>(speeds - 1);
         float cost = CHANGE_COST * std::abs(turn - currentTurn) / limits.maxTurn +
                      EFFORT_COST * std::abs(turn) / limits.maxTurn;
         for (const SeenArrow& arrow : arrows) {

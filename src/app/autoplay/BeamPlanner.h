@@ -32,10 +32,10 @@ struct BeamView {
 };
 
 struct PlannerLimits {
-    float maxTurn = 18.0f;        // radians per second the hand can turn the beam
-    float horizon = 2.5f;         // seconds looked ahead
-    float step = 1.0f / 60.0f;    // seconds between looks
-    int speeds = 25;              // candidate speeds from -maxTurn to maxTurn
+    float maxTurn = 18.0f;      // radians per second the hand can turn the beam
+    float horizon = 2.5f;       // seconds looked ahead
+    float step = 1.0f / 60.0f;  // seconds between looks
+    int speeds = 25;            // candidate speeds from -maxTurn to maxTurn
 };
 
 /// The chosen turning speed in radians per second (positive: counterclockwise).

@@ -144,8 +144,8 @@ void RunSession::RunOutputs(std::uint64_t frame) {
 void RunSession::EndFrame() {
     if (engine::log::Verbose()) {
         const auto& cost = engine_.LastFrameCost();
-        engine::log::Debug("frame {}: game {:.3f} ms, render {:.3f} ms",
-                           engine_.Clock().frameCount, cost.game, cost.render);
+        engine::log::Debug("frame {}: game {:.3f} ms, render {:.3f} ms", engine_.Clock().frameCount,
+                           cost.game, cost.render);
     }
     RunOutputs(engine_.Clock().frameCount);
     if (recorder_) recorder_->Flush();

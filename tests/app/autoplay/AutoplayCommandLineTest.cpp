@@ -22,8 +22,17 @@ std::vector<int> Scores(const std::string& out) {
 }
 
 std::vector<std::string> ThreeRounds(const apptest::TempFolder& folder, const std::string& data) {
-    return {"--headless", "--seed", "11", "--size", "540x960", "--data-dir",
-            (folder / data).string(), "--autoplay", "1", "--rounds", "3"};
+    return {"--headless",
+            "--seed",
+            "11",
+            "--size",
+            "540x960",
+            "--data-dir",
+            (folder / data).string(),
+            "--autoplay",
+            "1",
+            "--rounds",
+            "3"};
 }
 
 TEST(Autoplay, RefusesBadModesAndRoundsWithExitTwo) {
@@ -66,16 +75,15 @@ TEST(Autoplay, ARecordedRoundReplaysToTheSameDump) {
     const auto record = folder / "round.txt";
     const auto live = folder / "live.json";
     const auto replay = folder / "replay.json";
-    const auto played = RunVantle(
-        folder, {"--headless", "--seed", "4", "--size", "540x960", "--data-dir",
-                 (folder / "a").string(), "--autoplay", "1", "--rounds", "1", "--record",
-                 record.string(), "--dump-state", live.string()});
+    const auto played =
+        RunVantle(folder, {"--headless", "--seed", "4", "--size", "540x960", "--data-dir",
+                           (folder / "a").string(), "--autoplay", "1", "--rounds", "1", "--record",
+                           record.string(), "--dump-state", live.string()});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     ASSERT_EQ(Scores(played.out).size(), 1u);
-    const auto replayed = RunVantle(
-        folder, {"--headless", "--seed", "4", "--size", "540x960", "--data-dir",
-                 (folder / "b").string(), "--script", record.string(), "--dump-state",
-                 replay.string()});
+    const auto replayed = RunVantle(folder, {"--headless", "--seed", "4", "--size", "540x960",
+                                             "--data-dir", (folder / "b").string(), "--script",
+                                             record.string(), "--dump-state", replay.string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     const std::string a = apptest::ReadFile(live);
     ASSERT_FALSE(a.empty());
