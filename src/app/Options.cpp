@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/ToolCommands.h"
@@ -36,6 +37,33 @@ CLI::Validator WholeNumber(std::string what) {
                        : "expected " + what + " (a whole number of 0 or more), not '" + s + "'";
         },
         "", "whole number");
+}
+
+/// A whole number from `low` to `high`.
+CLI::Validator WholeBetween(std::string what, int low, int high) {
+    return CLI::Validator(
+        [what, low, high](std::string& s) {
+            const auto v = ParseWhole<int>(s);
+            return v && *v >= low && *v <= high
+                       ? std::string{}
+                       : fmt::format("expected {} (a whole number from {} to {}), not '{}'", what,
+                                     low, high, s);
+        },
+        "", "whole number");
+}
+
+/// A decimal number from `low` to `high`.
+CLI::Validator NumberBetween(std::string what, double low, double high) {
+    return CLI::Validator(
+        [what, low, high](std::string& s) {
+            char* end = nullptr;
+            const double v = std::strtod(s.c_str(), &end);
+            return !s.empty() && end == s.c_str() + s.size() && v >= low && v <= high
+                       ? std::string{}
+                       : fmt::format("expected {} (a number from {} to {}), not '{}'", what, low,
+                                     high, s);
+        },
+        "", "number");
 }
 
 }  // namespace
@@ -75,6 +103,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     Options o;
     std::optional<std::string> seed, frames, size, dataDir, script, dumpState, record, ads,
         adsConfig;
+    std::optional<std::string> autoplay, rounds, reaction, turnSpeed, report;
     std::vector<std::string> screenshots;
 
     cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
@@ -123,7 +152,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
             "", "screenshot"));
     cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
         ->type_name("FILE");
-    cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too");
+    cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too (with each frame's time)");
     cli.add_option("--ads", ads,
                    "Advertising network: 'test' (local test adverts, the default) "
                    "or 'none'")
@@ -138,6 +167,29 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
                    "Settings of the test ad network (delays, fill rates) instead of "
                    "assets/Config/testAdNetwork.json")
         ->type_name("FILE");
+    CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", autoplay,
+                       "A bot plays mode MODE (1 to 5) round after round, through touches")
+            ->type_name("MODE")
+            ->check(WholeBetween("a play mode", 1, 5));
+    cli.add_option("--autoplay-report", report,
+                   "The bot plays every mode (all unlocked, in a fresh data folder) and writes "
+                   "its figures per mode to FILE")
+        ->type_name("FILE")
+        ->excludes(autoplayOption);
+    cli.add_option("--rounds", rounds, "The bot stops after N rounds (of each mode for the report)")
+        ->type_name("N")
+        ->check(WholeBetween("a number of rounds", 1, 1000000));
+    cli.add_flag("--bot-detours", o.botDetours,
+                 "The bot also pauses some rounds and changes a setting on some menu visits, "
+                 "and prints the objects alive and the resident memory at each menu visit");
+    cli.add_option("--bot-reaction", reaction, "Seconds the bot sees the arrows late (default 0.2)")
+        ->type_name("SECONDS")
+        ->check(NumberBetween("a reaction time in seconds", 0, 2));
+    cli.add_option("--bot-turn-speed", turnSpeed,
+                   "Radians per second the bot turns the beam at most (default 18)")
+        ->type_name("RAD")
+        ->check(NumberBetween("a turning speed in radians per second", 0.5, 200));
 
     std::vector<std::vector<std::string>> toolArguments(tools.size());
     std::vector<CLI::Option*> toolOptions;
@@ -177,6 +229,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     if (record) o.record = *record;
     if (ads) o.ads = *ads == "none" ? AdNetworkChoice::None : AdNetworkChoice::Test;
     if (adsConfig) o.adsConfig = *adsConfig;
+    if (autoplay) o.autoplay = *ParseWhole<int>(*autoplay);
+    if (report) o.autoplayReport = *report;
+    if (rounds) o.rounds = *ParseWhole<int>(*rounds);
+    if (reaction) o.botReactionSeconds = std::strtof(reaction->c_str(), nullptr);
+    if (turnSpeed) o.botMaxTurn = std::strtof(turnSpeed->c_str(), nullptr);
     for (const std::string& s : screenshots) o.screenshots.push_back(*ParseScreenshotRequest(s));
     for (std::size_t i = 0; i < tools.size(); ++i)
         if (toolOptions[i]->count() > 0) o.tool = ToolInvocation{tools[i], toolArguments[i]};

@@ -64,6 +64,15 @@ struct Options {
     AdNetworkChoice ads = AdNetworkChoice::Test;
     /// --ads-config FILE: the test ad network's settings instead of the shipped ones.
     std::optional<std::filesystem::path> adsConfig;
+    /// --autoplay MODE: the bot plays mode 1 to 5 round after round.
+    std::optional<int> autoplay;
+    /// --autoplay-report FILE: the bot plays every mode and writes its figures to FILE.
+    std::optional<std::filesystem::path> autoplayReport;
+    /// --rounds N: the bot stops after N rounds (of each mode, for the report).
+    std::optional<int> rounds;
+    float botReactionSeconds = 0.2f;  // --bot-reaction: how late the bot sees the arrows
+    float botMaxTurn = 18.0f;         // --bot-turn-speed: radians per second at most
+    bool botDetours = false;          // --bot-detours: pauses and settings changes (soak)
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

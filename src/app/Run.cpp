@@ -1,13 +1,21 @@
 #include "app/Run.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <system_error>
 
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayReport.h"
 #include "app/harness/ScriptParser.h"
 #include "backend/headless/HeadlessClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "services/ArrayPrefs.h"
 
 namespace app {
 
@@ -59,6 +67,38 @@ std::string RecordHeader(const Options& o, const ScreenSize& size) {
         VANTLE_VERSION, fmt::join(o.arguments, " "), replay);
 }
 
+/// The report's own data folder: fresh, so no earlier progress colours its figures.
+std::optional<std::filesystem::path> FreshDataDir() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "vantle-report-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return std::nullopt;
+    return std::filesystem::path(pattern);
+}
+
+/// Every mode opens once the best scores add up to the last milestone: the report's
+/// folder starts with that sum in the table's slot that belongs to no mode, so each
+/// mode's own best still starts at zero.
+void UnlockEveryMode() {
+    constexpr std::int32_t LAST_MILESTONE = 150;
+    ZUM::ArrayPrefs::SetIntArray("highscores", {LAST_MILESTONE, 0, 0, 0, 0, 0});
+}
+
+/// The process's resident memory (Linux), 0 where it cannot be read.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -76,6 +116,9 @@ int Run(const Options& options, const AppHooks& hooks) {
     }
     return RunGame(options, hooks);
 }
+
+/// The engine's part of a run, once its options and script have been checked.
+int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script);
 
 int RunGame(const Options& o, const AppHooks& hooks) {
     // Everything that can be checked before the engine starts is, so a bad run
@@ -97,10 +140,22 @@ int RunGame(const Options& o, const AppHooks& hooks) {
         Refuse("the window is not available in this build yet; run with --headless");
         return 2;
     }
-    if (o.headless && !o.frames && !script.HasQuit()) {
-        Refuse("--headless needs --frames N or a script with a quit command, or it never ends");
+    const bool autoplay = o.autoplay || o.autoplayReport;
+    if (o.rounds && !autoplay) {
+        Refuse("--rounds counts the bot's rounds: give --autoplay MODE or --autoplay-report FILE");
         return 2;
     }
+    if (o.autoplayReport && !o.rounds) {
+        Refuse("--autoplay-report needs --rounds N (rounds per mode)");
+        return 2;
+    }
+    if (o.headless && !o.frames && !script.HasQuit() && !(autoplay && o.rounds)) {
+        Refuse(
+            "--headless needs --frames N or a script with a quit command (or --autoplay with "
+            "--rounds N), or it never ends");
+        return 2;
+    }
+    if (o.autoplayReport && !CanWriteInto(*o.autoplayReport, "--autoplay-report")) return 2;
     if (o.dumpState && !CanWriteInto(*o.dumpState, "--dump-state")) return 2;
     if (o.record && !CanWriteInto(*o.record, "--record")) return 2;
     for (const auto& shot : o.screenshots)
@@ -111,11 +166,56 @@ int RunGame(const Options& o, const AppHooks& hooks) {
                           fmt::format("script line {}: {}", c.line, harness::CommandName(c.kind))))
             return 2;
     if (o.dataDir && !PrepareDataDir(*o.dataDir)) return 2;
+    Options run = o;
+    bool ownFolder = false;
+    if (o.autoplayReport && o.dataDir) {
+        std::error_code ec;
+        if (!std::filesystem::is_empty(*o.dataDir, ec) || ec) {
+            Refuse(fmt::format("--autoplay-report: the data folder '{}' must be empty",
+                               o.dataDir->string()));
+            return 2;
+        }
+    } else if (o.autoplayReport) {
+        ownFolder = true;
+        run.dataDir = FreshDataDir();
+        if (!run.dataDir) {
+            Refuse("--autoplay-report: cannot make a fresh data folder");
+            return 2;
+        }
+    }
+    const int code = RunEngine(run, hooks, std::move(script));
+    if (ownFolder && run.dataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(*run.dataDir, ec);
+    }
+    return code;
+}
+
+int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
+    std::unique_ptr<autoplay::AutoplayBot> bot;
+    if (o.autoplay || o.autoplayReport) {
+        autoplay::AutoplayConfig config;
+        config.modes = o.autoplay ? std::vector<int>{*o.autoplay} : std::vector<int>{1, 2, 3, 4, 5};
+        config.rounds = o.rounds.value_or(0);
+        config.reactionSeconds = o.botReactionSeconds;
+        config.maxTurn = o.botMaxTurn;
+        config.detours = o.botDetours;
+        if (o.botDetours)
+            config.onMenuVisit = [](engine::Engine& e, int visit) {
+                std::size_t objects = 0;
+                e.GetScene().ForEachObject(true, [&](engine::GameObject&) { ++objects; });
+                fmt::print("autoplay: menu visit {} objects {} rss-kb {}\n", visit, objects,
+                           ResidentKilobytes());
+                std::fflush(stdout);
+            };
+        bot = std::make_unique<autoplay::AutoplayBot>(config);
+    }
 
     engine::Engine engine({o.seed});
     const ScreenSize size = o.size.value_or(ScreenSize{});
     engine.Service<engine::Screen>().Resize(size.width, size.height);
     if (hooks.setUpEngine) hooks.setUpEngine(engine, o);
+    if (o.autoplayReport) UnlockEveryMode();
     if (hooks.buildScene) hooks.buildScene(engine);
     engine.GetScene().Load();
 
@@ -131,22 +231,46 @@ int RunGame(const Options& o, const AppHooks& hooks) {
     sessionHooks.locateElement = hooks.locateElement;
     sessionHooks.dumpGui = hooks.dumpGui;
     sessionHooks.dumpBlocks = hooks.dumpBlocks;
+    if (bot)
+        sessionHooks.driver = [&bot](engine::Engine& e, const auto& deliver) {
+            bot->BeforeFrame(e, deliver);
+        };
     harness::RunSession session(engine, std::move(script), std::move(config),
                                 std::move(sessionHooks));
     if (!session.Start()) return 2;
 
+    int code = 0;
     if (o.headless) {
         while (!session.Finished()) {
             session.BeginFrame();
             engine.RunFrame(backend::headless::kFrameSeconds);
             session.EndFrame();
         }
+        code = session.Finish();
     } else {
-        const int code = hooks.runWindow(engine, o, session);
+        code = hooks.runWindow(engine, o, session);
         const int finished = session.Finish();
-        return code != 0 ? code : finished;
+        if (code == 0) code = finished;
     }
-    return session.Finish();
+    if (bot) {
+        for (const autoplay::RoundResult& r : bot->Results())
+            fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
+                       r.score, r.hits, r.coins, r.seconds);
+        if (o.autoplayReport) {
+            const std::string about = fmt::format(
+                "Made by vantle {} with `--headless --seed {} --rounds {} --bot-reaction {} "
+                "--bot-turn-speed {}`, at {}x{} pixels.",
+                VANTLE_VERSION, o.seed, o.rounds.value_or(0), o.botReactionSeconds, o.botMaxTurn,
+                size.width, size.height);
+            if (!WriteText(*o.autoplayReport,
+                           autoplay::FormatReport(bot->Results(), {1, 2, 3, 4, 5}, about))) {
+                engine::log::Error("--autoplay-report: cannot write '{}'",
+                                   o.autoplayReport->string());
+                if (code == 0) code = 1;
+            }
+        }
+    }
+    return code;
 }
 
 }  // namespace app

@@ -45,7 +45,7 @@ nlohmann::json Dump(const TempFolder& folder, const char* name) {
     return nlohmann::json::parse(apptest::ReadFile(folder / name));
 }
 
-int Count(const std::string& text, const std::string& event) {
+int CountEvents(const std::string& text, const std::string& event) {
     return apptest::CountOccurrences(text, "\"event\":\"" + event + "\"");
 }
 
@@ -102,10 +102,10 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(rested["game"]["state"], "Menu");
 
     const std::string analytics = apptest::ReadFile(data / "analytics.jsonl");
-    EXPECT_EQ(Count(analytics, "ev_game_start"), 1);
-    EXPECT_EQ(Count(analytics, "ev_death"), 1);
-    EXPECT_EQ(Count(analytics, "ev_pausetomenu_click"), 1);
-    EXPECT_EQ(Count(analytics, "ev_level_start"), 0)
+    EXPECT_EQ(CountEvents(analytics, "ev_game_start"), 1);
+    EXPECT_EQ(CountEvents(analytics, "ev_death"), 1);
+    EXPECT_EQ(CountEvents(analytics, "ev_pausetomenu_click"), 1);
+    EXPECT_EQ(CountEvents(analytics, "ev_level_start"), 0)
         << "the tutorial's round is not started from the menu";
 
     // A second start: the menu at once, and the save holds the wallet.

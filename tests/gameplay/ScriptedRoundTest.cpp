@@ -36,10 +36,6 @@ nlohmann::json Game(const std::filesystem::path& dump) {
     return nlohmann::json::parse(apptest::ReadFile(dump)).at("game");
 }
 
-int Count(const std::string& text, const std::string& what) {
-    return apptest::CountOccurrences(text, what);
-}
-
 TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     TempFolder folder;
     apptest::WriteFile(folder / "round.txt", RoundScript(folder));
@@ -69,8 +65,8 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     EXPECT_NE(end["beamAngle"], 0);
 
     const std::string analytics = apptest::ReadFile(data / "analytics.jsonl");
-    EXPECT_EQ(Count(analytics, "\"event\":\"ev_game_start\""), 1);
-    EXPECT_EQ(Count(analytics, "\"event\":\"ev_death\""), 1);
+    EXPECT_EQ(apptest::CountOccurrences(analytics, "\"event\":\"ev_game_start\""), 1);
+    EXPECT_EQ(apptest::CountOccurrences(analytics, "\"event\":\"ev_death\""), 1);
     EXPECT_TRUE(std::filesystem::exists(data / "GAMESAVE.json"));
     EXPECT_NE(apptest::ReadFile(data / "preferences.json").find("highscores"), std::string::npos)
         << "the new high score reached the disk";

@@ -107,6 +107,8 @@ void RunSession::BeginFrame() {
         const ScriptCommand& c = commands[inputCursor_];
         if (!IsOutput(c)) RunInputCommand(c);
     }
+    if (hooks_.driver)
+        hooks_.driver(engine_, [this](const engine::InputEvent& event) { Deliver(event); });
 }
 
 void RunSession::RunOutputs(std::uint64_t frame) {
@@ -140,6 +142,11 @@ void RunSession::RunOutputs(std::uint64_t frame) {
 }
 
 void RunSession::EndFrame() {
+    if (engine::log::Verbose()) {
+        const auto& cost = engine_.LastFrameCost();
+        engine::log::Debug("frame {}: game {:.3f} ms, render {:.3f} ms", engine_.Clock().frameCount,
+                           cost.game, cost.render);
+    }
     RunOutputs(engine_.Clock().frameCount);
     if (recorder_) recorder_->Flush();
 }

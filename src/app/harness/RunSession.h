@@ -47,12 +47,18 @@ using ScreenshotHook = std::function<bool(engine::Engine&, const std::string& pa
 using GuiElementLocator =
     std::function<std::optional<engine::Vec2>(engine::Engine&, std::string_view name)>;
 
+/// Input made while running (the autoplay bot): called before each frame, after the
+/// script's input, with the engine and the session's own Deliver.
+using InputDriver =
+    std::function<void(engine::Engine&, const std::function<void(const engine::InputEvent&)>&)>;
+
 struct SessionHooks {
     InputSink input;                  // empty: events are recorded only
     ScreenshotHook screenshot;        // empty: screenshots are not available yet
     GuiElementLocator locateElement;  // empty: no GUI, every tap fails
     GuiDumpHook dumpGui;              // empty: dumps have no "gui" block
     DumpBlocks dumpBlocks;            // further blocks ("ads")
+    InputDriver driver;               // empty: the script's and the window's input only
 };
 
 struct ScreenshotRequest {

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,6 +138,11 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunFrame(double realDeltaSeconds) {
+    using Wall = std::chrono::steady_clock;
+    const auto millis = [](Wall::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    const Wall::time_point begin = Wall::now();
     realDeltaSeconds = std::max(0.0, realDeltaSeconds);
     clock_.frameCount++;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
@@ -166,12 +173,16 @@ void Engine::RunFrame(double realDeltaSeconds) {
     // 6. Routines.
     routines_->ResumeFrameWaits();
     // 7. Layout and render.
+    const Wall::time_point renderBegin = Wall::now();
     for (EngineModule* m : modules_) CallSafely("Render", [&] { m->Render(*this); });
+    const Wall::time_point renderEnd = Wall::now();
     // 8. End-of-frame routines.
     routines_->ResumeEndOfFrame();
     // 9. Delayed and deferred destruction.
     scene_->Flush();
     CompactActive();
+    frameCost_.render = millis(renderEnd - renderBegin);
+    frameCost_.game = millis(Wall::now() - begin) - frameCost_.render;
 }
 
 void Engine::ApplicationPause(bool paused) {

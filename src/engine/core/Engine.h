@@ -73,6 +73,14 @@ class Engine {
     /// One frame, `realDeltaSeconds` of real time after the previous one.
     void RunFrame(double realDeltaSeconds);
 
+    /// Wall time of the last frame in milliseconds: `game` for everything but drawing
+    /// (input, physics, hooks, routines, destruction), `render` for the layout and draw.
+    struct FrameCost {
+        double game = 0;
+        double render = 0;
+    };
+    const FrameCost& LastFrameCost() const { return frameCost_; }
+
     /// Platform events, forwarded to every active component.
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
@@ -94,6 +102,7 @@ class Engine {
     std::size_t ActiveComponentCount() const;
 
   private:
+    FrameCost frameCost_;
     friend class Scene;
     friend class Component;
     friend class GameObject;

@@ -94,6 +94,10 @@ void RemoveSink(int id) {
     std::erase_if(sinks, [id](const auto& s) { return s.first == id; });
 }
 
+bool Verbose() {
+    return registry().verbose;
+}
+
 void SetVerbose(bool verbose) {
     registry().verbose = verbose;
 }

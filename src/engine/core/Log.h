@@ -40,6 +40,8 @@ namespace log {
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;
 
 void Write(LogLevel level, std::string_view message);
+/// True when debug lines are written (-v): callers skip measuring what only they show.
+bool Verbose();
 template <typename First, typename... Rest>
 void Write(LogLevel level, fmt::format_string<First, Rest...> format, First&& first,
            Rest&&... rest) {
