@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/Run.h"
+#include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/sampler/SamplerServices.h"
+#include "content/ContentManager.h"
 #include "core/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -11,7 +13,11 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
+#include "meta/currency/CurrencyManager.h"
+#include "meta/inventory/InventoryManager.h"
 #include "meta/review/StoreReviewHelper.h"
+#include "saves/ProjectSaveManager.h"
+#include "services/EventManager.h"
 #include "services/SoundSetup.h"
 #include "services/keys/ApiKeyManager.h"
 
@@ -64,6 +70,13 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::InputManager>();   // the back key
     ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();  // the store-review page's app id
+    // The splash shop's managers, in start-up order: content (icons, splashes), the event bus,
+    // the save (coins and splashes live in it), the wallet and the inventory.
+    managers.AddComponent<ZUM::Managers::ContentManager>();
+    managers.AddComponent<ZUM::Managers::EventManager>();
+    managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
+    managers.AddComponent<ZUM::Managers::CurrencyManager>();
+    managers.AddComponent<ZUM::Managers::InventoryManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -72,7 +85,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     ui::GuiRoot gui = ui::BuildGuiRoot(scene);
     ui::BuildReusables(gui);
     BuildMainMenuScreen(gui);
-    BuildSplashesScreen(gui);
+    ui::BuildCustomiseScreen(gui);
     BuildWidgetsScreen(gui);
     BuildButtonsScreen(gui);
     BuildCountersScreen(gui);
