@@ -334,14 +334,15 @@ def slot_frame_selected():
 
 
 def slot_frame_highlight():
-    """The roulette's highlight: a bright ring with a wide glow, readable as it sweeps.
+    """The roulette's highlight: a thick bright ring with a wide glow over a lit card, readable
+    at a glance as it sweeps.
     9-slice: 48 px borders, 176 px."""
     s = 176
     img = Image(s, s)
     shape = box(s / 2, s / 2, 72, 72, 28)
-    img.glow(outline(shape, 4), WHITE, 14, opacity=0.8)
-    img.fill(outline(shape, 4.5), WHITE)
-    img.fill(outline(grow(shape, -10), 1.5), (1, 1, 1, 0.6))
+    img.glow(outline(shape, 5), WHITE, 14, opacity=0.9)
+    img.fill(grow(shape, -6), (1, 1, 1, 0.28))
+    img.fill(outline(shape, 7), WHITE)
     return img
 
 

@@ -61,6 +61,8 @@ constexpr engine::Vec2 ADVERT_POSITION{0, 120};
 constexpr float ADVERT_HEIGHT = 140;
 constexpr float ADVERT_ICON = 84;
 constexpr int ADVERT_TEXT = 46;
+constexpr int COOLDOWN_TEXT = 38;
+constexpr engine::Color COOLDOWN_INK{0.55f, 0.36f, 0.12f, 1};  // dark amber on the faded button
 // A slot.
 constexpr float SLOT_STAIN = 176;         // the unlocked splash
 constexpr float SLOT_STAIN_LOCKED = 150;  // the locked splash, faded
@@ -72,7 +74,8 @@ constexpr float MARKERS_FROM_BOTTOM = 32;
 constexpr float FRAME_OUTSET = 10;  // the selection and highlight frames reach past the card
 constexpr engine::Color SELECTED{1.0f, 0.80f, 0.25f, 1};
 constexpr engine::Color UNLOCKED{0.85f, 0.92f, 1.0f, 1};
-constexpr engine::Color LOCKED{0.42f, 0.50f, 0.72f, 1};
+// Locked slots show the highlight frame in this tint too: keep it light.
+constexpr engine::Color LOCKED{0.80f, 0.88f, 1.0f, 1};
 constexpr engine::Color HIGHLIGHTED{0.45f, 1.0f, 0.95f, 1};
 }  // namespace look
 
@@ -255,13 +258,21 @@ void BuildAdvertButton(engine::GameObject& panel, VantleCustomiseSingleScreen& s
     AddLabel(readyText, "{UnlockPart}", {look::ADVERT_TEXT}).SetWrap(false);
     screen.watchAdReadyTransform = engine::Ref<engine::GameObject>(ready);
 
-    engine::GameObject& cooldown = Stretched(face, "WatchCooldown");
-    AddImage(Placed(cooldown, "Icon", {0, 0.5f}, {70, 0}, {look::ADVERT_ICON, look::ADVERT_ICON}),
-             "icon_advert", {1, 1, 1, 0.6f})
+    // The timer sits over the resting (faded) button, not in it, so it stays readable.
+    engine::GameObject& cooldown =
+        Placed(panel, "WatchCooldown", {0.5f, 0}, look::ADVERT_POSITION, {0, look::ADVERT_HEIGHT});
+    SpanWidth(cooldown, look::BUTTON_SIDE_MARGIN);
+    AddImage(Placed(cooldown, "Icon", {0, 0.5f}, {70, 4}, {look::ADVERT_ICON, look::ADVERT_ICON}),
+             "icon_advert", look::COOLDOWN_INK)
         .SetRaycastTarget(false);
-    engine::GameObject& timer = Stretched(cooldown, "UiText.Cooldown");
-    Rect(timer).SetOffsetMin({130, 0});
-    AddLabel(timer, "", {look::ADVERT_TEXT}).SetWrap(false);
+    AddLabel(Placed(cooldown, "UiText.CooldownLabel", {0.5f, 0.5f}, {-150, 4}, {420, 80},
+                    {0.5f, 0.5f}),
+             "{NextPartIn}", {look::COOLDOWN_TEXT, look::COOLDOWN_INK, true,
+                              engine::UiText::Align::Right})
+        .SetWrap(false);
+    AddLabel(Placed(cooldown, "UiText.Cooldown", {0.5f, 0.5f}, {180, 4}, {200, 90}, {0.5f, 0.5f}),
+             "", {look::ADVERT_TEXT, look::COOLDOWN_INK, true, engine::UiText::Align::Left})
+        .SetWrap(false);
     cooldown.SetActive(false);
     screen.watchAdCooldownTransform = engine::Ref<engine::GameObject>(cooldown);
 }
