@@ -16,7 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/inventory/InventoryManager.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 
 namespace {

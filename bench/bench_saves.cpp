@@ -21,7 +21,7 @@
 #include "engine/json/FieldJson.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveLocation.h"
 

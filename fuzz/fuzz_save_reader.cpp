@@ -15,7 +15,7 @@
 
 #include "engine/json/FieldJson.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveErrors.h"
 #include "saves/SecureInteger.h"

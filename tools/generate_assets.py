@@ -30,7 +30,7 @@ ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
-FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
+FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"]
 # The real ImageMagick, by full path: only it is needed, and only for the contact sheet.
 MONTAGE = "/usr/bin/montage"
 CONVERT = "/usr/bin/convert"

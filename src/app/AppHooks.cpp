@@ -57,7 +57,7 @@ int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& ses
     backend::sdl::WindowReport report;
     const int code = backend::sdl::RunWindow(
         engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); }, &report);
-    return code == 0 ? 0 : 2;
+    return code;  // 1 when no window could be made (no display among them)
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveErrors.h"
 #include "saves/SaveLocation.h"
@@ -74,20 +74,6 @@ bool EnsureCipher(std::ostream& err) {
     return true;
 }
 
-/// The JSON input of an encoding tool; nothing (the error on `err`) when it cannot be read.
-std::optional<std::string> ReadJsonInput(const std::filesystem::path& jsonFile, std::ostream& err) {
-    engine::ReadResult in = engine::ReadFileLimited(jsonFile, FileSerializer::MAX_FILE_BYTES);
-    if (in.status != engine::ReadStatus::Ok) {
-        err << "vantle: cannot read " << jsonFile.string() << ": "
-            << (in.status == engine::ReadStatus::Missing    ? "no such file"
-                : in.status == engine::ReadStatus::TooLarge ? "larger than 1 MiB"
-                                                            : in.error)
-            << "\n";
-        return std::nullopt;
-    }
-    return std::move(in.bytes);
-}
-
 }  // namespace
 
 int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
@@ -106,26 +92,74 @@ int SaveDecode(const std::filesystem::path& file, std::ostream& out, std::ostrea
     }
 }
 
-int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
-               std::ostream& err) {
-    if (!EnsureCipher(err)) return 1;
-    const std::optional<std::string> text = ReadJsonInput(jsonFile, err);
-    if (!text) return 1;
+namespace {
+
+/// The text of an input file (at most MAX_FILE_BYTES), or none with the error on `err`.
+std::optional<std::string> ReadInput(const std::filesystem::path& file, std::ostream& err) {
+    engine::ReadResult in = engine::ReadFileLimited(file, FileSerializer::MAX_FILE_BYTES);
+    if (in.status != engine::ReadStatus::Ok) {
+        err << "vantle: cannot read " << file.string() << ": "
+            << engine::ReadFailureText(in, FileSerializer::MAX_FILE_BYTES) << "\n";
+        return std::nullopt;
+    }
+    return std::move(in.bytes);
+}
+
+/// The text of a JSON file that fits the save record, or none with the error on `err`.
+std::optional<std::string> ReadSaveJson(const std::filesystem::path& jsonFile, std::ostream& err) {
+    std::optional<std::string> text = ReadInput(jsonFile, err);
+    if (!text) return std::nullopt;
     try {
         // Refuse text the game would treat as a damaged save.
         engine::json::FromJsonText<ZUM::Saves::FullSave>(*text);
+    } catch (const std::exception& e) {
+        err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
+               std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> text = ReadSaveJson(jsonFile, err);
+    if (!text) return 1;
+    try {
         FileSerializer::AtPath(out).Write(*text);
         return 0;
     } catch (const std::exception& e) {
-        err << "vantle: " << jsonFile.string() << ": " << e.what() << "\n";
+        err << "vantle: " << e.what() << "\n";
         return 1;
     }
+}
+
+int SaveWriteLoop(const std::filesystem::path& jsonA, const std::filesystem::path& jsonB,
+                  const std::filesystem::path& out, long count, std::ostream& progress,
+                  std::ostream& err) {
+    if (!EnsureCipher(err)) return 1;
+    const std::optional<std::string> a = ReadSaveJson(jsonA, err);
+    const std::optional<std::string> b = a ? ReadSaveJson(jsonB, err) : std::nullopt;
+    if (!b) return 1;
+    const FileSerializer file = FileSerializer::AtPath(out);
+    for (long k = 1; k <= count; ++k) {
+        progress << "begin " << k << std::endl;
+        try {
+            file.Write(k % 2 ? *a : *b);
+        } catch (const std::exception& e) {
+            err << "vantle: write " << k << ": " << e.what() << "\n";
+            return 1;
+        }
+        progress << "end " << k << std::endl;
+    }
+    return 0;
 }
 
 int TextResourceEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                        std::ostream& err) {
     if (!EnsureCipher(err)) return 1;
-    const std::optional<std::string> text = ReadJsonInput(jsonFile, err);
+    const std::optional<std::string> text = ReadInput(jsonFile, err);
     if (!text) return 1;
     try {
         // A resource the game could not read as JSON would be shipped broken.

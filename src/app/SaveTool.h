@@ -1,6 +1,7 @@
 // Setting up the save system for a run, and the support tools behind
-// `vantle --save-decode FILE`, `vantle --save-encode JSONFILE OUT` and
-// `vantle --text-resource-encode JSONFILE OUT`.
+// `vantle --save-decode FILE`, `vantle --save-encode JSONFILE OUT`,
+// `vantle --text-resource-encode JSONFILE OUT` and the crash-test writer
+// `vantle --save-write-loop A B OUT N`.
 //
 // The cipher settings come from the shipped assets/Config/save_cipher.json, or
 // from the file named by the environment variable VANTLE_SAVE_CIPHER_FILE (a
@@ -43,5 +44,12 @@ int SaveEncode(const std::filesystem::path& jsonFile, const std::filesystem::pat
 /// no backup (resources live in the source tree). Exit code 0, or 1 with the error.
 int TextResourceEncode(const std::filesystem::path& jsonFile, const std::filesystem::path& out,
                        std::ostream& err);
+/// Writes `out` `count` times as SaveEncode does, with the texts of `jsonA` and
+/// `jsonB` in turn (A first), printing "begin K" before and "end K" after write K
+/// (from 1), each line flushed at once: a process killed while the last line is
+/// "begin K" was killed inside a write. Exit code 0, or 1 with the error on `err`.
+int SaveWriteLoop(const std::filesystem::path& jsonA, const std::filesystem::path& jsonB,
+                  const std::filesystem::path& out, long count, std::ostream& progress,
+                  std::ostream& err);
 
 }  // namespace app

@@ -2,12 +2,29 @@
 
 #include <charconv>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "app/PhysicsBenchScene.h"
 #include "app/SaveTool.h"
 #include "app/scene/sampler/SamplerScene.h"
 
 namespace app {
+
+namespace {
+
+/// `text` as a whole number of 0 or more below a billion, or none with a message on stderr.
+std::optional<long> WholeNumber(const std::string& text, std::string_view flag) {
+    long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end != text.data() + text.size() || n < 0 || n >= 1000000000) {
+        std::cerr << "vantle: " << flag << ": '" << text << "' is not a whole number\n";
+        return std::nullopt;
+    }
+    return n;
+}
+
+}  // namespace
 
 const std::vector<ToolCommand>& ToolCommands() {
     // An entry is the flag, its argument names, a help line and the function to run,
@@ -40,18 +57,22 @@ const std::vector<ToolCommand>& ToolCommands() {
          [](const std::vector<std::string>& args, const Options&) {
              return TextResourceEncode(args[0], args[1], std::cerr);
          }},
+        {"--save-write-loop",
+         {"A", "B", "OUT", "N"},
+         "Write OUT N times from JSON files A and B in turn, printing 'begin K' / 'end K' "
+         "around each write (for crash tests: tools/save_crash_test.sh)",
+         [](const std::vector<std::string>& args, const Options&) {
+             const auto count = WholeNumber(args[3], "--save-write-loop");
+             if (!count) return 2;
+             return SaveWriteLoop(args[0], args[1], args[2], *count, std::cout, std::cerr);
+         }},
         {"--bench-physics",
          {"N"},
          "Time N arrows against the spinning beam, engine vs raw Box2D (use with --frames)",
          [](const std::vector<std::string>& args, const Options& o) {
-             int bodies = 0;
-             const std::string& a = args[0];
-             auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), bodies);
-             if (ec != std::errc{} || end != a.data() + a.size()) {
-                 std::cerr << "vantle: --bench-physics: '" << a << "' is not a whole number\n";
-                 return 2;
-             }
-             return RunPhysicsBench(bodies, o.frames.value_or(600), o.seed);
+             const auto bodies = WholeNumber(args[0], "--bench-physics");
+             if (!bodies) return 2;
+             return RunPhysicsBench(static_cast<int>(*bodies), o.frames.value_or(600), o.seed);
          }},
     };
     return tools;

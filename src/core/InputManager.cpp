@@ -11,7 +11,8 @@ InputManager::InputManager(const InputManager& other)
       onTouchEventStartedAction(other.onTouchEventStartedAction),
       onTouchEventEndedAction(other.onTouchEventEndedAction),
       defaultBinds(other.defaultBinds->Copy()),
-      touchControllersEnabled_(other.touchControllersEnabled_) {}
+      touchControllersEnabled_(other.touchControllersEnabled_),
+      testBindsEnabled_(other.testBindsEnabled_) {}
 
 void InputManager::Prepare() {
     defaultBinds->PrepareBinds();
@@ -19,7 +20,9 @@ void InputManager::Prepare() {
 
 void InputManager::OnFrame() {
     TouchInputUpdate();
-    defaultBinds->TriggerBinds(GetEngine().Service<engine::Input>());
+    const engine::Input& input = GetEngine().Service<engine::Input>();
+    defaultBinds->TriggerBinds(input);
+    if (testBindsEnabled_) defaultBinds->TriggerTestBinds(input);
 }
 
 void InputManager::ResetInput() {

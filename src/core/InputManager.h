@@ -1,6 +1,8 @@
 // InputManager: the framework's input manager. Each frame (its frame hook) it
 // runs the touch tracker, then the key bindings of DefaultBinds, so the back
-// key steps back in the GUI.
+// key steps back in the GUI. The test bindings (the back-quote console key)
+// are examined only while TestBindsEnabled is set; it starts off, so a build
+// without the developer console reacts to no test key.
 //
 // The touch tracker follows the touches of the engine's input state by finger
 // id and reports starts, moves (only changes of x, as the tracker has always
@@ -50,6 +52,9 @@ class InputManager : public Manager<InputManager> {
     bool InputFilterEnabled() const { return inputFilterEnabled_; }
     void SetInputFilterEnabled(bool enabled) { inputFilterEnabled_ = enabled; }
     bool InputFilterClick() const { return inputFilterClick_; }
+    bool TestBindsEnabled() const { return testBindsEnabled_; }
+    /// Whether the frame hook also examines the test bindings (the developer console sets it).
+    void SetTestBindsEnabled(bool enabled) { testBindsEnabled_ = enabled; }
     void SetInputFilterClick(bool click) { inputFilterClick_ = click; }
 
     /// What the back key does; the GUI manager sets its Back here.
@@ -81,6 +86,7 @@ class InputManager : public Manager<InputManager> {
     bool touchControllersEnabled_ = false;
     bool inputFilterEnabled_ = false;
     bool inputFilterClick_ = false;
+    bool testBindsEnabled_ = false;
     std::uint64_t resets_ = 0;  // ResetInput calls, to notice one made by a callback
 };
 

@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "content/ContentManager.h"
 #include "content/L10n.h"
@@ -14,7 +11,6 @@
 #include "content/TextUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AppFolders.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,13 +34,11 @@ GuiDependencies& StandIns() {
 }
 
 /// A picture downloading on the HTTP client's worker thread. Done() polls it; once the
-/// transfer has ended the body is decoded (through a scratch file in the cache folder, since
-/// pictures are read from files) and the scratch file removed.
+/// transfer has ended the body is decoded in memory (no file is written).
 class HttpTextureRequest final : public TextureRequest {
   public:
-    HttpTextureRequest(const engine::net::HttpClientOptions& options, std::string url,
-                       std::filesystem::path scratch)
-        : client_(options), url_(std::move(url)), scratch_(std::move(scratch)) {
+    HttpTextureRequest(const engine::net::HttpClientOptions& options, std::string url)
+        : client_(options), url_(std::move(url)) {
         engine::net::HttpRequest request;
         request.url = url_;
         pending_ = client_.Start(std::move(request));
@@ -64,19 +58,8 @@ class HttpTextureRequest final : public TextureRequest {
             error_ = fmt::format("GetRemoteTexture {}: {}", url_, response.error);
             return;
         }
-        std::error_code ec;
-        {
-            std::ofstream out(scratch_, std::ios::binary | std::ios::trunc);
-            out.write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
-            if (!out) {
-                error_ = fmt::format("GetRemoteTexture {}: cannot keep the picture in {}", url_,
-                                     scratch_.string());
-                return;
-            }
-        }
         std::string why;
-        std::optional<engine::Image> image = engine::LoadImageFile(scratch_.string(), &why);
-        std::filesystem::remove(scratch_, ec);
+        std::optional<engine::Image> image = engine::LoadImageBytes(response.body, &why);
         if (!image) {
             error_ = fmt::format("GetRemoteTexture {}: not a picture ({})", url_, why);
             return;
@@ -86,7 +69,6 @@ class HttpTextureRequest final : public TextureRequest {
 
     engine::net::HttpClient client_;  // outlives the pending transfer
     std::string url_;
-    std::filesystem::path scratch_;
     mutable engine::net::PendingHttpRequest pending_;
     mutable bool finished_ = false;
     mutable std::string error_;
@@ -254,13 +236,7 @@ engine::net::HttpClientOptions GuiDependencies::TextureClientOptions() {
 }
 
 std::shared_ptr<TextureRequest> GuiDependencies::StartTextureRequest(std::string_view url) {
-    static unsigned downloads = 0;
-    engine::Engine* e = engine::Engine::Current();
-    std::filesystem::path scratch =
-        e ? e->Service<engine::AppFolders>().CacheFolder() : std::filesystem::temp_directory_path();
-    scratch /= fmt::format("remote-texture-{}.download", ++downloads);
-    return std::make_shared<HttpTextureRequest>(TextureClientOptions(), std::string(url),
-                                                std::move(scratch));
+    return std::make_shared<HttpTextureRequest>(TextureClientOptions(), std::string(url));
 }
 
 }  // namespace Gui

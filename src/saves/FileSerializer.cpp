@@ -18,9 +18,11 @@ namespace ZUM::Saves {
 
 namespace {
 
+/// A name that stays inside the folder it is joined to: not empty, not "." or
+/// "..", no separator (so neither absolute nor a path), no NUL.
 bool PlainName(std::string_view name) {
-    return name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 /// Next line as a text reader gives it: up to LF, CR LF or CR; none at the end.
@@ -57,8 +59,14 @@ std::string HashOf(std::string_view cipherLine) {
 }  // namespace
 
 FileSerializer::FileSerializer(std::string_view filename, std::string_view userDirectory) {
-    VANTLE_CHECK(PlainName(filename) && (userDirectory.empty() || PlainName(userDirectory)),
-                 "FileSerializer: file name and user directory must be plain names, not paths");
+    // Refused in every build: a path here would read or write outside the data folder.
+    if (!VANTLE_CHECK(PlainName(filename) && (userDirectory.empty() || PlainName(userDirectory)),
+                      "FileSerializer: file name and user directory must be plain names, not "
+                      "paths"))
+        throw SaveSetupError(
+            fmt::format("the save name \"{}\" (folder \"{}\") is a path, not a plain name; "
+                        "saves are not read or written",
+                        filename, userDirectory));
     if (!SaveLocation::Configured())
         throw SaveSetupError(
             "the persistent data folder is not configured; saves are not read "
@@ -97,10 +105,14 @@ std::string FileSerializer::PrepareText(std::string_view jsonFile) {
 
 void FileSerializer::Write(std::string_view jsonFile) const {
     const std::string text = PrepareText(jsonFile);
-    engine::AtomicWriteOptions options;
-    options.keepBackup = true;
-    options.backupSuffix = BACKUP_SUFFIX;
-    engine::WriteResult r = engine::WriteFileAtomically(filePath, text, options);
+    // A file Read would refuse must never replace one it accepts.
+    if (text.size() > MAX_FILE_BYTES)
+        throw SaveWriteError(
+            fmt::format("{} not written: it would be {} bytes, over the {}-byte limit of what "
+                        "is read back; the previous file is kept",
+                        filePath.string(), text.size(), MAX_FILE_BYTES));
+    engine::WriteResult r = engine::WriteFileAtomically(
+        filePath, text, engine::AtomicWriteOptions::WithBackup(BACKUP_SUFFIX));
     if (!r) throw SaveWriteError(r.error);
 }
 
@@ -127,6 +139,9 @@ std::string FileSerializer::Read() const {
         case engine::ReadStatus::Failed:
             throw SaveFileError(SaveDamage::Unreadable,
                                 fmt::format("cannot read {}: {}", filePath.string(), r.error));
+        case engine::ReadStatus::Denied:
+        case engine::ReadStatus::NotRegular:
+            throw SaveAccessError(fmt::format("cannot open {}: {}", filePath.string(), r.error));
         case engine::ReadStatus::Ok:
             break;
     }

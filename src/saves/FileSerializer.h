@@ -39,11 +39,13 @@ class FileSerializer {
     bool Exists() const;
 
     /// Replaces the file's whole content with the two lines of `jsonFile`.
-    /// Throws SaveWriteError when the file could not be written.
+    /// Throws SaveWriteError when the file could not be written, or when the two
+    /// lines would be over MAX_FILE_BYTES (the file is then left as it was).
     void Write(std::string_view jsonFile) const;
     /// "" when the file does not exist; otherwise the plain text. Throws
     /// SaveFileError (hash mismatch: the path followed by " corrupted"; or a
-    /// CipherError; or Unreadable / TooLarge).
+    /// CipherError; or Unreadable / TooLarge); SaveAccessError when the file is
+    /// there but may not be opened or is not a regular file.
     std::string Read() const;
 
     /// The two lines Write would put in a file.

@@ -5,7 +5,10 @@
 // recover (SaveSystem<T>::FromStorageOrRecover); it never means a programming
 // mistake. SaveSetupError: the save system itself is not set up (no data
 // folder, no cipher settings): nothing is wrong with any file, so nothing may
-// be moved aside or overwritten. SaveWriteError: a write that did not happen.
+// be moved aside or overwritten. SaveAccessError: a save file that is there but
+// may not be opened (no permission) or is not a regular file (a FIFO, a
+// folder): its contents are unknown, not damaged, so it is left where it is and
+// not overwritten. SaveWriteError: a write that did not happen.
 #pragma once
 
 #include <stdexcept>
@@ -16,7 +19,7 @@ namespace ZUM::Saves {
 
 enum class SaveDamage {
     None,
-    Unreadable,      // exists but cannot be read (permissions, I/O error)
+    Unreadable,      // exists but reading it failed (I/O error)
     TooLarge,        // over FileSerializer::MAX_FILE_BYTES; refused before any work
     Undecipherable,  // missing cipher line, bad Base64, not whole 16-byte blocks
     HashMismatch,    // the hash line does not match the cipher text
@@ -36,6 +39,11 @@ class SaveFileError : public std::runtime_error {
 };
 
 class SaveSetupError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class SaveAccessError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };

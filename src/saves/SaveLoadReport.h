@@ -15,6 +15,7 @@ enum class SaveLoadStatus {
     Loaded,              // the save file was read
     RestoredFromBackup,  // the save file was damaged; the backup was read instead
     StartedFresh,        // the save file was damaged and no usable backup exists
+    NotOpened,  // the save file may not be opened: fresh record, file left, nothing written
 };
 
 struct SaveLoadReport {
@@ -28,8 +29,8 @@ struct SaveLoadReport {
     /// What was wrong with the backup, when it was tried and was damaged too.
     SaveDamage backupDamage = SaveDamage::None;
     std::filesystem::path backupKeptAs;
-    /// The damaged file could not be moved aside: saving stays off this session
-    /// so that it is not overwritten.
+    /// The damaged file could not be moved aside, or the file could not be opened:
+    /// saving stays off this session so that it is not overwritten.
     bool writesBlocked = false;
 
     /// The save file was damaged and the record in memory did not come from it.

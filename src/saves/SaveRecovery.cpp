@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DamagedFileName.h"
 
 namespace ZUM::Saves {
 
@@ -24,6 +25,8 @@ std::string_view SaveLoadStatusName(SaveLoadStatus status) {
             return "restored from backup";
         case SaveLoadStatus::StartedFresh:
             return "started fresh";
+        case SaveLoadStatus::NotOpened:
+            return "not opened";
     }
     return "?";
 }
@@ -32,14 +35,8 @@ namespace recovery {
 
 std::filesystem::path KeepAside(const std::filesystem::path& file, std::string* error) {
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = file;
-        aside +=
-            n == 1 ? fmt::format(".damaged-{}", stamp) : fmt::format(".damaged-{}-{}", stamp, n);
+        const std::filesystem::path aside = engine::DamagedFileName(file, now, n);
         std::error_code ec;
         if (std::filesystem::exists(aside, ec) || ec) continue;
         if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;

@@ -5,7 +5,8 @@
 // a damaged file raises SaveFileError (or the JSON reader's JsonReadError).
 // FromStorageOrRecover is what the save manager uses at start-up: a damaged
 // file never escapes it; the file is moved aside, the backup is tried, and the
-// report says what happened.
+// report says what happened. A file that may not be opened (no permission, not a
+// regular file) is not damaged: it is left where it is and saving stays off.
 #pragma once
 
 #include <functional>
@@ -82,6 +83,16 @@ class SaveSystem {
             report.detail = e.what();
             report.writesBlocked = true;
             engine::log::Error("Save not loaded: {}; starting from a fresh save", e.what());
+            return fresh;
+        } catch (const SaveAccessError& e) {
+            // Nothing says the file is damaged: keep it as it is and write nothing over it.
+            report.status = SaveLoadStatus::NotOpened;
+            report.detail = e.what();
+            report.writesBlocked = true;
+            engine::log::Error(
+                "Save not loaded: {}; it is left as it is, and saving is off for this run "
+                "(progress made now is not kept)",
+                e.what());
             return fresh;
         } catch (const SaveFileError& e) {
             report.damage = e.Damage();

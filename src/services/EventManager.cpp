@@ -28,8 +28,8 @@ auto& FindOrCreate(Map& map, std::string_view name) {
 template <class Map, class Callback>
 engine::Connection Subscribe(Map EventChannels::*map, std::string_view name, Callback listener) {
     EventChannels* channels = Channels();
-    if (!VANTLE_CHECK(channels != nullptr, "EventManager: subscribing needs a running engine"))
-        return {};
+    VANTLE_CHECK_OR_RETURN(channels != nullptr, "EventManager: subscribing needs a running engine",
+                           {});
     return FindOrCreate(channels->*map, name).Add(std::move(listener));
 }
 

@@ -91,17 +91,18 @@ T GetRandomElement(const std::vector<T>& list) {
 /// Inserts `item` before position `index` (0..size); returns the list.
 template <class T, class U>
 std::vector<T>& AddAt(std::vector<T>& list, std::size_t index, U&& item) {
-    if (VANTLE_CHECK(index <= list.size(), "AddAt: index past the end of the list"))
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::forward<U>(item));
+    VANTLE_CHECK_OR_RETURN(index <= list.size(), "AddAt: index past the end of the list", list);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::forward<U>(item));
     return list;
 }
 
 /// Inserts `items` in order before position `index` (0..size); returns the list.
 template <class T, class Range>
 std::vector<T>& AddRangeAt(std::vector<T>& list, std::size_t index, const Range& items) {
-    if (VANTLE_CHECK(index <= list.size(), "AddRangeAt: index past the end of the list"))
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::begin(items),
-                    std::end(items));
+    VANTLE_CHECK_OR_RETURN(index <= list.size(), "AddRangeAt: index past the end of the list",
+                           list);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::begin(items),
+                std::end(items));
     return list;
 }
 

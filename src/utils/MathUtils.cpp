@@ -47,14 +47,14 @@ double Round6dec(double x) {
 }
 
 int mod(int x, int n) {
-    if (!VANTLE_CHECK(n != 0, "MathUtils::mod: the divisor must not be 0")) return 0;
+    VANTLE_CHECK_OR_RETURN(n != 0, "MathUtils::mod: the divisor must not be 0", 0);
     // 64-bit so that neither x % n + n nor INT_MIN % -1 overflows.
     const std::int64_t m = static_cast<std::int64_t>(n);
     return static_cast<int>(((static_cast<std::int64_t>(x) % m) + m) % m);
 }
 
 float mod(float x, float n) {
-    if (!VANTLE_CHECK(n != 0, "MathUtils::mod: the divisor must not be 0")) return 0;
+    VANTLE_CHECK_OR_RETURN(n != 0, "MathUtils::mod: the divisor must not be 0", 0);
     return std::fmod(std::fmod(x, n) + n, n);
 }
 

@@ -35,14 +35,18 @@ struct ProcessResult {
     std::string err;
 };
 
-/// Runs the built vantle binary with `args` (each passed as one argument).
-inline ProcessResult RunVantle(const TempFolder& folder, const std::vector<std::string>& args) {
+/// Runs the built vantle binary with `args` (each passed as one argument), under
+/// `launcher` when given (for example {"timeout", "20"} or {"env", "-u", "DISPLAY"}).
+inline ProcessResult RunVantle(const TempFolder& folder, const std::vector<std::string>& args,
+                               const std::vector<std::string>& launcher = {}) {
     const auto quote = [](const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return q + "'";
     };
-    std::string command = quote(VANTLE_BINARY);
+    std::string command;
+    for (const auto& word : launcher) command += quote(word) + " ";
+    command += quote(VANTLE_BINARY);
     for (const auto& a : args) command += " " + quote(a);
     const auto outPath = folder / "stdout.txt";
     const auto errPath = folder / "stderr.txt";

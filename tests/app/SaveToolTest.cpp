@@ -65,6 +65,21 @@ TEST_F(SaveToolTest, EncodeRefusesTextTheGameWouldTreatAsDamaged) {
     EXPECT_EQ(app::SaveEncode(env.folder / "missing.json", env.folder / "out.save", err), 1);
 }
 
+TEST_F(SaveToolTest, TheWriteLoopWritesBothTextsInTurnAndSaysWhenItIsWriting) {
+    const auto a = SourcePath("tests/saves/golden/first_day.json");
+    const auto b = SourcePath("tests/saves/golden/realistic.json");
+    const auto out = env.folder / "loop.save";
+    std::ostringstream progress, err;
+    ASSERT_EQ(app::SaveWriteLoop(a, b, out, 3, progress, err), 0) << err.str();
+    EXPECT_EQ(progress.str(), "begin 1\nend 1\nbegin 2\nend 2\nbegin 3\nend 3\n");
+    EXPECT_EQ(ReadFile(out), ReadFile(SourcePath("tests/saves/golden/first_day.save")));
+    EXPECT_EQ(ReadFile(env.folder / "loop.save.bak"),
+              ZUM::Saves::FileSerializer::PrepareText(ReadFile(b)));
+    std::ostringstream none, bad;
+    EXPECT_EQ(app::SaveWriteLoop(a, env.folder / "missing.json", out, 3, none, bad), 1);
+    EXPECT_EQ(none.str(), "") << "nothing is written unless both texts are good";
+}
+
 TEST_F(SaveToolTest, ConfigureSavesSetsTheFolderTheVersionAndTheCipher) {
     ZUM::Saves::SaveCipherSettings::Uninstall();
     ASSERT_TRUE(app::ConfigureSaves(env.folder / "data"));

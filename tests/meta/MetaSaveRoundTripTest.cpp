@@ -5,7 +5,7 @@
 
 #include "engine/json/FieldJson.h"
 #include "meta/MetaTestSupport.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "meta/currency/CurrencyManager.h"
 #include "meta/inventory/InventoryManager.h"
 #include "saves/FileSerializer.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "saves/SaveTestSupport.h"
 #include "services/EventManager.h"
 #include "services/ServicesTestSupport.h"

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Assert.h"
 #include "engine/crypto/Sha1.h"
 #include "saves/AES.h"
 #include "saves/B64X.h"
@@ -199,6 +200,32 @@ TEST_F(FileSerializerTest, AHugeFileIsRefusedBeforeAnyKeyDerivation) {
     }
 }
 
+// The writer never puts down what the reader would refuse as damaged: a record
+// that encodes past the read limit is refused and the good file stays.
+TEST_F(FileSerializerTest, AWriteOverTheReadLimitIsRefusedAndTheOldFileKept) {
+    Save().Write(JSON);
+    Save().Write(JSON + " ");
+    const std::string before = ReadFile(env.SaveFile());
+    const std::string backup = ReadFile(env.BackupFile());
+    const std::string huge(800 * 1024, 'x');  // about 1.07 MB once enciphered
+    ASSERT_GT(FileSerializer::PrepareText(huge).size(), FileSerializer::MAX_FILE_BYTES);
+    try {
+        Save().Write(huge);
+        FAIL() << "an over-large save was written";
+    } catch (const ZUM::Saves::SaveWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("over the 1048576-byte limit"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find(env.SaveFile().string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadFile(env.SaveFile()), before);
+    EXPECT_EQ(ReadFile(env.BackupFile()), backup);
+    EXPECT_EQ(Save().Read(), JSON + " ");
+    // Just under the limit is written and read back.
+    std::string largest(700 * 1024, 'y');
+    Save().Write(largest);
+    EXPECT_EQ(Save().Read(), largest);
+}
+
 TEST_F(FileSerializerTest, AResourceFailingItsHashRaisesTextResourceCorrupted) {
     auto [hash, cipher] = Lines();
     hash[0] = hash[0] == 'a' ? 'b' : 'a';
@@ -227,6 +254,34 @@ TEST_F(FileSerializerTest, AUserDirectoryIsASubfolderMadeOnDemand) {
     EXPECT_EQ(f.FilePath(), env.folder / "abc123/GAMESAVE.json");
     EXPECT_TRUE(std::filesystem::is_directory(env.folder / "abc123"));
 }
+
+// A name that is a path is refused in every build. The recording assert handler
+// stands in for a release build: the failure is reported, then the caller goes on.
+struct PathName {
+    const char* filename;
+    const char* userDirectory;
+};
+
+class FileSerializerPathName : public FileSerializerTest,
+                               public ::testing::WithParamInterface<PathName> {};
+
+TEST_P(FileSerializerPathName, IsRefusedBeforeAnyFileIsTouched) {
+    int failures = 0;
+    auto previous =
+        engine::SetAssertHandler([&](std::string_view, const char*, int) { ++failures; });
+    EXPECT_THROW(FileSerializer(GetParam().filename, GetParam().userDirectory),
+                 ZUM::Saves::SaveSetupError);
+    engine::SetAssertHandler(previous);
+    EXPECT_EQ(failures, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotPlain, FileSerializerPathName,
+    ::testing::Values(PathName{"../escape.json", ""}, PathName{"/tmp/escape.json", ""},
+                      PathName{"sub/escape.json", ""}, PathName{"sub\\escape.json", ""},
+                      PathName{"..", ""}, PathName{".", ""}, PathName{"", ""},
+                      PathName{"escape.json", ".."}, PathName{"escape.json", "../sub"},
+                      PathName{"escape.json", "/tmp"}));
 
 TEST(Sha1Helpers, FormatAndCompareAsTheFormatDefines) {
     const std::uint8_t bytes[] = {0xAB, 0x01};

@@ -14,7 +14,7 @@
 
 #include "engine/json/FieldJson.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveSystem.h"
 #include "saves/SaveTestSupport.h"
 

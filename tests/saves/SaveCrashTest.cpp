@@ -13,7 +13,7 @@
 #include "engine/json/FieldJson.h"
 #include "engine/platform/AtomicFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveErrors.h"
 #include "saves/SaveSystem.h"
 #include "saves/SaveTestSupport.h"

@@ -2,14 +2,21 @@
 // out, and start-up with every kind of damaged save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 #include "saves/FileSerializer.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "saves/SaveTestSupport.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -277,6 +284,9 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
+    EXPECT_TRUE(std::regex_match(report.keptAs.filename().string(),
+                                 std::regex(R"(GAMESAVE\.json\.damaged-\d{8}T\d{6}Z)")))
+        << report.keptAs;
     EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
     EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),
               1);
@@ -330,5 +340,48 @@ TEST_F(SaveManagerTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     Frames(13);
     EXPECT_TRUE(std::filesystem::is_directory(env.SaveFile()));
 }
+
+// A save that may not be opened (no permission) or is not a file (a FIFO) is not
+// damage: the player's progress is left where it is, never written over for the
+// rest of the run, and the log says so.
+class UnopenableSaveAtStartUp : public SaveManagerTest,
+                                public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnopenableSaveAtStartUp, IsLeftInPlaceAndSavingIsOffForTheRun) {
+    testsupport::Watchdog watchdog;  // a FIFO opened for reading would block for ever
+    const bool fifo = GetParam();
+    const std::string good = FileFor(WithDayZero(77));
+    if (fifo)
+        ASSERT_EQ(::mkfifo(env.SaveFile().c_str(), 0600), 0);
+    else
+        WriteFile(env.SaveFile(), good);
+    std::optional<engine::ScopedReadFault> denied;
+    if (!fifo) denied.emplace(env.SaveFile(), EACCES);
+    LogCapture log;
+    auto& m = AddManager();
+    EXPECT_EQ(m.LastLoadReport().status, SaveLoadStatus::NotOpened);
+    EXPECT_TRUE(m.LastLoadReport().writesBlocked);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "Save not loaded: cannot open " + env.SaveFile().string() + ": "),
+              1);
+    EXPECT_TRUE(log.Contains(fifo ? "not a regular file" : "Permission denied"));
+    EXPECT_TRUE(log.Contains("it is left as it is, and saving is off for this run"));
+    m.PlayerProgressSave().SetSessionDayZeroTimestamp(5);
+    m.SaveLocal();
+    Frames(13);
+    m.ResetSaves();
+    EXPECT_EQ(Writes(log), 0);
+    if (fifo)
+        EXPECT_EQ(std::filesystem::status(env.SaveFile()).type(), std::filesystem::file_type::fifo);
+    else
+        EXPECT_EQ(ReadFile(env.SaveFile()), good);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(env.folder.Path()))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"GAMESAVE.json"}) << "nothing moved aside or added";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnopenableSaveAtStartUp, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Fifo" : "NoPermission"; });
 
 }  // namespace

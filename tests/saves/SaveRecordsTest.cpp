@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/FieldJson.h"
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveSystem.h"
 #include "saves/SaveTestSupport.h"
 #include "saves/SerializableDictionary.h"

@@ -27,6 +27,7 @@ nlohmann::ordered_json BuildGuiBlock(engine::Engine& engine, const GuiDumpHeader
         entry["rect"] =
             ordered_json::array({StableNumber(e.rect.x), StableNumber(e.rect.y),
                                  StableNumber(e.rect.width), StableNumber(e.rect.height)});
+        if (e.text) entry["text"] = *e.text;
         elements.push_back(std::move(entry));
     }
     block["elements"] = std::move(elements);

@@ -2,14 +2,14 @@
 //
 //   { "screen": NAME | null, "popup": NAME | null, "dialog": NAME | null,
 //     "elements": [ { "name", "path", "kind", ["state",] "visible", "interactable",
-//                     "rect": [x, y, w, h] } ... ] }
+//                     "rect": [x, y, w, h], ["text"] } ... ] }
 //
 // The elements are every UI object of the scene (engine::ListUiElements),
 // inactive ones too, depth-first; rectangles are screen pixels, rounded like
-// every number of the dump. The GUI manager fills the header: the names of the
-// current screen, popup and dialog (null when there is none or no GUI) and,
-// optionally, a state for the objects it knows (written after "kind" when it
-// gives one).
+// every number of the dump; "text" is an input field's text or what a text
+// reads as, without markup (absent for other objects). The GUI manager fills the header: the names
+// of the current screen, popup and dialog (null when there is none or no GUI) and, optionally, a
+// state for the objects it knows (written after "kind" when it gives one).
 #pragma once
 
 #include <functional>

@@ -1,39 +1,74 @@
 #include "app/harness/InputRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <cerrno>
+#include <cstring>
+
 #include "app/harness/Script.h"
 #include "engine/core/Log.h"
 
 namespace app::harness {
 
+namespace {
+
+/// Opens `path` for writing from its start without ever waiting: a FIFO with no
+/// reader fails at once (ENXIO) instead of blocking until one comes.
+std::FILE* OpenForRecording(const std::filesystem::path& path, std::string& error) {
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == ENXIO ? "it is a FIFO no process is reading" : std::strerror(errno);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* file =
+        flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "w") : nullptr;
+    if (!file) {
+        error = std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
+}
+
+}  // namespace
+
 InputRecorder::InputRecorder(std::filesystem::path path, std::string_view header)
-    : path_(std::move(path)), out_(path_, std::ios::binary | std::ios::trunc) {
-    ok_ = static_cast<bool>(out_);
+    : path_(std::move(path)) {
+    out_ = OpenForRecording(path_, openError_);
+    ok_ = out_ != nullptr;
     if (!ok_) return;
     std::size_t start = 0;
     while (start < header.size()) {
         const std::size_t end = std::min(header.find('\n', start), header.size());
-        out_ << "# " << header.substr(start, end - start) << '\n';
+        Put(fmt::format("# {}\n", header.substr(start, end - start)));
         start = end + 1;
     }
-    out_.flush();
-    ok_ = static_cast<bool>(out_);
+    ok_ = std::fflush(out_) == 0 && ok_;
 }
 
 InputRecorder::~InputRecorder() {
-    if (out_.is_open()) out_.flush();
+    if (out_) std::fclose(out_);
+}
+
+bool InputRecorder::Put(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) ok_ = false;
+    return ok_;
 }
 
 void InputRecorder::Record(const engine::InputEvent& event, std::uint64_t frame) {
     if (!ok_ || finished_) return;
-    out_ << FormatCommand(CommandFromEvent(event, frame)) << '\n';
+    Put(FormatCommand(CommandFromEvent(event, frame)) + '\n');
 }
 
 void InputRecorder::Flush() {
-    if (!ok_ || finished_) return;
-    out_.flush();
-    if (!out_) {
+    if (!out_ || finished_) return;
+    if (!ok_ || std::fflush(out_) != 0) {
+        if (ok_ || !flushFailed_) engine::log::Error("record: writing '{}' failed", path_.string());
         ok_ = false;
-        engine::log::Error("record: writing '{}' failed", path_.string());
+        flushFailed_ = true;
     }
 }
 
@@ -43,11 +78,15 @@ bool InputRecorder::Finish(std::uint64_t lastFrame) {
         ScriptCommand quit;
         quit.frame = lastFrame;
         quit.kind = CommandKind::Quit;
-        out_ << FormatCommand(quit) << '\n';
+        Put(FormatCommand(quit) + '\n');
         Flush();
     }
     finished_ = true;
-    out_.close();
+    if (out_ && std::fclose(out_) != 0 && ok_) {
+        ok_ = false;
+        engine::log::Error("record: writing '{}' failed", path_.string());
+    }
+    out_ = nullptr;
     return ok_;
 }
 

@@ -4,12 +4,14 @@
 // "at N quit" with N the last frame run, so a replay stops where the run did.
 //
 // Lines go to the file as they come and are flushed at each frame's end, so a
-// run that crashes still leaves its input behind.
+// run that crashes still leaves its input behind. The file may be a FIFO or a
+// terminal (/dev/stdout); a FIFO that no process reads is refused at once
+// rather than waited on.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/input/InputEvent.h"
@@ -26,6 +28,8 @@ class InputRecorder {
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool Ok() const { return ok_; }
+    /// Why the file could not be opened ("" when it was).
+    const std::string& OpenError() const { return openError_; }
     const std::filesystem::path& Path() const { return path_; }
 
     /// Records an event handed to the game before frame `frame` runs.
@@ -36,10 +40,14 @@ class InputRecorder {
     bool Finish(std::uint64_t lastFrame);
 
   private:
+    bool Put(std::string_view text);
+
     std::filesystem::path path_;
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     bool ok_ = false;
     bool finished_ = false;
+    bool flushFailed_ = false;  // the failure is logged once
+    std::string openError_;
 };
 
 }  // namespace app::harness

@@ -55,7 +55,8 @@ bool RunSession::Start() {
     if (config_.recordPath) {
         recorder_ = std::make_unique<InputRecorder>(*config_.recordPath, config_.recordHeader);
         if (!recorder_->Ok()) {
-            engine::log::Error("--record: cannot write '{}'", config_.recordPath->string());
+            engine::log::Error("--record: cannot write '{}': {}", config_.recordPath->string(),
+                               recorder_->OpenError());
             return false;
         }
     }

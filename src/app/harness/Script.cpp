@@ -113,7 +113,8 @@ ScriptCommand CommandFromEvent(const InputEvent& event, std::uint64_t frame) {
 }
 
 InputEvent EventFromCommand(const ScriptCommand& command) {
-    VANTLE_CHECK(IsInputCommand(command.kind), "EventFromCommand: not an input command");
+    VANTLE_CHECK_OR_RETURN(IsInputCommand(command.kind), "EventFromCommand: not an input command",
+                           InputEvent{});
     InputEvent e;
     e.position = command.position;
     e.finger = command.finger;

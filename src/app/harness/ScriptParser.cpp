@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 #include "app/harness/KeyNames.h"
+#include "engine/platform/ReadFile.h"
 
 namespace app::harness {
 
@@ -219,15 +218,14 @@ ScriptParseResult ParseScript(std::string_view text) {
 }
 
 ScriptParseResult LoadScript(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::ReadResult in = engine::ReadFileLimited(path, MAX_SCRIPT_BYTES);
+    if (in.status != engine::ReadStatus::Ok) {
         ScriptParseResult result;
-        result.errors.push_back({0, "cannot be read (missing file or no permission)"});
+        result.errors.push_back(
+            {0, "cannot be read: " + engine::ReadFailureText(in, MAX_SCRIPT_BYTES)});
         return result;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return ParseScript(content.str());
+    return ParseScript(in.bytes);
 }
 
 std::string FormatScriptError(std::string_view source, const ScriptError& error) {

@@ -13,6 +13,7 @@
 // NAME, ELEMENT and FILE are the rest of the line (they may contain spaces).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,7 +37,11 @@ struct ScriptParseResult {
 
 ScriptParseResult ParseScript(std::string_view text);
 
-/// Reads and parses a script file. A file that cannot be read gives one error at line 0.
+/// Largest script file read (a recorded hour of play is a few MB).
+inline constexpr std::size_t MAX_SCRIPT_BYTES = 64 * 1024 * 1024;
+
+/// Reads and parses a script file. A file that cannot be read (missing, not a
+/// regular file, too large, no permission) gives one error at line 0.
 ScriptParseResult LoadScript(const std::filesystem::path& path);
 
 /// "SOURCE:LINE: REASON" (or "SOURCE: REASON" for line 0), as compilers print errors.

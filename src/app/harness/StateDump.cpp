@@ -1,11 +1,10 @@
 #include "app/harness/StateDump.h"
 
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
 
 namespace app::harness {
@@ -56,28 +55,8 @@ std::string FormatStateDump(const nlohmann::ordered_json& dump) {
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
                     const GuiDumpHook& gui) {
     const std::string text = FormatStateDump(BuildStateDump(engine, gui));
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            engine::log::Error("state dump: cannot write '{}'", path.string());
-            return false;
-        }
-        out << text;
-        out.flush();
-        if (!out) {
-            engine::log::Error("state dump: writing '{}' failed", path.string());
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        engine::log::Error("state dump: cannot write '{}': {}", path.string(), ec.message());
-        std::filesystem::remove(temp, ec);
+    if (const engine::WriteResult r = engine::WriteFileAtomically(path, text); !r) {
+        engine::log::Error("state dump: cannot write '{}': {}", path.string(), r.error);
         return false;
     }
     return true;

@@ -38,8 +38,9 @@ nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook&
 /// The dump as text: two-space indented, '\n' line ends, ending with a newline.
 std::string FormatStateDump(const nlohmann::ordered_json& dump);
 
-/// Writes the dump through a temporary file and a rename, so a reader never
-/// sees half a file. Returns false (and logs why) when it cannot be written.
+/// Writes the dump durably (engine/platform/AtomicFile.h), so a reader never sees
+/// half a file; a device or FIFO (/dev/stdout) is written into. Returns false (and
+/// logs why) when it cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
                     const GuiDumpHook& gui = {});
 

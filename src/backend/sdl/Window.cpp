@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "backend/sdl/EventTranslator.h"
@@ -43,6 +45,16 @@ std::optional<double> KernelProcessAge() {
     const double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9;
     const double age = now - static_cast<double>(startTicks) / static_cast<double>(ticks);
     return age >= 0 ? std::optional<double>(age) : std::nullopt;
+}
+
+// SDL falls back to drivers that draw nowhere when no window system answers; the
+// game would then run unseen for ever. They are only used when asked for by name.
+bool HasDisplay() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy" && !name.empty();
 }
 
 struct SdlWindow {
@@ -97,6 +109,10 @@ bool WindowLoop::Open() {
     const double openedAt = MillisecondsSinceProcessStart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log::Error("Window: SDL video could not start - {}", SDL_GetError());
+        return false;
+    }
+    if (!HasDisplay()) {
+        engine::log::Error("no display: run with --headless");
         return false;
     }
     Uint32 flags = 0;

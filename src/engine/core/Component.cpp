@@ -28,11 +28,11 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!VANTLE_CHECK(IsAlive() && object_ != nullptr,
-                      "StartRoutine: the host component was destroyed; start routines on a live "
-                      "component")) {
-        return {};
-    }
+    VANTLE_CHECK_OR_RETURN(
+        IsAlive() && object_ != nullptr,
+        "StartRoutine: the host component was destroyed; start routines on a live "
+        "component",
+        {});
     return GetEngine().Routines().Start(*this, std::move(routine));
 }
 

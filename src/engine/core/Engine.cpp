@@ -11,26 +11,6 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-void CallSafely(std::string_view where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::Exception("{}: {}", where, e.what());
-    } catch (...) {
-        log::Exception("{}: unknown exception", where);
-    }
-}
-
-void LogHookException(const Component& component, std::string_view hook) {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        log::Exception("{}.{}: {}", component.TypeName(), hook, e.what());
-    } catch (...) {
-        log::Exception("{}.{}: unknown exception", component.TypeName(), hook);
-    }
-}
-
 Engine::Engine(EngineConfig config) : random_(config.seed) {
     VANTLE_CHECK(g_current == nullptr, "Engine: only one engine may exist at a time");
     g_current = this;
@@ -147,13 +127,10 @@ void Engine::RunPhysicsSteps() {
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = active_[i];
             if (!c || !c->activeAndEnabled_ || !c->started_) continue;
-            try {
-                c->OnPhysicsStep();
-            } catch (const std::exception& e) {
-                log::Exception("{}.OnPhysicsStep: {}", c->TypeName(), e.what());
-            }
+            CallHook(*c, "OnPhysicsStep", [c] { c->OnPhysicsStep(); });
         }
-        for (EngineModule* m : modules_) m->PhysicsStep(*this, step);
+        for (EngineModule* m : modules_)
+            CallSafely("Physics step", [&] { m->PhysicsStep(*this, step); });
     }
     if (steps == maxSteps && clock_.physicsAccumulator >= step) clock_.physicsAccumulator = 0;
 }
@@ -170,12 +147,13 @@ void Engine::RunFrame(double realDeltaSeconds) {
     clock_.time += clock_.deltaTime;
 
     // 1. Input.
-    for (EngineModule* m : modules_) m->SampleInput(*this);
+    for (EngineModule* m : modules_) CallSafely("Input sampling", [&] { m->SampleInput(*this); });
     // 2. Physics, each step: step hooks, simulate, contacts.
     RunPendingStarts();
     RunPhysicsSteps();
     // 3. UI pointer events.
-    for (EngineModule* m : modules_) m->UiPointerEvents(*this);
+    for (EngineModule* m : modules_)
+        CallSafely("UI pointer events", [&] { m->UiPointerEvents(*this); });
     // 4. Before-first-frame hooks still due.
     RunPendingStarts();
     // 5. Frame hooks.
@@ -183,16 +161,12 @@ void Engine::RunFrame(double realDeltaSeconds) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = active_[i];
         if (!c || !c->activeAndEnabled_ || !c->started_) continue;
-        try {
-            c->OnFrame();
-        } catch (const std::exception& e) {
-            log::Exception("{}.OnFrame: {}", c->TypeName(), e.what());
-        }
+        CallHook(*c, "OnFrame", [c] { c->OnFrame(); });
     }
     // 6. Routines.
     routines_->ResumeFrameWaits();
     // 7. Layout and render.
-    for (EngineModule* m : modules_) m->Render(*this);
+    for (EngineModule* m : modules_) CallSafely("Render", [&] { m->Render(*this); });
     // 8. End-of-frame routines.
     routines_->ResumeEndOfFrame();
     // 9. Delayed and deferred destruction.

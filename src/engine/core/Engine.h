@@ -28,6 +28,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -116,23 +117,5 @@ class Engine {
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
 };
-
-/// Runs `fn` and logs (instead of letting escape) any exception, naming where it happened.
-void CallSafely(std::string_view where, const std::function<void()>& fn);
-
-/// Logs an exception that escaped `hook` of `component` ("<Type>.<hook>: <what>").
-void LogHookException(const Component& component, std::string_view hook);
-
-/// Runs one hook of a component; an exception is logged and the caller goes on.
-/// The hook's name is formatted only when something is thrown (hooks run on every
-/// activation, so the common path allocates nothing).
-template <class F>
-void CallHook(Component& component, std::string_view hook, F&& fn) {
-    try {
-        fn();
-    } catch (...) {
-        LogHookException(component, hook);
-    }
-}
 
 }  // namespace engine

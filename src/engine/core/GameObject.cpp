@@ -97,14 +97,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || destroyed_) return;
-    if (!VANTLE_CHECK(parent == nullptr || (parent != this && !parent->IsDescendantOf(*this)),
-                      "SetParent: an object cannot be moved under itself or its descendants")) {
-        return;
-    }
-    if (!VANTLE_CHECK(!isTemplate_ && (parent == nullptr || !parent->isTemplate_),
-                      "SetParent: templates and scene objects cannot be mixed; use Instantiate")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(
+        parent == nullptr || (parent != this && !parent->IsDescendantOf(*this)),
+        "SetParent: an object cannot be moved under itself or its descendants");
+    VANTLE_CHECK_OR_RETURN_VOID(
+        !isTemplate_ && (parent == nullptr || !parent->isTemplate_),
+        "SetParent: templates and scene objects cannot be mixed; use Instantiate");
     const Vec3 worldPos = Position();
     const float worldRot = Rotation();
     auto self = scene_->Detach(*this);

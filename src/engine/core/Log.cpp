@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -36,10 +37,20 @@ Registry& registry() {
     return r;
 }
 
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Line breaks are written as "\n" / "\r"; a line longer than MAX_LINE_BYTES is cut
+// (never inside a UTF-8 character) and ends with how many bytes of the message went.
 std::string OneLine(std::string_view message) {
     std::string out;
-    out.reserve(message.size());
-    for (char c : message) {
+    out.reserve(std::min(message.size(), log::MAX_LINE_BYTES) + 32);
+    std::size_t i = 0;
+    for (; i < message.size(); ++i) {
+        const char c = message[i];
+        const std::size_t width = (c == '\n' || c == '\r') ? 2 : 1;
+        if (out.size() + width > log::MAX_LINE_BYTES) break;
         if (c == '\n')
             out += "\\n";
         else if (c == '\r')
@@ -47,6 +58,12 @@ std::string OneLine(std::string_view message) {
         else
             out += c;
     }
+    if (i == message.size()) return out;
+    while (i > 0 && IsUtf8Continuation(message[i])) {
+        --i;
+        out.pop_back();  // continuation bytes are copied one for one
+    }
+    out += fmt::format(" ... ({} bytes cut)", message.size() - i);
     return out;
 }
 

@@ -1,7 +1,9 @@
 // Logging for the engine and everything above it.
 //
 // One call is one line: embedded line breaks are written as "\n" so that a
-// log file (and a test's captured lines) keep one message per line. Sinks are
+// log file (and a test's captured lines) keep one message per line. A line is
+// at most log::MAX_LINE_BYTES long: the rest of a longer message is cut and the
+// line ends with " ... (N bytes cut)". Sinks are
 // called synchronously on the calling thread, in registration order. The
 // default sink writes warnings and worse to stderr (and debug lines too when
 // verbose). Tests install a LogCapture to assert on exact lines.
@@ -13,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +36,9 @@ struct LogEntry {
 using LogSink = std::function<void(const LogEntry&)>;
 
 namespace log {
+/// Longest line written, before the note of what was cut.
+inline constexpr std::size_t MAX_LINE_BYTES = 4096;
+
 void Write(LogLevel level, std::string_view message);
 template <typename First, typename... Rest>
 void Write(LogLevel level, fmt::format_string<First, Rest...> format, First&& first,

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 
 namespace engine {
 
@@ -51,6 +52,10 @@ void EndTask(RoutineTask& task) {
         f->Abandon();
     }
 }
+
+std::string_view HostName(const RoutineTask& task) {
+    return task.host ? task.host->TypeName() : std::string_view("?");
+}
 }  // namespace
 
 void RoutineHandle::Stop() {
@@ -72,11 +77,11 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
-    if (!VANTLE_CHECK(host.IsAlive(),
-                      "StartRoutine: the host component was destroyed; start routines on a live "
-                      "component")) {
-        return {};
-    }
+    VANTLE_CHECK_OR_RETURN(
+        host.IsAlive(),
+        "StartRoutine: the host component was destroyed; start routines on a live "
+        "component",
+        {});
     if (!host.IsActiveAndEnabled()) {
         log::Error(
             "Routine not started: {} on \"{}\" is inactive; activate it before starting routines",
@@ -131,15 +136,12 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
         promise.wait = {};
         frame->handle.resume();
         if (frame->handle && frame->handle.done() && frame->handle.promise().error) {
-            std::string what = "unknown exception";
             try {
                 std::rethrow_exception(frame->handle.promise().error);
-            } catch (const std::exception& e) {
-                what = e.what();
             } catch (...) {
+                LogCaughtException(
+                    fmt::format("Routine on {} ended by an exception", HostName(*task)));
             }
-            const char* hostName = task->host ? task->host->TypeName().data() : "?";
-            log::Exception("Routine on {} ended by an exception: {}", hostName, what);
             Finish(*task);
             break;
         }
@@ -205,8 +207,9 @@ void RoutineScheduler::ResumeFrameWaits() {
         bool ready = false;
         try {
             ready = Ready(*t);
-        } catch (const std::exception& e) {
-            log::Exception("Routine wait condition threw: {}", e.what());
+        } catch (...) {
+            LogCaughtException(
+                fmt::format("Routine on {} ended by its wait condition", HostName(*t)));
             Finish(*t);
             continue;
         }

@@ -7,9 +7,8 @@ namespace engine {
 
 const Touch& Input::GetTouch(std::size_t index) const {
     static const Touch none{};
-    if (!VANTLE_CHECK(index < touches_.size(),
-                      "Input::GetTouch: index out of range; test TouchCount() first"))
-        return none;
+    VANTLE_CHECK_OR_RETURN(index < touches_.size(),
+                           "Input::GetTouch: index out of range; test TouchCount() first", none);
     return touches_[index];
 }
 

@@ -39,25 +39,39 @@ bool InputSystem::Source::Same(const Source& o) const {
     return false;
 }
 
-InputSystem::Source InputSystem::SourceOf(const InputEvent& event) {
+InputSystem::Source::Kind InputSystem::DeviceOf(InputEvent::Type type) {
     using T = InputEvent::Type;
-    switch (event.type) {
+    switch (type) {
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp:
         case T::TouchCancel:
-            return {Source::Kind::Finger, event.finger, {}};
+            return Source::Kind::Finger;
         case T::MouseDown:
         case T::MouseMove:
         case T::MouseUp:
-            return {Source::Kind::Mouse, 0, {}};
+            return Source::Kind::Mouse;
         case T::KeyDown:
         case T::KeyUp:
-            return {Source::Kind::Key, 0, std::string(CanonicalKeyName(event.key))};
+            return Source::Kind::Key;
         case T::TextInput:
-            return {Source::Kind::Text, 0, {}};
+            return Source::Kind::Text;
     }
-    return {Source::Kind::Mouse, 0, {}};
+    return Source::Kind::Mouse;
+}
+
+InputSystem::Source InputSystem::SourceOf(const InputEvent& event) {
+    const Source::Kind kind = DeviceOf(event.type);
+    switch (kind) {
+        case Source::Kind::Finger:
+            return {kind, event.finger, {}};
+        case Source::Kind::Key:
+            return {kind, 0, std::string(CanonicalKeyName(event.key))};
+        case Source::Kind::Mouse:
+        case Source::Kind::Text:
+            break;
+    }
+    return {kind, 0, {}};
 }
 
 void InputSystem::ReleaseAll() {
@@ -147,21 +161,14 @@ void InputSystem::SampleInput(Engine&) {
 }
 
 bool InputSystem::Apply(const InputEvent& event) {
-    using T = InputEvent::Type;
-    switch (event.type) {
-        case T::TouchDown:
-        case T::TouchMove:
-        case T::TouchUp:
-        case T::TouchCancel:
+    switch (DeviceOf(event.type)) {
+        case Source::Kind::Finger:
             return ApplyTouch(event);
-        case T::MouseDown:
-        case T::MouseMove:
-        case T::MouseUp:
+        case Source::Kind::Mouse:
             return ApplyMouse(event);
-        case T::KeyDown:
-        case T::KeyUp:
+        case Source::Kind::Key:
             return ApplyKey(event);
-        case T::TextInput:
+        case Source::Kind::Text:
             state_.typedText_ += event.key;
             return true;
     }

@@ -53,6 +53,8 @@ class InputSystem : public EngineModule {
         std::string key;  // canonical name
         bool Same(const Source& o) const;
     };
+    /// The device an event of this type comes from.
+    static Source::Kind DeviceOf(InputEvent::Type type);
     static Source SourceOf(const InputEvent& event);
     /// Applies the event; false when it must wait for the next frame.
     bool Apply(const InputEvent& event);

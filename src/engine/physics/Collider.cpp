@@ -52,10 +52,9 @@ void Collider::SetOffset(Vec2 offset) {
 }
 
 void Collider::SetDensity(float density) {
-    if (!VANTLE_CHECK(std::isfinite(density) && density >= 0,
-                      "Collider::SetDensity: density must be a finite value of 0 or more")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(
+        std::isfinite(density) && density >= 0,
+        "Collider::SetDensity: density must be a finite value of 0 or more");
     density_ = density;
     if (world_) world_->ShapeMaterialChanged(*this);
 }

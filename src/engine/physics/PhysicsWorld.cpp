@@ -476,17 +476,21 @@ void PhysicsWorld::AttachShape(Collider& c) {
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
 }
 
+void PhysicsWorld::ReleaseFixture(Collider& c) {
+    if (!c.fixture_) return;
+    c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    ApplyMassRule(c.attached_);
+    c.fixture_ = nullptr;
+    // A new generation: contacts still queued for this slot no longer resolve to it.
+    ShapeSlot& s = slots_[c.slot_];
+    s.collider = nullptr;
+    s.generation++;
+    freeSlots_.push_back(c.slot_);
+    c.slot_ = 0;
+}
+
 void PhysicsWorld::DetachShape(Collider& c) {
-    if (c.fixture_) {
-        c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-        ApplyMassRule(c.attached_);
-        c.fixture_ = nullptr;
-        ShapeSlot& s = slots_[c.slot_];
-        s.collider = nullptr;
-        s.generation++;
-        freeSlots_.push_back(c.slot_);
-        c.slot_ = 0;
-    }
+    ReleaseFixture(c);
     if (c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
@@ -505,16 +509,7 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
     GameObject& bodyObject = c.attached_ ? c.attached_->Object() : c.Object();
     ShapeGeometry g;
     if (!BuildFixtureShape(c, bodyObject, g)) {
-        if (c.fixture_) {  // degenerate now: out of the simulation, still watched
-            c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-            ApplyMassRule(c.attached_);
-            c.fixture_ = nullptr;
-            ShapeSlot& s = slots_[c.slot_];
-            s.collider = nullptr;
-            s.generation++;
-            freeSlots_.push_back(c.slot_);
-            c.slot_ = 0;
-        }
+        ReleaseFixture(c);  // degenerate now: out of the simulation, still watched
         return;
     }
     if (!c.fixture_) {  // was degenerate: attach afresh
@@ -713,11 +708,9 @@ Collider* PhysicsWorld::Resolve(std::uint32_t slot, std::uint32_t generation) co
 
 void PhysicsWorld::Dispatch() {
     if (queue_.empty()) return;
-    if (!VANTLE_CHECK(!inDispatch_,
-                      "PhysicsWorld: a physics step was run from a contact handler; "
-                      "contacts are dispatched after the step")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(!inDispatch_,
+                                "PhysicsWorld: a physics step was run from a contact handler; "
+                                "contacts are dispatched after the step");
     dispatching_.swap(queue_);
     queue_.clear();
     if (stats_.subSteps > 1) {
@@ -771,18 +764,10 @@ void PhysicsWorld::Deliver(const QueuedEvent& e, bool sideA) {
         // A handler may take the receiver out: the rest of its components hear nothing more.
         if (Resolve(slot, generation) != own || !receiver.ActiveInHierarchy()) break;
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        try {
-            if (e.trigger)
-                c->OnTriggerBegin(contact);
-            else
-                c->OnContactBegin(contact);
-        } catch (const std::exception& ex) {
-            log::Exception("{}.{}: {}", c->TypeName(),
-                           e.trigger ? "OnTriggerBegin" : "OnContactBegin", ex.what());
-        } catch (...) {
-            log::Exception("{}.{}: unknown exception", c->TypeName(),
-                           e.trigger ? "OnTriggerBegin" : "OnContactBegin");
-        }
+        if (e.trigger)
+            CallHook(*c, "OnTriggerBegin", [&] { c->OnTriggerBegin(contact); });
+        else
+            CallHook(*c, "OnContactBegin", [&] { c->OnContactBegin(contact); });
     }
     stats_.eventsDelivered++;
 }

@@ -119,6 +119,9 @@ class PhysicsWorld : public EngineModule {
     void AttachShapesOf(Rigidbody2D& body);
     void AttachShape(Collider& shape);
     void DetachShape(Collider& shape);
+    /// Takes the shape's fixture out of the simulation and frees its slot; the shape
+    /// stays registered (nothing happens when it has no fixture).
+    void ReleaseFixture(Collider& shape);
     bool BuildFixtureShape(Collider& shape, GameObject& bodyObject, ShapeGeometry& out);
     void UpdateShapeInPlace(Collider& shape);
     int PlacementKey(const Collider& shape, const GameObject& bodyObject, float* key) const;

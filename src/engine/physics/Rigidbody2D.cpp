@@ -217,10 +217,8 @@ float Rigidbody2D::Mass() const {
 }
 
 void Rigidbody2D::SetMass(float kilograms) {
-    if (!VANTLE_CHECK(std::isfinite(kilograms) && kilograms > 0,
-                      "Rigidbody2D::SetMass: the mass must be a finite value above 0")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(std::isfinite(kilograms) && kilograms > 0,
+                                "Rigidbody2D::SetMass: the mass must be a finite value above 0");
     mass_ = kilograms;
     if (body_) {
         body_->ResetMassData();
@@ -244,10 +242,9 @@ float Rigidbody2D::Inertia() const {
 }
 
 void Rigidbody2D::SetInertia(float inertia) {
-    if (!VANTLE_CHECK(std::isfinite(inertia) && inertia >= 0,
-                      "Rigidbody2D::SetInertia: inertia must be a finite value of 0 or more")) {
-        return;
-    }
+    VANTLE_CHECK_OR_RETURN_VOID(
+        std::isfinite(inertia) && inertia >= 0,
+        "Rigidbody2D::SetInertia: inertia must be a finite value of 0 or more");
     if (type_ != BodyType2D::Dynamic) return;
     if (!body_) {
         pendingInertia_ = inertia;

@@ -4,14 +4,13 @@
 
 #include <fmt/format.h>
 #include <array>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 
 namespace engine {
 
@@ -49,11 +48,9 @@ std::string NewDeviceId() {
 #endif
 std::string ReadOrCreateDeviceId(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "device-id";
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text;
-        std::getline(in, text);
+    const ReadResult in = ReadFileLimited(file, 4096);
+    if (in.status != ReadStatus::Missing) {
+        const std::string text = in.bytes.substr(0, in.bytes.find('\n'));
         if (IsDeviceId(text)) return text;
         log::Error("The device identifier file {} is damaged; a new identifier is made",
                    file.string());

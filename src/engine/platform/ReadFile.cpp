@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -30,13 +31,59 @@ class Fd {
     int fd_;
 };
 
+struct Fault {
+    std::filesystem::path path;
+    int error;
+};
+std::optional<Fault> g_fault;  // main thread only, like every file access
+
+ReadStatus StatusOfOpenError(int e) {
+    switch (e) {
+        case ENOENT:
+            return ReadStatus::Missing;
+        case EACCES:
+        case EPERM:
+            return ReadStatus::Denied;
+        default:
+            return ReadStatus::Failed;
+    }
+}
+
 }  // namespace
+
+ScopedReadFault::ScopedReadFault(std::filesystem::path path, int error) {
+    g_fault = Fault{std::move(path), error};
+}
+ScopedReadFault::~ScopedReadFault() {
+    g_fault.reset();
+}
+
+std::string ReadFailureText(const ReadResult& result, std::size_t maxBytes) {
+    switch (result.status) {
+        case ReadStatus::Ok:
+            return {};
+        case ReadStatus::Missing:
+            return "no such file";
+        case ReadStatus::TooLarge:
+            return std::to_string(result.size) + " bytes is over the " + std::to_string(maxBytes) +
+                   "-byte limit";
+        case ReadStatus::Failed:
+        case ReadStatus::NotRegular:
+        case ReadStatus::Denied:
+            break;
+    }
+    return result.error;
+}
 
 ReadResult ReadFileLimited(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadResult r;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a FIFO for reading waits for a writer; without blocking it returns at
+    // once, and the type check below refuses it before anything is read.
+    const bool injected = g_fault && g_fault->path == path;
+    if (injected) errno = g_fault->error;
+    Fd fd(injected ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        r.status = StatusOfOpenError(errno);
         r.error = Errno(errno);
         return r;
     }
@@ -47,8 +94,14 @@ ReadResult ReadFileLimited(const std::filesystem::path& path, std::size_t maxByt
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
+        r.status = ReadStatus::NotRegular;
+        r.error = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return r;
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         r.status = ReadStatus::Failed;
-        r.error = "not a regular file";
+        r.error = Errno(errno);
         return r;
     }
     r.size = static_cast<std::uintmax_t>(st.st_size);

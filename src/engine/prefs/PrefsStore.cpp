@@ -1,16 +1,17 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeCall.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
+#include "engine/platform/DamagedFileName.h"
 
 namespace engine {
 
@@ -55,7 +56,13 @@ std::string_view PrefsStore::TypeName(ValueType type) {
 }
 
 PrefsStore::~PrefsStore() {
-    if (IsOpen() && dirty_) Save();
+    if (!IsOpen() || !dirty_) return;
+    // Save catches and logs its own failures; only a log sink failing on that very
+    // line could still throw, and a destructor must not.
+    try {
+        Save();
+    } catch (...) {
+    }
 }
 
 void PrefsStore::Open(std::filesystem::path file) {
@@ -65,17 +72,29 @@ void PrefsStore::Open(std::filesystem::path file) {
     writable_ = true;
     file_ = std::move(file);
 
-    std::error_code ec;
-    if (!std::filesystem::exists(*file_, ec)) return;  // first run: an empty store
-    std::ifstream in(*file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        SetAside("it cannot be read");
-        return;
+    const ReadResult in = ReadFileLimited(*file_, MAX_FILE_BYTES);
+    switch (in.status) {
+        case ReadStatus::Missing:
+            return;  // first run: an empty store
+        case ReadStatus::Denied:
+        case ReadStatus::NotRegular:
+            // Not damage: the file may be fine. Leave it where it is and never write over it.
+            writable_ = false;
+            notSaved_ = fmt::format("{} could not be opened ({})", file_->string(), in.error);
+            log::Error(
+                "Preferences file {} cannot be opened ({}); it is left as it is, and preferences "
+                "start empty and are not saved this run",
+                file_->string(), in.error);
+            return;
+        case ReadStatus::TooLarge:
+        case ReadStatus::Failed:
+            SetAside(fmt::format("it cannot be read: {}", ReadFailureText(in, MAX_FILE_BYTES)));
+            return;
+        case ReadStatus::Ok:
+            break;
     }
     std::string error;
-    if (!LoadText(text.str(), error)) SetAside(error);
+    if (!LoadText(in.bytes, error)) SetAside(error);
 }
 
 bool PrefsStore::LoadText(std::string_view text, std::string& error) {
@@ -122,18 +141,15 @@ bool PrefsStore::Parse(std::string_view text, std::string& error) {
 }
 
 void PrefsStore::SetAside(std::string_view reason) {
-    const auto stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
-    std::filesystem::path aside = *file_;
-    aside += ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = *file_;
-        aside += fmt::format(".damaged-{}-{}", stamp, n);
-    }
+    const std::time_t now = std::time(nullptr);
+    std::filesystem::path aside = DamagedFileName(*file_, now);
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = DamagedFileName(*file_, now, n);
     std::error_code ec;
     std::filesystem::rename(*file_, aside, ec);
     if (ec) {
         // Never overwrite a file we could neither read nor keep.
         writable_ = false;
+        notSaved_ = fmt::format("{} is damaged and was kept in place", file_->string());
         log::Error(
             "Preferences file {} is damaged ({}) and cannot be moved aside ({}); starting with "
             "empty preferences that will not be saved",
@@ -218,9 +234,19 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+    try {
+        return WriteFile();
+    } catch (...) {
+        // The write is all or nothing: the previous file is still in place.
+        LogCaughtException("Preferences not saved");
+        return false;
+    }
+}
+
+bool PrefsStore::WriteFile() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error("Preferences not saved: {} is damaged and was kept in place", file_->string());
+        log::Error("Preferences not saved: {}", notSaved_);
         return false;
     }
     nlohmann::json values = nlohmann::json::object();

@@ -11,15 +11,20 @@
 // key as the wrong type (an int asked of a float) gives the default and logs an
 // error naming the key and both types, once per key until it is written again.
 //
-// A file that cannot be read as a preferences file is moved aside to
+// A file that cannot be read as a preferences file (including one larger than
+// MAX_FILE_BYTES, refused before it is read) is moved aside to
 // "<file>.damaged-<time>" (kept for inspection, never deleted), the error is
 // logged, and the store starts empty. A missing file is simply an empty store.
+// A file that may not be opened (no permission) or is not a regular file (a
+// FIFO) is not damaged: it is left where it is, the error is logged, and the
+// store starts empty and is not saved this run.
 //
 // One store per engine: engine.Service<engine::PrefsStore>(), opened by the app
 // (or on first use by the preferences front) at AppFolders::PrefsFile(). Before
 // Open it works in memory and saving does nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -33,11 +38,14 @@ namespace engine {
 
 class PrefsStore {
   public:
+    /// Largest preferences file read (a real one is a few hundred bytes).
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     enum class ValueType { Int, Float, String };
     using Value = std::variant<std::int32_t, float, std::string>;
 
     PrefsStore() = default;
-    /// Saves unsaved changes (as at quit).
+    /// Saves unsaved changes (as at quit). Never throws: a failed save is logged and
+    /// the previous file stays.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -64,7 +72,8 @@ class PrefsStore {
     std::size_t Count() const { return values_.size(); }
 
     /// Writes the store to its file now. False (with the error logged) when the write
-    /// failed; the changes are kept and written by the next save.
+    /// failed or threw; the previous file stays, the changes are kept and written by
+    /// the next save.
     bool Save();
     /// Saves only when something changed since the last successful save.
     bool Flush();
@@ -84,11 +93,13 @@ class PrefsStore {
     void Changed(std::string_view key);
     bool Parse(std::string_view text, std::string& error);
     void SetAside(std::string_view reason);
+    bool WriteFile();
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;
     bool dirty_ = false;
-    bool writable_ = true;  // false when a damaged file could not be moved aside
+    bool writable_ = true;  // false when the file could not be opened or moved aside
+    std::string notSaved_;  // why, when not writable
     mutable std::set<std::string, std::less<>> typeErrorsReported_;
 };
 

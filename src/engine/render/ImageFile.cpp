@@ -4,10 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <limits>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -16,14 +17,62 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// An SDL stream that collects what is written to it in a string.
+class MemoryWriter {
+  public:
+    MemoryWriter() : rw_(SDL_AllocRW()) {
+        if (!rw_) return;
+        rw_->type = SDL_RWOPS_UNKNOWN;
+        rw_->hidden.unknown.data1 = this;
+        rw_->size = [](SDL_RWops* rw) -> Sint64 {
+            return static_cast<Sint64>(Self(rw).bytes_.size());
+        };
+        rw_->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+            MemoryWriter& self = Self(rw);
+            const Sint64 base = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(self.at_)
+                                                        : static_cast<Sint64>(self.bytes_.size());
+            if (base + offset < 0) return SDL_SetError("seek before the start");
+            self.at_ = static_cast<std::size_t>(base + offset);
+            return static_cast<Sint64>(self.at_);
+        };
+        rw_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw_->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+            MemoryWriter& self = Self(rw);
+            const std::size_t n = size * count;
+            if (self.bytes_.size() < self.at_ + n) self.bytes_.resize(self.at_ + n);
+            std::memcpy(self.bytes_.data() + self.at_, data, n);
+            self.at_ += n;
+            return count;
+        };
+        rw_->close = [](SDL_RWops*) { return 0; };
+    }
+    ~MemoryWriter() {
+        if (rw_) SDL_FreeRW(rw_);
+    }
+    MemoryWriter(const MemoryWriter&) = delete;
+    MemoryWriter& operator=(const MemoryWriter&) = delete;
+
+    SDL_RWops* Stream() const { return rw_; }
+    const std::string& Bytes() const { return bytes_; }
+
+  private:
+    static MemoryWriter& Self(SDL_RWops* rw) {
+        return *static_cast<MemoryWriter*>(rw->hidden.unknown.data1);
+    }
+
+    SDL_RWops* rw_;
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace
 
-std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return std::nullopt;
-    }
+namespace {
+
+/// An RGBA32 image of whatever `loaded` holds.
+std::optional<Image> ToRgbaImage(SurfacePtr loaded, std::string* error) {
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         if (error) *error = SDL_GetError();
@@ -38,6 +87,31 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error) 
                     static_cast<std::size_t>(image.Pitch()));
     SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> LoadImageFile(const std::string& path, std::string* error) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return ToRgbaImage(std::move(loaded), error);
+}
+
+std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = "too large to be a picture";
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    return ToRgbaImage(std::move(loaded), error);
 }
 
 bool SavePng(const Image& image, const std::string& path) {
@@ -55,18 +129,13 @@ bool SavePng(const Image& image, const std::string& path) {
         log::Error("SavePng: {} - {}", path, SDL_GetError());
         return false;
     }
-    const std::string temp = path + ".part";
-    if (IMG_SavePNG(surface.get(), temp.c_str()) != 0) {
+    MemoryWriter png;
+    if (!png.Stream() || IMG_SavePNG_RW(surface.get(), png.Stream(), 0) != 0) {
         log::Error("SavePng: {} - {}", path, IMG_GetError());
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        log::Error("SavePng: {} - {}", path, ec.message());
-        std::filesystem::remove(temp, ec);
+    if (const WriteResult r = WriteFileAtomically(path, png.Bytes()); !r) {
+        log::Error("SavePng: {}", r.error);
         return false;
     }
     return true;

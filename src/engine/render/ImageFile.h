@@ -3,12 +3,14 @@
 // Loading gives an RGBA32 image whatever the file's own format. Saving writes
 // the image's own format: an RGB24 image becomes a 24-bit RGB PNG without
 // alpha (the screenshot and score-picture format), an RGBA32 image a 32-bit
-// PNG. The file is written beside its final name and then renamed over it, so
-// a reader never sees half a file and an earlier file is replaced whole.
+// PNG. The PNG is encoded in memory and written durably (AtomicFile.h): a
+// reader never sees half a file, an earlier file is replaced whole, and a
+// device or FIFO named as the file is written into rather than replaced.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Image.h"
 
@@ -16,6 +18,10 @@ namespace engine {
 
 /// The image in `path`, or none (with the reason in `error` when given).
 std::optional<Image> LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+/// The image whose file contents are `bytes` (PNG, JPEG ... as LoadImageFile reads
+/// them), or none (with the reason in `error` when given).
+std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error = nullptr);
 
 /// Writes `image` as PNG to `path`. Returns false (and logs why) on failure.
 bool SavePng(const Image& image, const std::string& path);

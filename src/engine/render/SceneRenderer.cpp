@@ -296,7 +296,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     const std::uint32_t mask = camera.CullingMask();
     for (Renderer* r : renderers_) {
         if (!(mask & (1u << r->Layer()))) continue;
-        CallSafely(fmt::format("{}.Draw", r->TypeName()), [&] { r->Draw(context, view); });
+        CallHook(*r, "Draw", [&] { r->Draw(context, view); });
         stats_.renderers++;
     }
     if (!worldUi_.empty()) {
@@ -314,7 +314,7 @@ void SceneRenderer::DrawUiGraphic(UiGraphic& graphic, DrawContext& context) {
     if (alpha <= 0) return;
     const Color t = graphic.StateTint();
     context.SetTint({t.r, t.g, t.b, t.a * alpha});
-    CallSafely(fmt::format("{}.DrawUi", graphic.TypeName()), [&] { graphic.DrawUi(context); });
+    CallHook(graphic, "DrawUi", [&] { graphic.DrawUi(context); });
     stats_.uiGraphics++;
 }
 

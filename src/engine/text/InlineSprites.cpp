@@ -94,10 +94,12 @@ const Bitmap* InlineSprites::Cell(std::string_view sheet, int index) {
     if (cells && index >= 0 && static_cast<std::size_t>(index) < cells->cells.size())
         return &cells->cells[static_cast<std::size_t>(index)];
     std::string key = fmt::format("{0}#{1}", sheet, index);
-    if (!reported_[key])
-        log::Warning(cells
-                         ? fmt::format("Text - sprite sheet \"{0}\" has no cell {1}", sheet, index)
-                         : fmt::format("Text - sprite sheet \"{0}\" not found", sheet));
+    if (!reported_[key]) {
+        if (cells)
+            log::Warning("Text - sprite sheet \"{0}\" has no cell {1}", sheet, index);
+        else
+            log::Warning("Text - sprite sheet \"{0}\" not found", sheet);
+    }
     reported_[key] = true;
     return nullptr;
 }

@@ -35,7 +35,7 @@ int HexDigit(char c) {
 }
 
 struct Tag {
-    enum class Kind { ColorOpen, ColorClose, Sprite, LineBreak };
+    enum class Kind { ColorOpen, ColorClose, Sprite, LineBreak, LessThan };
     Kind kind;
     Color color;
     std::string sheet;
@@ -49,6 +49,7 @@ std::optional<Tag> ParseTag(std::string_view body) {
     if (lower == "br" || lower == "br/" || lower == "br /")
         return Tag{Tag::Kind::LineBreak, {}, {}, 0};
     if (lower == "/color") return Tag{Tag::Kind::ColorClose, {}, {}, 0};
+    if (lower == "lt") return Tag{Tag::Kind::LessThan, {}, {}, 0};
     if (lower.starts_with("color=")) {
         auto color = ParseColor(Unquote(b.substr(6)));
         if (!color) return std::nullopt;
@@ -184,6 +185,9 @@ std::vector<RichRun> ParseRichText(std::string_view markup) {
                         case Tag::Kind::LineBreak:
                             addBreak();
                             break;
+                        case Tag::Kind::LessThan:
+                            addText("<");
+                            break;
                         case Tag::Kind::ColorOpen:
                             colors.push_back(tag->color);
                             break;
@@ -222,6 +226,18 @@ std::string PlainText(const std::vector<RichRun>& runs) {
             out += r.text;
         else if (r.kind == RichRun::Kind::LineBreak)
             out += '\n';
+    }
+    return out;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
     }
     return out;
 }

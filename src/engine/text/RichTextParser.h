@@ -5,6 +5,7 @@
 //   <sprite="gc_gui" index=0>        an inline icon: cell `index` of the named sprite
 //   <sprite=gc_gui index=0>          sheet (quotes optional; index defaults to 0)
 //   <br>, "\n"                       a line break
+//   <lt>                             a literal "<" (EscapeMarkup writes it)
 //
 // Anything that is not one of these tags exactly (an unknown tag, a bad colour,
 // a "<" that never closes, a stray "</color>") is kept as plain text, so a bad
@@ -39,5 +40,9 @@ std::optional<Color> ParseColor(std::string_view value);
 
 /// The text without any tags (what a reader sees), line breaks as "\n".
 std::string PlainText(const std::vector<RichRun>& runs);
+
+/// `text` as markup that shows it literally: every "<" becomes <lt>, so text from outside
+/// (typed lines, values from files) can never open a colour run or name a sprite sheet.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace engine::text

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 
@@ -89,21 +90,26 @@ void InputField::OnPointerClick(const PointerEventData&) {
 
 void InputField::OnFrame() {
     if (focused_ && !Reacts()) focused_ = false;
-    if (focused_) {
-        const Input& input = GetEngine().Service<Input>();
-        std::string edited = text_;
-        edited += input.TypedText();
-        if (input.GetKeyDown("Backspace")) RemoveLastCharacter(edited);
-        SetText(std::move(edited));
-        if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) {
-            focused_ = false;
-            ShowText();
-            const std::string submitted = text_;
-            onSubmit_.Invoke(submitted);
-            return;
-        }
-    }
+    TakeFrameInput();
     ShowText();
+}
+
+void InputField::TakeFrameInput() {
+    const std::uint64_t frame = GetEngine().Clock().frameCount + 1;
+    if (!focused_ || takenFrame_ == frame) return;
+    takenFrame_ = frame;
+    const Input& input = GetEngine().Service<Input>();
+    std::string edited = text_;
+    for (char c : input.TypedText())
+        if (rejected_.find(c) == std::string::npos) edited += c;
+    if (input.GetKeyDown("Backspace")) RemoveLastCharacter(edited);
+    SetText(std::move(edited));
+    if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) {
+        focused_ = false;
+        ShowText();
+        const std::string submitted = text_;
+        onSubmit_.Invoke(submitted);
+    }
 }
 
 void InputField::ShowText() {
@@ -111,7 +117,8 @@ void InputField::ShowText() {
     if (UiText* placeholder = placeholder_.Get()) placeholder->SetEnabled(empty && !focused_);
     UiText* shown = TextComponent();
     if (!shown) return;
-    std::string text = text_;
+    // Typed text is shown as typed: markup in it must not colour it or name a sprite sheet.
+    std::string text = text::EscapeMarkup(text_);
     if (focused_) {
         // A caret that blinks twice a second, on real time so a paused game still shows it.
         const double t = GetEngine().Clock().unscaledTime;

@@ -98,7 +98,7 @@ void UiEventSystem::Send(GameObject* receiver, Handler handler, const char* name
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         auto* h = dynamic_cast<PointerHandler*>(c);
-        CallSafely(fmt::format("{}.{}", c->TypeName(), name), [&] { (h->*handler)(data); });
+        CallHook(*c, name, [&] { (h->*handler)(data); });
     }
 }
 

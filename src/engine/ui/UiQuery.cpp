@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiText.h"
 
 namespace engine {
 
@@ -104,6 +106,10 @@ std::optional<UiElementInfo> DescribeUiElement(GameObject& o) {
     info.interactable = info.visible && CanvasGroup::EffectiveInteractable(o) &&
                         CanvasGroup::EffectiveBlocksPointer(o) && ControlInteractable(o);
     info.rect = ScreenRectOf(*rt).value_or(PixelRect{});
+    if (const auto* field = o.GetComponent<InputField>())
+        info.text = field->GetText();
+    else if (const auto* label = o.GetComponent<UiText>())
+        info.text = text::PlainText(text::ParseRichText(label->GetText()));
     return info;
 }
 

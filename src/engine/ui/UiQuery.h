@@ -36,6 +36,9 @@ struct UiElementInfo {
     /// engine's controls: Button, Slider, InputField) the control itself interactable.
     bool interactable = false;
     PixelRect rect{};
+    /// What it shows as text: an input field's text, else what its UiText reads as (markup
+    /// removed, line breaks as "\n"); none for an object with neither.
+    std::optional<std::string> text;
 };
 
 /// The rectangle on screen (see the header); none under a world-space canvas without a

@@ -8,7 +8,7 @@
 #include "content/TextUtils.h"
 #include "engine/json/FieldJson.h"
 #include "meta/achievements/AchievementInterpreter.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

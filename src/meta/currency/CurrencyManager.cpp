@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

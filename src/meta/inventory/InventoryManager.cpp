@@ -10,7 +10,7 @@
 #include "gui/GuiManager.h"
 #include "meta/currency/CurrencyManager.h"
 #include "meta/inventory/ItemSetNames.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "utils/TimeUtils.h"

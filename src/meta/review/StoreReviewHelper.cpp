@@ -9,7 +9,7 @@
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/keys/ApiKeyManager.h"
 #include "utils/TimeUtils.h"
 

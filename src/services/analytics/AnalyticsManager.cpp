@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "services/console/ConsoleManager.h"
+
 namespace ZUM::Managers {
 
 using Services::Analytics::AnalyticsEvents;
@@ -57,10 +59,9 @@ void AnalyticsManager::ForEachWrapper(std::string_view operation,
 }
 
 AnalyticsManager& AnalyticsManager::AddAnalyticsSDK(std::unique_ptr<SdkWrapper> sdk) {
-    if (VANTLE_CHECK(sdk != nullptr,
-                     "AnalyticsManager::AddAnalyticsSDK: pass a wrapper, not null")) {
-        sdkWrappers.push_back(std::move(sdk));
-    }
+    VANTLE_CHECK_OR_RETURN(sdk != nullptr,
+                           "AnalyticsManager::AddAnalyticsSDK: pass a wrapper, not null", *this);
+    sdkWrappers.push_back(std::move(sdk));
     return *this;
 }
 
@@ -124,9 +125,10 @@ void AnalyticsManager::NotifyException(std::string_view message, std::string_vie
 }
 
 void AnalyticsManager::LogToConsole(std::string_view message) {
-    // The developer console accepts these lines but keeps none; the debug log is
-    // where a developer can read them.
-    engine::log::Debug(std::string(CONSOLE_PREFIX) + std::string(message));
+    // The debug log keeps every line; the developer console shows them while it exists.
+    const std::string line = std::string(CONSOLE_PREFIX) + std::string(message);
+    engine::log::Debug(line);
+    ConsoleManager::Log(line);
 }
 
 void AnalyticsManager::OnApplicationPause(bool paused) {

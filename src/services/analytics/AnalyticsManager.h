@@ -71,7 +71,7 @@ class AnalyticsManager : public Manager<AnalyticsManager> {
     static void NotifyException(const std::exception& e, std::string_view context = {});
     static void NotifyException(std::string_view message, std::string_view context,
                                 engine::LogLevel type);
-    /// CONSOLE_PREFIX + message to the developer console.
+    /// CONSOLE_PREFIX + message to the debug log and to the developer console.
     static void LogToConsole(std::string_view message);
 
     void OnApplicationPause(bool paused) override;

@@ -161,7 +161,7 @@ TEST(ScriptParser, MissingFileIsOneErrorAtLineZero) {
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0].line, 0);
     EXPECT_EQ(FormatScriptError("script.txt", result.errors[0]),
-              "script.txt: cannot be read (missing file or no permission)");
+              "script.txt: cannot be read: no such file");
 }
 
 TEST(ScriptFormat, EveryInputEventReadsBackAsTheSameEvent) {

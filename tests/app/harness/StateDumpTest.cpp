@@ -5,6 +5,7 @@
 #include "app/AppTestSupport.h"
 #include "app/Run.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
 
 namespace app::harness {
@@ -94,7 +95,7 @@ TEST(StateDump, WriteReportsAFolderThatDoesNotExist) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "state dump: cannot write"), 1);
     EXPECT_TRUE(WriteStateDump(e, folder / "dump.json"));
     EXPECT_EQ(nlohmann::json::parse(apptest::ReadFile(folder / "dump.json"))["frame"], 0);
-    EXPECT_FALSE(std::filesystem::exists(folder / "dump.json.tmp"));
+    EXPECT_TRUE(engine::AtomicTempFiles(folder / "dump.json").empty());
 }
 
 /// Runs the test scene headless in-process and returns the dump's text.

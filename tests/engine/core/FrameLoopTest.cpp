@@ -60,6 +60,25 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
                           "render", "end-of-frame routine"}));
 }
 
+// A module whose simulation throws something that is not a std::exception.
+class ThrowingPhysicsModule : public RecordingModule {
+  public:
+    using RecordingModule::RecordingModule;
+    void PhysicsStep(engine::Engine&, float) override { throw 42; }
+};
+
+TEST_F(FrameLoopTest, AThrowFromThePhysicsStepIsLoggedAndTheFrameGoesOn) {
+    Journal& j = journal;
+    ThrowingPhysicsModule module(j);
+    engine.AddModule(module);
+    engine.Settings().fixedDeltaTime = 1.0f / 60;
+    scene.Load();
+    engine::LogCapture log;
+    Frames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Physics step: unknown exception"), 2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "render"), 2);
+}
+
 TEST_F(FrameLoopTest, PhysicsStepsFollowTheAccumulatorAndStopAtTimeScaleOrStepZero) {
     Journal& j = journal;
     auto& o = scene.CreateObject("O");

@@ -143,6 +143,39 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheLoopGoesOn) {
     EXPECT_EQ(log.Count(engine::LogLevel::Exception, "Recorder.OnFrame: boom"), 3);
 }
 
+// Anything thrown, not only a std::exception, stays inside the hook that threw it.
+struct ThrownFromHook {
+    const char* hook;
+    const char* logLine;
+};
+
+class HookThrowsAnythingTest : public LifecycleTest,
+                               public ::testing::WithParamInterface<ThrownFromHook> {};
+
+TEST_P(HookThrowsAnythingTest, ANonStandardThrowIsLoggedAndTheLoopGoesOn) {
+    Journal& j = journal;
+    engine.Settings().fixedDeltaTime = 1.0f / 60;  // one physics step per frame
+    auto& o = scene.CreateObject("O");
+    AddRecorder(
+        o, j, "R",
+        [hook = std::string(GetParam().hook)](testing_support::Recorder&, const std::string& h) {
+            if (h == hook) throw 42;
+        });
+    AddRecorder(o, j, "Next");
+    scene.Load();
+    engine::LogCapture log;
+    Frames(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, GetParam().logLine), 3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Next.frame"), 3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Next.step"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, HookThrowsAnythingTest,
+    ::testing::Values(ThrownFromHook{"frame", "Recorder.OnFrame: unknown exception"},
+                      ThrownFromHook{"step", "Recorder.OnPhysicsStep: unknown exception"}),
+    [](const auto& param) { return std::string(param.param.hook); });
+
 TEST_F(LifecycleTest, MessagesReachEveryComponentThatAnswersThem) {
     Journal& j = journal;
     auto& o = scene.CreateObject("O");

@@ -188,23 +188,45 @@ TEST_F(RoutineTest, DestroyingTheHostEndsItsRoutinesAndHandlesStaySafe) {
     h.Stop();
 }
 
-engine::Routine Throws(int& steps) {
-    ++steps;
+engine::Routine StepThrowsAStandardException(int& after) {
     co_await engine::NextFrame{};
     throw std::runtime_error("bad step");
+    ++after;
+}
+
+engine::Routine StepThrowsAnything(int& after) {
+    co_await engine::NextFrame{};
+    throw 42;
+    ++after;
+}
+
+engine::Routine WaitConditionThrowsAnything(int& after) {
+    co_await engine::WaitUntil{[]() -> bool { throw 42; }};
+    ++after;
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
-    int steps = 0, other = 0;
-    engine::LogCapture log;
-    auto h = host->StartRoutine(Throws(steps));
-    host->StartRoutine(Count(other, engine::RoutineWait::Kind::NextFrame));
-    Frames(3);
-    EXPECT_FALSE(h.Running());
-    EXPECT_EQ(other, 4);
-    EXPECT_EQ(
-        log.Count(engine::LogLevel::Exception, "Routine on Host ended by an exception: bad step"),
-        1);
+    struct Case {
+        engine::Routine (*routine)(int& after);
+        const char* logLine;
+    } cases[] = {
+        {StepThrowsAStandardException, "Routine on Host ended by an exception: bad step"},
+        {StepThrowsAnything, "Routine on Host ended by an exception: unknown exception"},
+        {WaitConditionThrowsAnything,
+         "Routine on Host ended by its wait condition: unknown exception"},
+    };
+    for (const Case& c : cases) {
+        int after = 0, other = 0;
+        engine::LogCapture log;
+        auto h = host->StartRoutine(c.routine(after));
+        auto counting = host->StartRoutine(Count(other, engine::RoutineWait::Kind::NextFrame));
+        Frames(3);
+        counting.Stop();
+        EXPECT_FALSE(h.Running()) << c.logLine;
+        EXPECT_EQ(after, 0) << c.logLine;
+        EXPECT_EQ(other, 4) << c.logLine;
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, c.logLine), 1);
+    }
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefusedWithAnError) {

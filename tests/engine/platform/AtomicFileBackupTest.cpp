@@ -13,7 +13,7 @@
 namespace {
 
 using engine::AtomicBackupPath;
-using engine::AtomicTempPath;
+using engine::AtomicTempFiles;
 using engine::AtomicWriteOptions;
 using engine::AtomicWriteStep;
 using engine::ScopedAtomicWriteFault;
@@ -22,12 +22,6 @@ using engine::WriteResult;
 using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
-
-AtomicWriteOptions WithBackup() {
-    AtomicWriteOptions o;
-    o.keepBackup = true;
-    return o;
-}
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> out;
@@ -39,15 +33,15 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
 TEST(AtomicFileBackup, ReplacesTheWholeContentAndKeepsThePreviousAsBackup) {
     TempFolder dir;
     const auto file = dir / "data.txt";
-    ASSERT_TRUE(WriteFileAtomically(file, "first version, long", WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "first version, long", AtomicWriteOptions::WithBackup()));
     EXPECT_EQ(ReadFile(file), "first version, long");
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"data.txt"}));  // nothing to back up yet
 
-    ASSERT_TRUE(WriteFileAtomically(file, "second", WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "second", AtomicWriteOptions::WithBackup()));
     EXPECT_EQ(ReadFile(file), "second");
     EXPECT_EQ(ReadFile(AtomicBackupPath(file)), "first version, long");
 
-    ASSERT_TRUE(WriteFileAtomically(file, "", WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "", AtomicWriteOptions::WithBackup()));
     EXPECT_EQ(ReadFile(file), "");
     EXPECT_EQ(ReadFile(AtomicBackupPath(file)), "second");
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"data.txt", "data.txt.bak"}));
@@ -62,29 +56,29 @@ TEST(AtomicFileBackup, AFailedStepLeavesTheOldFileItsBackupAndNoTemporary) {
                                     AtomicWriteStep::SyncTemp, AtomicWriteStep::Rename}) {
         TempFolder dir;
         const auto file = dir / "f";
-        ASSERT_TRUE(WriteFileAtomically(file, "older", WithBackup()));
-        ASSERT_TRUE(WriteFileAtomically(file, "old", WithBackup()));
+        ASSERT_TRUE(WriteFileAtomically(file, "older", AtomicWriteOptions::WithBackup()));
+        ASSERT_TRUE(WriteFileAtomically(file, "old", AtomicWriteOptions::WithBackup()));
         WriteResult r;
         {
             ScopedAtomicWriteFault fault(failing);
-            r = WriteFileAtomically(file, "new", WithBackup());
+            r = WriteFileAtomically(file, "new", AtomicWriteOptions::WithBackup());
         }
         EXPECT_FALSE(r.ok) << static_cast<int>(failing);
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_TRUE(ReadFile(AtomicBackupPath(file)) == "older" ||
                     ReadFile(AtomicBackupPath(file)) == "old");
-        EXPECT_FALSE(std::filesystem::exists(AtomicTempPath(file)));
+        EXPECT_TRUE(AtomicTempFiles(file).empty());
     }
 }
 
 TEST(AtomicFileBackup, ABackupThatCannotBeMadeStillLetsTheNewContentIn) {
     TempFolder dir;
     const auto file = dir / "f";
-    ASSERT_TRUE(WriteFileAtomically(file, "older", WithBackup()));
-    ASSERT_TRUE(WriteFileAtomically(file, "old", WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "older", AtomicWriteOptions::WithBackup()));
+    ASSERT_TRUE(WriteFileAtomically(file, "old", AtomicWriteOptions::WithBackup()));
     ScopedAtomicWriteFault fault(AtomicWriteStep::Backup);
-    WriteResult r = WriteFileAtomically(file, "new", WithBackup());
+    WriteResult r = WriteFileAtomically(file, "new", AtomicWriteOptions::WithBackup());
     EXPECT_TRUE(r.ok);
     EXPECT_NE(r.backupError.find("cannot back up"), std::string::npos);
     EXPECT_EQ(ReadFile(file), "new");
@@ -97,18 +91,18 @@ TEST(AtomicFileBackup, ACrashAtAnyStepOrByteLeavesTheOldOrTheNewContent) {
     auto check = [&](AtomicWriteStep step, std::optional<std::size_t> cut) {
         TempFolder dir;
         const auto file = dir / "f";
-        ASSERT_TRUE(WriteFileAtomically(file, "older", WithBackup()));
-        ASSERT_TRUE(WriteFileAtomically(file, oldText, WithBackup()));
+        ASSERT_TRUE(WriteFileAtomically(file, "older", AtomicWriteOptions::WithBackup()));
+        ASSERT_TRUE(WriteFileAtomically(file, oldText, AtomicWriteOptions::WithBackup()));
         {
             ScopedAtomicWriteFault crash(step, true, cut);
-            EXPECT_FALSE(WriteFileAtomically(file, newText, WithBackup()));
+            EXPECT_FALSE(WriteFileAtomically(file, newText, AtomicWriteOptions::WithBackup()));
         }
         const std::string now = ReadFile(file);
         EXPECT_TRUE(now == oldText || now == newText) << now;
         const std::string backup = ReadFile(AtomicBackupPath(file));
         EXPECT_TRUE(backup == "older" || backup == oldText) << backup;
         // The next write after the "restart" succeeds whatever was left over.
-        ASSERT_TRUE(WriteFileAtomically(file, "after", WithBackup()));
+        ASSERT_TRUE(WriteFileAtomically(file, "after", AtomicWriteOptions::WithBackup()));
         EXPECT_EQ(ReadFile(file), "after");
         EXPECT_EQ(ReadFile(AtomicBackupPath(file)), now);
     };

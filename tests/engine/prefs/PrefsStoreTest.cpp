@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <memory>
+#include <regex>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
 #include "engine/prefs/PrefsFlusher.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -178,6 +187,9 @@ TEST_P(PrefsStoreDamagedTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     const auto copies = DamagedCopies(dir.Path());
     ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(std::regex_match(copies[0].filename().string(),
+                                 std::regex(R"(prefs\.json\.damaged-\d{8}T\d{6}Z)")))
+        << copies[0] << ": named like a damaged save, with the UTC time";
     EXPECT_EQ(ReadFile(copies[0]), c.contents) << "the damaged file is kept as it was";
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(c.reason)) << log.Entries()[0].message;
@@ -206,8 +218,50 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"UnknownType", kHead + R"({"a":{"double":1}}})", "\"a\" is malformed"},
         DamagedCase{"IntOutOfRange", kHead + R"({"a":{"int":4294967296}}})",
                     "\"a\" is out of range"},
-        DamagedCase{"StringAsInt", kHead + R"({"a":{"int":"1"}}})", "\"a\" is malformed"}),
+        DamagedCase{"StringAsInt", kHead + R"({"a":{"int":"1"}}})", "\"a\" is malformed"},
+        // Refused before it is read: a huge file costs neither time nor memory.
+        DamagedCase{"OverTheLimit", std::string(PrefsStore::MAX_FILE_BYTES + 1, ' '),
+                    "1048577 bytes is over the 1048576-byte limit"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A file that may not be opened, or a FIFO in its place, says nothing about its
+// contents: it is left where it is, never written over, and the player is told.
+TEST_F(PrefsStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
+    testsupport::Watchdog watchdog;  // a FIFO opened for reading would block for ever
+    struct Case {
+        const char* name;
+        bool fifo;  // else a file whose reads fail as without read permission
+        const char* reason;
+    };
+    const Case cases[] = {{"no permission", false, "Permission denied"},
+                          {"FIFO", true, "not a regular file"}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(File());
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        else
+            WriteFile(File(), R"({"format":"vantle-prefs","version":1,"values":{}})");
+        const auto before = std::filesystem::status(File()).type();
+        std::optional<engine::ScopedReadFault> denied;
+        if (!c.fifo) denied.emplace(File(), EACCES);
+        LogCapture log;
+        PrefsStore store;
+        store.Open(File());
+        EXPECT_EQ(store.Count(), 0u) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error,
+                            "Preferences file " + File().string() + " cannot be opened ("),
+                  1)
+            << c.name;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.name;
+        EXPECT_TRUE(log.Contains("not saved this run")) << c.name;
+        store.SetInt("sounds", 0);
+        EXPECT_FALSE(store.Save()) << c.name;
+        EXPECT_TRUE(
+            log.Contains("Preferences not saved: " + File().string() + " could not be opened"));
+        EXPECT_EQ(std::filesystem::status(File()).type(), before) << c.name;
+        EXPECT_TRUE(DamagedCopies(dir.Path()).empty()) << c.name;
+    }
+}
 
 struct FaultCase {
     const char* name;
@@ -237,7 +291,7 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
     }
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_EQ(std::filesystem::exists(engine::AtomicTempPath(File())), c.crash)
+    EXPECT_EQ(!engine::AtomicTempFiles(File()).empty(), c.crash)
         << "a failed write cleans up; a crash leaves its temporary file";
     {
         LogCapture log;
@@ -247,7 +301,8 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(log.Entries().size(), 0u) << "a stale temporary file is not a damaged store";
     }
     EXPECT_TRUE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(engine::AtomicTempPath(File())));
+    EXPECT_TRUE(engine::AtomicTempFiles(File()).empty())
+        << "the next write removes what a crash left";
     PrefsStore reread;
     reread.Open(File());
     EXPECT_EQ(reread.GetString("value"), "new");
@@ -262,6 +317,54 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"CrashWhileWriting", engine::AtomicWriteStep::WriteTemp, true},
                       FaultCase{"CrashBeforeRename", engine::AtomicWriteStep::Rename, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Something throws while the store saves: here a log sink that fails on the
+// store's own error line, the first time only. Neither Save nor the store's end
+// lets it escape; the previous file stays.
+class ThrowOnceFromSink {
+  public:
+    ThrowOnceFromSink()
+        : id_(engine::log::AddSink([this](const engine::LogEntry& e) {
+              if (thrown_ || !e.message.starts_with("Preferences not saved: ")) return;
+              thrown_ = true;
+              throw std::runtime_error("log sink failed");
+          })) {}
+    ~ThrowOnceFromSink() { engine::log::RemoveSink(id_); }
+    ThrowOnceFromSink(const ThrowOnceFromSink&) = delete;
+    ThrowOnceFromSink& operator=(const ThrowOnceFromSink&) = delete;
+
+  private:
+    bool thrown_ = false;
+    int id_;
+};
+
+class PrefsStoreThrowTest : public PrefsStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrefsStoreThrowTest, AThrowWhileSavingIsLoggedAndKeepsThePreviousFile) {
+    const bool atClose = GetParam();
+    auto store = std::make_unique<PrefsStore>();
+    store->Open(File());
+    store->SetString("value", "old");
+    ASSERT_TRUE(store->Save());
+    const std::string before = ReadFile(File());
+    store->SetString("value", "new");
+    {
+        engine::ScopedAtomicWriteFault fault(engine::AtomicWriteStep::Rename);
+        LogCapture log;
+        ThrowOnceFromSink sink;
+        if (atClose) {
+            store.reset();
+        } else {
+            EXPECT_FALSE(store->Save());
+            EXPECT_TRUE(store->Dirty());
+        }
+        EXPECT_EQ(log.Count(LogLevel::Exception, "Preferences not saved: log sink failed"), 1);
+    }
+    EXPECT_EQ(ReadFile(File()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, PrefsStoreThrowTest, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "AtClose" : "Explicit"; });
 
 TEST_F(PrefsStoreTest, FailedFolderSyncIsReportedButTheFileIsReplaced) {
     PrefsStore store;

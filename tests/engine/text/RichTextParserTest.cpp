@@ -27,8 +27,30 @@ TEST(RichTextParser, ShownTextForEachMarkup) {
         {"<sprite=\"gc_gui>", "<sprite=\"gc_gui>"},
         {"unclosed <color=red", "unclosed <color=red"},
         {"</color>", "</color>"},
+        {"a<lt>b <LT>", "a<b <"},
     };
     for (auto [markup, shown] : cases) EXPECT_EQ(PlainText(ParseRichText(markup)), shown) << markup;
+}
+
+// Escaped text from outside reads back exactly, and none of its tags take effect.
+TEST(RichTextParser, EscapedTextShowsLiterally) {
+    const char* texts[] = {
+        "plain",
+        "<color=red>x</color>",
+        "<sprite=\"../../etc/x\" index=0>",
+        "a<lt>b",
+        "<<br>>",
+        "<",
+        "tail <",
+    };
+    for (const char* text : texts) {
+        const auto runs = ParseRichText(engine::text::EscapeMarkup(text));
+        EXPECT_EQ(PlainText(runs), text);
+        for (const RichRun& run : runs) {
+            EXPECT_EQ(run.kind, Kind::Text) << text;
+            EXPECT_FALSE(run.color) << text;
+        }
+    }
 }
 
 TEST(RichTextParser, ColourRunsNestAndSpritesTakeTheRunColour) {

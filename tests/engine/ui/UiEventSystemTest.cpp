@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/text/RichTextParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -281,6 +282,24 @@ TEST_F(TextEntry, ClickFocusesTypingEditsReturnSubmitsPressElsewhereEnds) {
     EXPECT_FALSE(field.Focused());
     field.Clear();
     EXPECT_EQ(field.GetText(), "");
+}
+
+TEST_F(TextEntry, TypedMarkupShowsLiterallyAndRejectedCharactersNeverEnter) {
+    auto& o = Rect("Input.ConsoleCommand", {50, 50, 300, 40});
+    o.AddComponent<UiImage>();
+    auto& field = o.AddComponent<engine::InputField>();
+    auto& shown = Rect("Text", {0, 0, 300, 40}, &o).AddComponent<engine::UiText>();
+    field.SetRejectedCharacters("`");
+    Load();
+    Tap(100, 70);
+    input.Push({engine::InputEvent::Type::TextInput, {}, 0, "`a<sprite=\"x\" index=0>`\u00e9"});
+    Frame();
+    EXPECT_EQ(field.GetText(), "a<sprite=\"x\" index=0>\u00e9");
+    const auto runs = engine::text::ParseRichText(shown.GetText());
+    for (const auto& run : runs) EXPECT_NE(run.kind, engine::text::RichRun::Kind::Sprite);
+    EXPECT_EQ(engine::text::PlainText(runs).rfind(field.GetText(), 0), 0u);
+    field.SetText("b`");  // set text is taken as it is
+    EXPECT_EQ(field.GetText(), "b`");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "gui/WaitingOverlayBase.h"
+#include "services/console/Console.h"
 
 namespace app::ui {
 
@@ -61,5 +62,8 @@ Gui::GenericMsgBox& BuildGenericMsgBox(GuiRoot& gui);
 Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui);
 /// The waiting overlay: a dark card with a spinner and "Please wait".
 Gui::WaitingOverlayBase& BuildWaitingOverlay(GuiRoot& gui);
+/// The developer console's panel "Console.Console" above every other layer, hidden; add it
+/// after the other layers (a ConsoleManager shows it with the back-quote key).
+ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui);
 
 }  // namespace app::ui

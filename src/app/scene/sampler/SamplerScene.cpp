@@ -16,9 +16,10 @@
 #include "meta/currency/CurrencyManager.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/review/StoreReviewHelper.h"
-#include "saves/ProjectSaveManager.h"
+#include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/SoundSetup.h"
+#include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
 
 namespace app::sampler {
@@ -30,6 +31,8 @@ class SamplerDirector : public engine::Component {
     VANTLE_COMPONENT(SamplerDirector)
   public:
     void OnBeforeFirstFrame() override {
+        // The console first, as start-up does: its "Console ready!" is the first line.
+        if (auto* console = ZUM::Managers::ConsoleManager::Instance()) console->InitCommands();
         if (auto* manager = Gui::GuiManager::Instance()) manager->Open("MainMenu", {});
     }
 };
@@ -67,9 +70,10 @@ void BuildSamplerScene(engine::Engine& engine) {
     Gui::ZumButtonDefaultEffects::defaultPressedStateAlpha = 0.6f;
     engine::Scene& scene = engine.GetScene();
     engine::GameObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<ZUM::Managers::InputManager>();   // the back key
-    ZUM::Managers::AddShippedSoundManager(managers);        // button clicks, openings, music
-    managers.AddComponent<ZUM::Managers::ApiKeyManager>();  // the store-review page's app id
+    managers.AddComponent<ZUM::Managers::InputManager>();    // the back key
+    managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
+    ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
+    managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
     // The splash shop's managers, in start-up order: content (icons, splashes), the event bus,
     // the save (coins and splashes live in it), the wallet and the inventory.
     managers.AddComponent<ZUM::Managers::ContentManager>();
@@ -96,6 +100,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     ui::BuildGenericMsgBox(gui);
     ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildConsolePanel(gui);
     gui.root->AddComponent<SamplerDirector>();
 }
 

@@ -1,4 +1,4 @@
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 
 #include "saves/SaveLocation.h"
 

@@ -10,6 +10,8 @@
 // Sub-records are values: a load replaces the whole tree, and a key missing
 // from the text leaves that sub-record new and empty, never absent. Keys a
 // newer build wrote are kept through a read and write (Save).
+// The tree sits with the meta-game because it holds the meta-game's records; the
+// saves layer below it knows only records, serializers and the save manager.
 #pragma once
 
 #include <string>
@@ -17,7 +19,7 @@
 #include "meta/achievements/AchievementSave.h"
 #include "meta/currency/CurrencySave.h"
 #include "meta/inventory/InventorySave.h"
-#include "saves/PlayerProgressSave.h"
+#include "meta/save/PlayerProgressSave.h"
 #include "saves/Save.h"
 
 namespace ZUM::Saves {

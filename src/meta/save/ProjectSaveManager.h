@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "saves/FullSave.h"
+#include "meta/save/FullSave.h"
 #include "saves/SaveManager.h"
 
 namespace ZUM::Managers {
