@@ -61,8 +61,8 @@ void ZumButton::OnPointerDrag(const engine::PointerEventData& data) {
     if (!scroll) return;
     scroll->OnPointerDrag(data);
     const engine::Vec2 moved = data.position - pressedAt_;
-    if (!draggedAway_ && moved.x * moved.x + moved.y * moved.y >
-                             DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
+    if (!draggedAway_ &&
+        moved.x * moved.x + moved.y * moved.y > DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
         draggedAway_ = true;
         if (state == BtnState::pressed) ApplyProperAction(BtnInteractionState::forceNormal);
     }

@@ -25,9 +25,9 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/core/Math.h"
 #include "gui/InterfaceRef.h"
 #include "gui/buttons/BtnState.h"
 #include "gui/buttons/ZumButtonEffects.h"

@@ -108,9 +108,10 @@ void CustomiseSingleScreenBase::RefreshGrid() {
                 break;
             }
         if (!slot) {
-            engine::log::Error("Customise screen {}: the slot template {} has no enabled "
-                               "UnlockableSlot",
-                               Object().Name(), slotTemplate->Name());
+            engine::log::Error(
+                "Customise screen {}: the slot template {} has no enabled "
+                "UnlockableSlot",
+                Object().Name(), slotTemplate->Name());
             GetScene().Destroy(copy);
             return;
         }

@@ -30,7 +30,7 @@ namespace look {
 constexpr float HEADER_HEIGHT = 400;
 constexpr engine::Color HEADER_COLOR{0.09f, 0.13f, 0.27f, 1};
 constexpr engine::Vec2 TITLE_POSITION{212, -120};  // beside the shared back button
-constexpr engine::Vec2 TITLE_SIZE{330, 100};  // best fit shrinks the title on narrow phones
+constexpr engine::Vec2 TITLE_SIZE{330, 100};       // best fit shrinks the title on narrow phones
 constexpr int TITLE_TEXT = 60;
 constexpr engine::Vec2 COINS_POSITION{-40, -70};  // from the top right corner
 constexpr engine::Vec2 COINS_SIZE{280, 100};
@@ -47,9 +47,9 @@ constexpr float GRID_PADDING = 28;
 constexpr float GRID_SIDE_MARGIN = 40;
 // The bottom panel.
 constexpr float PANEL_HEIGHT = 480;
-constexpr float PANEL_OVERHANG = 80;  // the card reaches below the screen: no lower corners
+constexpr float PANEL_OVERHANG = 80;          // the card reaches below the screen: no lower corners
 constexpr engine::Vec2 BUY_POSITION{0, 340};  // from the bottom centre
-constexpr float BUTTON_SIDE_MARGIN = 70;  // the panel's buttons span the width between
+constexpr float BUTTON_SIDE_MARGIN = 70;      // the panel's buttons span the width between
 constexpr float BUY_HEIGHT = 160;
 constexpr engine::Vec2 PRICE_SIZE{230, 110};
 constexpr int PRICE_TEXT = 58;
@@ -132,12 +132,12 @@ engine::GameObject& BuildSplashSlot(engine::Scene& scene) {
     slot.highlightedColor = look::HIGHLIGHTED;
 
     // The repaint bindings: the copies' listeners call the copies' slots.
-    ListenText(slotObject, "UnlockableModified",
-               engine::Callback<const std::string&>::Bind(slot,
-                                                          &UnlockableSlot::OnUnlockableChanged));
-    ListenText(slotObject, "UnlockableHighlighted",
-               engine::Callback<const std::string&>::Bind(
-                   slot, &UnlockableSlot::OnUnlockableHighlighted));
+    ListenText(
+        slotObject, "UnlockableModified",
+        engine::Callback<const std::string&>::Bind(slot, &UnlockableSlot::OnUnlockableChanged));
+    ListenText(
+        slotObject, "UnlockableHighlighted",
+        engine::Callback<const std::string&>::Bind(slot, &UnlockableSlot::OnUnlockableHighlighted));
     ListenSignal(slotObject, "UnlockablesRepaint",
                  engine::Callback<>::Bind(slot, &UnlockableSlot::OnRepaint));
 
@@ -207,9 +207,9 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
         Placed(content, "Header", {0.5f, 1}, {0, 0}, {0, look::HEADER_HEIGHT}, {0.5f, 1});
     SpanWidth(header, 0);
     AddFill(header, look::HEADER_COLOR);  // opaque: rows scrolled up go under it
-    AddLabel(Placed(header, "UiText.Title", {0, 1}, look::TITLE_POSITION, look::TITLE_SIZE,
-                    {0, 0.5f}),
-             "{Customise}", {look::TITLE_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
+    AddLabel(
+        Placed(header, "UiText.Title", {0, 1}, look::TITLE_POSITION, look::TITLE_SIZE, {0, 0.5f}),
+        "{Customise}", {look::TITLE_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
 
     engine::GameObject& coins =
         Placed(header, "Coins", {1, 1}, look::COINS_POSITION, look::COINS_SIZE, {1, 1});
@@ -226,9 +226,8 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
 
     for (ItemSets set : ZUM::Inventory::ALL_ITEM_SETS) {
         const std::string name(ZUM::Inventory::ItemSetName(set));
-        engine::GameObject& tab =
-            Placed(header, fmt::format("ZumButton.Tab.{}", name), {0.5f, 1}, look::TAB_POSITION,
-                   look::TAB_SIZE);
+        engine::GameObject& tab = Placed(header, fmt::format("ZumButton.Tab.{}", name), {0.5f, 1},
+                                         look::TAB_POSITION, look::TAB_SIZE);
         AddImage(tab, "panel");  // white when its set is shown, clear otherwise
         AddLabel(Stretched(tab, "UiText.Label"), "{Splashes}",
                  {look::TAB_TEXT, look::TAB_TEXT_COLOR});
@@ -265,10 +264,10 @@ void BuildAdvertButton(engine::GameObject& panel, VantleCustomiseSingleScreen& s
     AddImage(Placed(cooldown, "Icon", {0, 0.5f}, {70, 4}, {look::ADVERT_ICON, look::ADVERT_ICON}),
              "icon_advert", look::COOLDOWN_INK)
         .SetRaycastTarget(false);
-    AddLabel(Placed(cooldown, "UiText.CooldownLabel", {0.5f, 0.5f}, {-150, 4}, {420, 80},
-                    {0.5f, 0.5f}),
-             "{NextPartIn}", {look::COOLDOWN_TEXT, look::COOLDOWN_INK, true,
-                              engine::UiText::Align::Right})
+    AddLabel(
+        Placed(cooldown, "UiText.CooldownLabel", {0.5f, 0.5f}, {-150, 4}, {420, 80}, {0.5f, 0.5f}),
+        "{NextPartIn}",
+        {look::COOLDOWN_TEXT, look::COOLDOWN_INK, true, engine::UiText::Align::Right})
         .SetWrap(false);
     AddLabel(Placed(cooldown, "UiText.Cooldown", {0.5f, 0.5f}, {180, 4}, {200, 90}, {0.5f, 0.5f}),
              "", {look::ADVERT_TEXT, look::COOLDOWN_INK, true, engine::UiText::Align::Left})
@@ -287,10 +286,9 @@ engine::GameObject& BuildBottomPanel(engine::GameObject& content,
     Rect(card).SetOffsetMax({40, 0});
     AddImage(card, "panel");  // opaque: rows scrolled down go under it
 
-    Gui::ZumButton& buy =
-        AddZumPillButton(panel, "ZumButton.BuyRandom", PillStyle::Green, "{UnlockRandom}",
-                         {0.5f, 0}, look::BUY_POSITION, {0, look::BUY_HEIGHT}, {},
-                         "UiText.BuyLabel");
+    Gui::ZumButton& buy = AddZumPillButton(panel, "ZumButton.BuyRandom", PillStyle::Green,
+                                           "{UnlockRandom}", {0.5f, 0}, look::BUY_POSITION,
+                                           {0, look::BUY_HEIGHT}, {}, "UiText.BuyLabel");
     SpanWidth(buy.Object(), look::BUTTON_SIDE_MARGIN);
     buy.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomItemClick));
@@ -298,9 +296,8 @@ engine::GameObject& BuildBottomPanel(engine::GameObject& content,
     auto* labelRect = label.GetComponent<engine::RectTransform>();
     labelRect->SetOffsetMax({-look::PRICE_SIZE.x - 24, -4});
     // The price sits on the button beside its label: a coin and the amount.
-    engine::GameObject& price =
-        Placed(label, "PriceTag", {1, 0.5f}, {look::PRICE_SIZE.x + 24, 0}, look::PRICE_SIZE,
-               {1, 0.5f});
+    engine::GameObject& price = Placed(label, "PriceTag", {1, 0.5f}, {look::PRICE_SIZE.x + 24, 0},
+                                       look::PRICE_SIZE, {1, 0.5f});
     AddImage(price, "panel_dark").SetRaycastTarget(false);
     AddImage(Placed(price, "Icon", {0, 0.5f}, {50, 0}, {66, 66}), "coin").SetRaycastTarget(false);
     engine::GameObject& priceText = Stretched(price, "UiText.Price");
@@ -341,16 +338,16 @@ VantleCustomiseSingleScreen& BuildCustomiseScreen(GuiRoot& gui) {
 
     // The screen's own bindings (while it is shown).
     engine::GameObject& self = screen.Object();
-    ListenSignal(self, "UnlockableHighlighted",
-                 engine::Callback<>::Bind(screen,
-                                          &VantleCustomiseSingleScreen::PlayRandomizationSound));
+    ListenSignal(
+        self, "UnlockableHighlighted",
+        engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::PlayRandomizationSound));
     ListenSignal(self, "GlobalCoinsUpdate",
                  engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::RefreshBuyButton));
     ListenSignal(self, "UnlockableModified",
                  engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::RefreshBuyButton));
-    ListenSignal(self, "RewardedButtonUpdate",
-                 engine::Callback<>::Bind(screen,
-                                          &VantleCustomiseSingleScreen::RefreshBottomPanel));
+    ListenSignal(
+        self, "RewardedButtonUpdate",
+        engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::RefreshBottomPanel));
     return screen;
 }
 

@@ -16,14 +16,14 @@ void GridLayout::Arrange() {
             if (auto* rect = child->GetComponent<engine::RectTransform>()) shown.push_back(rect);
     const float columnsF = static_cast<float>(columns);
     const float room = own->Rect().width - 2 * sideMargin - (columnsF - 1) * spacing.x;
-    const float scale = room > 0 && room < cellSize.x * columnsF ? room / (cellSize.x * columnsF) : 1;
+    const float scale =
+        room > 0 && room < cellSize.x * columnsF ? room / (cellSize.x * columnsF) : 1;
     const engine::Vec2 cell{cellSize.x * scale, cellSize.y * scale};
     cellUsed_ = cell;
     const int count = static_cast<int>(shown.size());
     const int rows = (count + columns - 1) / columns;
     const float rowsHeight =
-        rows > 0 ? static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * spacing.y
-                 : 0;
+        rows > 0 ? static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * spacing.y : 0;
     own->SetSizeDelta({own->SizeDelta().x, rowsHeight + 2 * padding});
     const float width = columnsF * cell.x + (columnsF - 1) * spacing.x;
     for (int i = 0; i < count; ++i) {

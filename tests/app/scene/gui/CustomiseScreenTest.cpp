@@ -95,7 +95,10 @@ class CustomiseScreenTest : protected SaveHolder, public samplertest::SamplerTou
         return o ? o->GetComponent<engine::UiText>()->GetText() : "<missing>";
     }
     Gui::ZumButton& Button(const std::string& name) {
-        return *Screen().Object().FindDescendant("ZumButton." + name)->GetComponent<Gui::ZumButton>();
+        return *Screen()
+                    .Object()
+                    .FindDescendant("ZumButton." + name)
+                    ->GetComponent<Gui::ZumButton>();
     }
     /// Runs frames until the inventory's roulette has ended (at most `limit` seconds).
     void RunOutHighlight(double limit = 30) {
@@ -106,7 +109,8 @@ class CustomiseScreenTest : protected SaveHolder, public samplertest::SamplerTou
     }
 };
 
-TEST_F(CustomiseScreenTest, EnteringBuildsOneFreshlyPaintedSlotPerShippedSplashAndReEnteringBuildsANewGrid) {
+TEST_F(CustomiseScreenTest,
+       EnteringBuildsOneFreshlyPaintedSlotPerShippedSplashAndReEnteringBuildsANewGrid) {
     Load();
     int repaints = 0;
     engine::ScopedConnection counter = ZUM::Managers::EventManager::Listen(
@@ -119,7 +123,8 @@ TEST_F(CustomiseScreenTest, EnteringBuildsOneFreshlyPaintedSlotPerShippedSplashA
     std::vector<SplashUnlockableSlot*> first = Slots();
     ASSERT_EQ(first.size(), splashes.size());
     for (std::size_t c = 0; c < first.size(); ++c) {
-        EXPECT_EQ(first[c]->Object().Name(), "SplashSlot." + std::to_string(c) + "." + splashes[c]->id);
+        EXPECT_EQ(first[c]->Object().Name(),
+                  "SplashSlot." + std::to_string(c) + "." + splashes[c]->id);
         EXPECT_EQ(first[c]->Id(), splashes[c]->id);
         EXPECT_EQ(first[c]->CellId(), static_cast<int>(c));
         // Painted: a shape and an angle drawn, the look of its state shown.
@@ -153,7 +158,8 @@ TEST_F(CustomiseScreenTest, CornersOnlyOnCellFourAndMarkersShowCollectedParts) {
     Inventory().GetSplash(threePart).save->UnlockPart();
     Enter();
     for (SplashUnlockableSlot* slot : Slots())
-        EXPECT_EQ(Child(*slot, "UiImage.Corners").ActiveSelf(), slot->CellId() == 4) << slot->CellId();
+        EXPECT_EQ(Child(*slot, "UiImage.Corners").ActiveSelf(), slot->CellId() == 4)
+            << slot->CellId();
 
     SplashUnlockableSlot& slot = Slot(threePart);
     EXPECT_FALSE(slot.IsUnlocked());
@@ -171,7 +177,8 @@ TEST_F(CustomiseScreenTest, CornersOnlyOnCellFourAndMarkersShowCollectedParts) {
 TEST_F(CustomiseScreenTest, TappingAnUnlockedSplashSelectsItAndRepaintsBothSlots) {
     Load();
     Enter();
-    const std::vector<std::string> unlocked = Inventory().GetItemsUnlocked(ZUM::Inventory::ItemSets::splashes);
+    const std::vector<std::string> unlocked =
+        Inventory().GetItemsUnlocked(ZUM::Inventory::ItemSets::splashes);
     ASSERT_GE(unlocked.size(), 2u);
     const std::string before = Selected();
     const std::string other = unlocked[0] == before ? unlocked[1] : unlocked[0];
@@ -183,19 +190,22 @@ TEST_F(CustomiseScreenTest, TappingAnUnlockedSplashSelectsItAndRepaintsBothSlots
     EXPECT_FALSE(Child(Slot(before), "UiImage.Frame").ActiveSelf());
 
     // A locked slot, and the selected one, do nothing when tapped.
-    const std::string locked = Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).front();
+    const std::string locked =
+        Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).front();
     Tap(Slot(locked).Object().Name());
     Tap(Slot(other).Object().Name());
     EXPECT_EQ(Selected(), other);
 }
 
-TEST_F(CustomiseScreenTest, BuyingWithExactlyThePriceRunsTheRouletteThenUnlocksAndSelectsWhileTapsAreBlocked) {
+TEST_F(CustomiseScreenTest,
+       BuyingWithExactlyThePriceRunsTheRouletteThenUnlocksAndSelectsWhileTapsAreBlocked) {
     Load();
     Coins().CurrencySet(ZUM::Currency::SoftCurrency, 300);
     Enter();
     EXPECT_TRUE(Button("BuyRandom").Interactable());
     EXPECT_EQ(Text("UiText.Price"), "300");
-    const std::size_t lockedBefore = Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size();
+    const std::size_t lockedBefore =
+        Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size();
     const std::string before = Selected();
     std::string otherUnlocked;
     for (const std::string& id : Inventory().GetItemsUnlocked(ZUM::Inventory::ItemSets::splashes))
@@ -208,7 +218,8 @@ TEST_F(CustomiseScreenTest, BuyingWithExactlyThePriceRunsTheRouletteThenUnlocksA
     int highlighted = 0;
     for (SplashUnlockableSlot* s : Slots()) {
         engine::GameObject& frame = Child(*s, "UiImage.Frame");
-        if (frame.ActiveSelf() && frame.GetComponent<engine::UiImage>()->GetSprite() == s->spriteHighlighted)
+        if (frame.ActiveSelf() &&
+            frame.GetComponent<engine::UiImage>()->GetSprite() == s->spriteHighlighted)
             ++highlighted;
     }
     EXPECT_EQ(highlighted, 1);
@@ -219,7 +230,8 @@ TEST_F(CustomiseScreenTest, BuyingWithExactlyThePriceRunsTheRouletteThenUnlocksA
 
     RunOutHighlight();
     EXPECT_EQ(Balance(), 0);
-    EXPECT_EQ(Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size(), lockedBefore - 1);
+    EXPECT_EQ(Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size(),
+              lockedBefore - 1);
     const std::string bought = Selected();
     EXPECT_NE(bought, before);
     EXPECT_TRUE(Slot(bought).IsUnlocked());
@@ -239,7 +251,8 @@ TEST_F(CustomiseScreenTest, OneCoinShortTheBuyButtonLooksUnavailableAndATapDoesN
     Enter();
     EXPECT_FALSE(Button("BuyRandom").Interactable());
     EXPECT_EQ(Text("UiText.BuyHint"), "Not enough coins");
-    const std::size_t locked = Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size();
+    const std::size_t locked =
+        Inventory().GetItemsLocked(ZUM::Inventory::ItemSets::splashes).size();
     Tap("BuyRandom", 30);
     EXPECT_FALSE(Inventory().HighlightRunning());
     EXPECT_EQ(Balance(), 299);
@@ -255,15 +268,17 @@ TEST(CustomiseCooldownText, MinutesAndSecondsEachTwoDigitsAtLeast) {
     const struct {
         std::int64_t remaining;
         const char* text;
-    } cases[] = {{1799, "29:59"}, {1798, "29:58"}, {60, "01:00"}, {59, "00:59"},
-                 {1, "00:01"},   {5999, "99:59"}, {6000, "100:00"}, {6305, "105:05"}};
+    } cases[] = {{1799, "29:59"}, {1798, "29:58"}, {60, "01:00"},    {59, "00:59"},
+                 {1, "00:01"},    {5999, "99:59"}, {6000, "100:00"}, {6305, "105:05"}};
     for (const auto& c : cases)
         EXPECT_EQ(VantleCustomiseSingleScreen::FormatCooldown(c.remaining), c.text) << c.remaining;
 }
 
 TEST_F(CustomiseScreenTest, TheCooldownTextCountsDownOnceASecondWhileTheAdvertButtonRests) {
     Load();
-    Inventory().GetItemSetSave(ZUM::Inventory::ItemSets::splashes)->SetNextAdReadyTimestamp(NOW + 1799);
+    Inventory()
+        .GetItemSetSave(ZUM::Inventory::ItemSets::splashes)
+        ->SetNextAdReadyTimestamp(NOW + 1799);
     Enter();
     EXPECT_EQ(Text("UiText.Cooldown"), "29:59");
     EXPECT_FALSE(Button("UnlockPart").Interactable());
@@ -275,7 +290,9 @@ TEST_F(CustomiseScreenTest, TheCooldownTextCountsDownOnceASecondWhileTheAdvertBu
 
     // Past 99 minutes the minutes take three digits.
     Leave();
-    Inventory().GetItemSetSave(ZUM::Inventory::ItemSets::splashes)->SetNextAdReadyTimestamp(now + 6305);
+    Inventory()
+        .GetItemSetSave(ZUM::Inventory::ItemSets::splashes)
+        ->SetNextAdReadyTimestamp(now + 6305);
     Enter();
     EXPECT_EQ(Text("UiText.Cooldown"), "105:05");
 }
@@ -283,7 +300,8 @@ TEST_F(CustomiseScreenTest, TheCooldownTextCountsDownOnceASecondWhileTheAdvertBu
 TEST_F(CustomiseScreenTest, TheGridScrollsOnATabletAndStaysPutWhenEverySlotFits) {
     Load(768, 1024);
     Enter();
-    auto* bounds = Screen().Object().FindDescendant("ScrollRect.Grid")->GetComponent<app::ui::ScrollBounds>();
+    auto* bounds =
+        Screen().Object().FindDescendant("ScrollRect.Grid")->GetComponent<app::ui::ScrollBounds>();
     ASSERT_GT(bounds->Range(), 0);
     engine::RectTransform& grid = *Screen().gridTransform->GetComponent<engine::RectTransform>();
     // A drag that starts on a slot scrolls the grid and selects nothing.
@@ -301,7 +319,8 @@ TEST_F(CustomiseScreenTest, TheGridScrollsOnATabletAndStaysPutWhenEverySlotFits)
 TEST_F(CustomiseScreenTest, OnATallPhoneEverySlotFitsAndNothingScrolls) {
     Load(540, 1170);
     Enter();
-    auto* bounds = Screen().Object().FindDescendant("ScrollRect.Grid")->GetComponent<app::ui::ScrollBounds>();
+    auto* bounds =
+        Screen().Object().FindDescendant("ScrollRect.Grid")->GetComponent<app::ui::ScrollBounds>();
     EXPECT_EQ(bounds->Range(), 0);
 }
 
