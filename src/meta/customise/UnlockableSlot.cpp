@@ -69,28 +69,28 @@ void UnlockableSlot::RepaintFrame(engine::Color color) {
     if (engine::UiImage* back = Image("Back")) back->SetColor(WithAlpha(color, 0.25f));
 }
 
+void UnlockableSlot::ShowPicture(bool unlocked) {
+    SetShown(Image("Item"), unlocked);
+    SetShown(Image("Item.Locked"), !unlocked);
+    SetShown(GetElemByName<engine::RectTransform>(ProgressElementName()), !unlocked);
+}
+
 void UnlockableSlot::RepaintLocked() {
     RepaintFrame(lockedColor);
-    SetShown(Image("Item"), false);
-    SetShown(Image("Item.Locked"), true);
-    SetShown(GetElemByName<engine::RectTransform>(ProgressElementName()), true);
+    ShowPicture(false);
     if (engine::UiImage* back = Image("Back")) back->SetColor(WithAlpha(lockedColor, 0));
     RepaintProgress();
 }
 
 void UnlockableSlot::RepaintUnlocked() {
     RepaintFrame(unlockedColor);
-    SetShown(Image("Item"), true);
-    SetShown(Image("Item.Locked"), false);
-    SetShown(GetElemByName<engine::RectTransform>(ProgressElementName()), false);
+    ShowPicture(true);
     if (engine::UiImage* back = Image("Back")) back->SetColor(WithAlpha(unlockedColor, 0));
 }
 
 void UnlockableSlot::RepaintSelected() {
     RepaintFrame(selectedColor);
-    SetShown(Image("Item"), true);
-    SetShown(Image("Item.Locked"), false);
-    SetShown(GetElemByName<engine::RectTransform>(ProgressElementName()), false);
+    ShowPicture(true);
 }
 
 void UnlockableSlot::RepaintProgress() {

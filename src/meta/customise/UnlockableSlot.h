@@ -81,6 +81,8 @@ class UnlockableSlot : public Gui::GuiElement {
     /// The image of a child found by name; nullptr when missing.
     engine::UiImage* Image(std::string_view name) { return GetElemByName<engine::UiImage>(name); }
     void SetShown(engine::Component* child, bool shown);
+    /// "Item" when `unlocked`, else "Item.Locked" and the progress element.
+    void ShowPicture(bool unlocked);
     static engine::Color WithAlpha(engine::Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
     std::string id;
