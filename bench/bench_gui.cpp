@@ -33,8 +33,9 @@ struct GuiScene {
         screen = &app::ui::AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.List");
         other = &app::ui::AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.Empty");
         for (int i = 0; i < ELEMENTS; ++i) {
-            const float x = static_cast<float>(i % 10) * 100 - 450;
-            const float y = static_cast<float>(i / 10) * 90 - 900;
+            const int column = i % 10, row = i / 10;
+            const float x = static_cast<float>(column) * 100 - 450;
+            const float y = static_cast<float>(row) * 90 - 900;
             app::ui::AddPillButton(screen->Object(), "Button.Item" + std::to_string(i),
                                    app::ui::PillStyle::White, "Item " + std::to_string(i),
                                    {0.5f, 0.5f}, {x, y}, {96, 80});

@@ -58,7 +58,8 @@ struct UiScene {
         auto panelSprite =
             engine.Service<engine::Resources>().LoadSpriteOrPlaceholder("sprites/panel");
         for (int i = 0; i < 20; ++i) {
-            const float col = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+            const int column = i % 4, line = i / 4;
+            const float col = static_cast<float>(column), row = static_cast<float>(line);
             auto& panel = Place(scene, "Panel" + std::to_string(i), &canvas, {col / 4, row / 5},
                                 {(col + 1) / 4, (row + 1) / 5}, {-10, -10});
             panel.AddComponent<engine::CanvasGroup>();

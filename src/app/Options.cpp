@@ -30,7 +30,7 @@ std::string Join(const std::vector<std::string>& words, std::string_view separat
 
 CLI::Validator WholeNumber(std::string what) {
     return CLI::Validator(
-        [what](std::string& s) {
+        [what = std::move(what)](std::string& s) {
             return ParseWhole<std::uint64_t>(s)
                        ? std::string{}
                        : "expected " + what + " (a whole number of 0 or more), not '" + s + "'";

@@ -115,7 +115,7 @@ RawArrowScene::RawArrowScene(int arrows, std::uint64_t seed)
             b2FixtureDef fd;
             fd.shape = shape;
             fd.density = 1;
-            fd.userData.pointer = static_cast<uintptr_t>(i + 1);
+            fd.userData.pointer = static_cast<uintptr_t>(i) + 1;
             arrow->CreateFixture(&fd);
         }
         // The engine's bodies weigh 1 kg by default; do the same so both simulate alike.
@@ -321,7 +321,7 @@ Figures Summarise(std::vector<double> samples) {
     for (double s : samples) sum += s;
     f.mean = sum / static_cast<double>(samples.size());
     auto at = [&](double q) {
-        const auto i = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+        const auto i = static_cast<std::size_t>(std::llround(q * static_cast<double>(samples.size() - 1)));
         return samples[std::min(i, samples.size() - 1)];
     };
     f.p50 = at(0.50);

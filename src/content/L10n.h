@@ -35,6 +35,7 @@ class L10n {
     static L10n& Of(engine::Engine& engine);
 
     /// A key: its text; a packed key: the text of its key with its arguments formatted in.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name every text lookup of the game uses
     std::string __(std::string_view key);
     /// The text of `key` with `args` in its slots (what __ does with a packed key).
     std::string Format(std::string_view key, const std::vector<std::string>& args);

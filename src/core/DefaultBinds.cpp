@@ -27,7 +27,7 @@ void DefaultBinds::PrepareBinds() {
 void DefaultBinds::Trigger(const std::map<std::string, Callback>& table,
                            const engine::Input& input) {
     // A callback may change the table: walk a copy.
-    const auto entries = table;
+    const auto entries = table;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& [key, callback] : entries)
         if (callback && input.GetKeyDown(key))
             engine::CallSafely(fmt::format("DefaultBinds \"{}\"", key), callback);

@@ -19,10 +19,6 @@ namespace Gui {
 
 namespace {
 
-GuiDependencies& Deps() {
-    return GuiDependencies::Current();
-}
-
 /// A GuiElement, or nullptr: the nested-element walk runs several times per opening.
 GuiElement* AsGuiElement(engine::Component& c) {
     return GuiElement::IsA<GuiElement>(c) ? static_cast<GuiElement*>(&c) : nullptr;
@@ -113,9 +109,9 @@ void GuiElement::Guarded(std::string_view hookName, const std::function<void()>&
     try {
         hook();
     } catch (const std::exception& e) {
-        Deps().ReportException(e.what(), fmt::format("{} {}", Object().Name(), hookName));
+        GuiDependencies::Current().ReportException(e.what(), fmt::format("{} {}", Object().Name(), hookName));
     } catch (...) {
-        Deps().ReportException("unknown exception",
+        GuiDependencies::Current().ReportException("unknown exception",
                                fmt::format("{} {}", Object().Name(), hookName));
     }
 }
@@ -129,7 +125,7 @@ void GuiElement::BaseBeforeEnter() {
     if (enter) enter->Prepare();
     Object().SetActive(true);
     // 3-4. Shared reusables; the shared back button shows exactly when back is possible.
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     deps.ReactivateReusables(*this);
     if (GuiElement* back = deps.GetReusable(BACK_REUSABLE))
         back->Object().SetActive(manager != nullptr && manager->IsBackable());
@@ -175,7 +171,7 @@ void GuiElement::BaseBeforeLeave() {
 }
 
 void GuiElement::BaseAfterLeave() {
-    Deps().DectivateReusables(*this);
+    GuiDependencies::Current().DectivateReusables(*this);
     MakeVisible(false);
     StopAllRunningCoroutines();
     Guarded("AfterLeave", [this] { AfterLeave(); });
@@ -456,7 +452,7 @@ std::string GuiElement::GetGUIElemName() const {
 GuiElement& GuiElement::SetText(std::string_view textName, std::string_view textValue,
                                 bool append) {
     if (engine::Component* layered = FindLayeredText(textName)) {
-        GuiDependencies& deps = Deps();
+        GuiDependencies& deps = GuiDependencies::Current();
         std::string text = append ? deps.LayeredTextOf(*layered) : std::string();
         text.append(textValue);
         deps.SetLayeredText(*layered, std::move(text));
@@ -494,7 +490,7 @@ void GuiElement::SetButtonInteractable(std::string_view name, bool state) {
 
 void GuiElement::UpdateLocalizedTexts() {
     GuiManager* manager = GuiManager::Prepared() ? GuiManager::Instance() : nullptr;
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     // The key recorded at preparation wins (so a text already overwritten by its translation
     // is translated again); else a text that is itself a key is translated.
     auto translated = [&](const engine::Component& text,
@@ -512,7 +508,7 @@ void GuiElement::UpdateLocalizedTexts() {
 }
 
 void GuiElement::UpdateTextSizeGroups() {
-    Deps().SetTextSizeGroupsMinimal(Object());
+    GuiDependencies::Current().SetTextSizeGroupsMinimal(Object());
 }
 
 void GuiElement::ResetAllButtonsState() {
@@ -536,25 +532,25 @@ void GuiElement::RegisterButtonSounds() {
 // --- Sounds ----------------------------------------------------------------------------------
 
 void GuiElement::PlayButtonOnClickAction() {
-    Deps().PlayGuiSound(GuiSound::ButtonOnClick);
+    GuiDependencies::Current().PlayGuiSound(GuiSound::ButtonOnClick);
 }
 
 void GuiElement::PlayButtonOnPressAction() {
-    Deps().PlayGuiSound(GuiSound::ButtonOnPressed);
+    GuiDependencies::Current().PlayGuiSound(GuiSound::ButtonOnPressed);
 }
 
 void GuiElement::SetTextOf(engine::Component* text, std::string value) {
     if (!text) return;
     if (auto* plain = dynamic_cast<engine::UiText*>(text))
         plain->SetText(std::move(value));
-    else if (Deps().IsLayeredText(*text))
-        Deps().SetLayeredText(*text, std::move(value));
+    else if (GuiDependencies::Current().IsLayeredText(*text))
+        GuiDependencies::Current().SetLayeredText(*text, std::move(value));
 }
 
 std::string GuiElement::TextOf(const engine::Component* text) {
     if (!text) return {};
     if (auto* plain = dynamic_cast<const engine::UiText*>(text)) return plain->GetText();
-    if (Deps().IsLayeredText(*text)) return Deps().LayeredTextOf(*text);
+    if (GuiDependencies::Current().IsLayeredText(*text)) return GuiDependencies::Current().LayeredTextOf(*text);
     return {};
 }
 

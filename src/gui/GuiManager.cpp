@@ -21,10 +21,6 @@ namespace Gui {
 
 namespace {
 
-GuiDependencies& Deps() {
-    return GuiDependencies::Current();
-}
-
 bool IsScreen(const GuiElement* e) {
     return dynamic_cast<const SingleScreen*>(e) != nullptr;
 }
@@ -152,7 +148,7 @@ void GuiManager::Prepare() {
     for (Dialog* d : root.GetComponentsInChildren<Dialog>(true)) d->Object().SetActive(false);
     // The translation key each text carries in the scene, so it can be translated again
     // after it has been overwritten by its translation.
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     root.Walk(true, [&](const engine::GameObject& o) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
@@ -207,7 +203,7 @@ void GuiManager::RecordTextKey(engine::Component& text, std::string key, bool la
 }
 
 void GuiManager::AddTextsReferences(GuiElement& dynamicElement) {
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     dynamicElement.Object().Walk(true, [&](const engine::GameObject& o) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
@@ -243,7 +239,7 @@ Dialog* GuiManager::GetDialog(std::string_view dialogName) {
 }
 
 SingleScreen* GuiManager::GetMainMenuScreen() {
-    return GetScreenByName(Deps().FirstScreenName());
+    return GetScreenByName(GuiDependencies::Current().FirstScreenName());
 }
 
 bool GuiManager::CurrentScreenFocused() const {
@@ -344,7 +340,7 @@ SingleScreen* GuiManager::OpenScreen(SingleScreen* newScreen, Action executeAfte
         if (executeAfter) executeAfter();
         if (self)
             if (SingleScreen* now = self->GetCurrent())
-                Deps().LogEvent("ev_gui_open_screen", "name", now->Object().Name());
+                GuiDependencies::Current().LogEvent("ev_gui_open_screen", "name", now->Object().Name());
     });
     currentScreen_ = engine::Ref<SingleScreen>(newScreen);
     newScreen->BaseBeforeEnter();
@@ -471,7 +467,7 @@ Popup* GuiManager::OpenPopup(Popup* popup, std::uint64_t request) {
     popup->SetContext(context);
     currentPopup_ = engine::Ref<Popup>(popup);
     if (context) context->Interactable(false);
-    Deps().LogEvent("ev_gui_open_popup", "name", popup->Object().Name());
+    GuiDependencies::Current().LogEvent("ev_gui_open_popup", "name", popup->Object().Name());
     popup->BaseBeforeEnter();
     return popup;
 }
@@ -617,7 +613,7 @@ GenericMsgBox* GuiManager::GetGenericDialog(bool cancelButtonVisible) {
 
 void GuiManager::BeforeOpen(GuiElement* element) {
     if (!element) return;
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     if (auto* dialog = dynamic_cast<Dialog*>(element)) {
         if (dialog->PromptSoundAllowed()) deps.PlayGuiSound(GuiSound::DialogOpened);
     } else if (auto* popup = dynamic_cast<Popup*>(element)) {
@@ -665,7 +661,7 @@ void GuiManager::AfterCloseWith(GuiElement& element, const Action& postClose) {
 GuiElement* GuiManager::ForceOpenGuiElement(GuiElement* element) {
     if (!element) return nullptr;
     element->Object().SetActive(true);
-    GuiDependencies& deps = Deps();
+    GuiDependencies& deps = GuiDependencies::Current();
     for (engine::UiText* text : element->GetAllElems<engine::UiText>())
         if (!text->GetText().empty() && text->GetText().front() == '{')
             text->SetText(deps.Translate(text->GetText()));
@@ -703,7 +699,7 @@ void GuiManager::OpenPrivacyPolicyDialog() {
     GenericMsgBox* box = GetGenericDialog(false);
     if (!box) return;
     engine::Ref<GuiManager> self(this);
-    box->SetIcon(Deps().GetIconSprite("icon_error"))
+    box->SetIcon(GuiDependencies::Current().GetIconSprite("icon_error"))
         .SetBody("{PrivacyPolicyForceing}")
         // The continue button force-closes the box again; the privacy popup stays.
         .SetNext(

@@ -147,7 +147,8 @@ bool GuiManager::WaitingOverlayBlurs() const {
 }
 
 void GuiManager::TurnOnBluringOverlay(GuiElement* context) {
-    if (dynamic_cast<Dialog*>(context)) {
+    // A dialog always blurs (whatever its popup settings say), and so does any other element.
+    if (dynamic_cast<Dialog*>(context)) {  // NOLINT(bugprone-branch-clone)
         ToggleBluringOverlay(true);
     } else if (auto* popup = dynamic_cast<Popup*>(context)) {
         ToggleBluringOverlay(popup->blurBackground || GetCurrentDialog() != nullptr);

@@ -1,15 +1,10 @@
 #include "gui/TestOnEnterOnExitPopup.h"
-#include "engine/core/Log.h"
+
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "gui/TestOnEnterOnExitLog.h"
 
 namespace Gui {
-
-namespace {
-void LogHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug("TestOnEnterOnExit {} {}", element.Object().Name(), hook);
-}
-}  // namespace
 
 void TestOnEnterOnExitPopup::OpenTestDialog() {
     if (GuiManager* manager = GuiManager::Instance()) manager->OpenDialog("Dialog1", true);
@@ -35,16 +30,16 @@ void TestOnEnterOnExitPopup::ClosePopup() {
 }
 
 void TestOnEnterOnExitPopup::BeforeEnter() {
-    LogHook(*this, "BeforeEnter");
+    LogTestOnEnterOnExitHook(*this, "BeforeEnter");
 }
 void TestOnEnterOnExitPopup::AfterEnter() {
-    LogHook(*this, "AfterEnter");
+    LogTestOnEnterOnExitHook(*this, "AfterEnter");
 }
 void TestOnEnterOnExitPopup::BeforeLeave() {
-    LogHook(*this, "BeforeLeave");
+    LogTestOnEnterOnExitHook(*this, "BeforeLeave");
 }
 void TestOnEnterOnExitPopup::AfterLeave() {
-    LogHook(*this, "AfterLeave");
+    LogTestOnEnterOnExitHook(*this, "AfterLeave");
 }
 
 }  // namespace Gui

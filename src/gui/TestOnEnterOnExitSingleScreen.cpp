@@ -1,15 +1,10 @@
 #include "gui/TestOnEnterOnExitSingleScreen.h"
-#include "engine/core/Log.h"
+
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
+#include "gui/TestOnEnterOnExitLog.h"
 
 namespace Gui {
-
-namespace {
-void LogHook(const GuiElement& element, std::string_view hook) {
-    engine::log::Debug("TestOnEnterOnExit {} {}", element.Object().Name(), hook);
-}
-}  // namespace
 
 void TestOnEnterOnExitSingleScreen::OpenTestPopup() {
     OpenPopup("Test1");
@@ -54,16 +49,16 @@ void TestOnEnterOnExitSingleScreen::OpenSecondScreen() {
 }
 
 void TestOnEnterOnExitSingleScreen::BeforeEnter() {
-    LogHook(*this, "BeforeEnter");
+    LogTestOnEnterOnExitHook(*this, "BeforeEnter");
 }
 void TestOnEnterOnExitSingleScreen::AfterEnter() {
-    LogHook(*this, "AfterEnter");
+    LogTestOnEnterOnExitHook(*this, "AfterEnter");
 }
 void TestOnEnterOnExitSingleScreen::BeforeLeave() {
-    LogHook(*this, "BeforeLeave");
+    LogTestOnEnterOnExitHook(*this, "BeforeLeave");
 }
 void TestOnEnterOnExitSingleScreen::AfterLeave() {
-    LogHook(*this, "AfterLeave");
+    LogTestOnEnterOnExitHook(*this, "AfterLeave");
 }
 
 }  // namespace Gui

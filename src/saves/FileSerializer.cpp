@@ -121,7 +121,7 @@ std::string FileSerializer::Decode(std::string_view content, const std::string& 
     std::optional<std::string_view> storedHash = NextLine(content);
     std::optional<std::string_view> cipherLine = NextLine(content);
     if (!cipherLine) throw CipherError("the cipher-text line is missing");
-    const std::string plain = AES::Decrypt(*cipherLine, GetHeaderName());
+    std::string plain = AES::Decrypt(*cipherLine, GetHeaderName());
     if (!storedHash || !SHA1CompareHashes(HashOf(*cipherLine), *storedHash))
         throw SaveFileError(SaveDamage::HashMismatch, corruptMessage);
     return plain;

@@ -24,7 +24,7 @@ namespace ZUM::Saves {
 class FileSerializer {
   public:
     /// Largest file or resource text that is read (a real save is a few KB).
-    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1024} * 1024;
     static constexpr const char* BACKUP_SUFFIX = ".bak";
 
     /// `filename` in the persistent data folder (SaveLocation), or in its

@@ -52,7 +52,7 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromJsonText(std::string_v
 
 std::optional<SaveCipherSettings> SaveCipherSettings::FromFile(const std::filesystem::path& file,
                                                                std::string* error) {
-    engine::ReadResult r = engine::ReadFileLimited(file, 64 * 1024);
+    engine::ReadResult r = engine::ReadFileLimited(file, std::size_t{64} * 1024);
     if (r.status != engine::ReadStatus::Ok) {
         Fail(error, fmt::format("save cipher settings: cannot read {}: {}", file.string(),
                                 r.status == engine::ReadStatus::TooLarge ? "too large" : r.error));

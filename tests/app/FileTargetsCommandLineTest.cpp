@@ -107,7 +107,9 @@ TEST(FileTargets, TheWindowedGameWithoutADisplayAsksForHeadless) {
 
     // Asking for a driver by name is the user's choice and is honoured.
     std::vector<std::string> asked = kWithin;
-    asked.insert(asked.begin(), {"env", "SDL_VIDEODRIVER=offscreen"});
+    // The offscreen driver's GL libraries leave allocations behind at exit (outside our
+    // code), which LeakSanitizer would turn into a failed exit in the sanitizer build.
+    asked.insert(asked.begin(), {"env", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
     const auto offscreen =
         RunVantle(folder, {"--frames", "5", "--data-dir", (folder / "d").string()}, asked);
     EXPECT_EQ(offscreen.exitCode, 0) << offscreen.err;

@@ -18,6 +18,7 @@ struct Parsed {
 Parsed Parse(std::vector<std::string> args, const std::vector<ToolCommand>& tools = {}) {
     args.insert(args.begin(), "vantle");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream out, err;
     Parsed p{ParseCommandLine(static_cast<int>(argv.size()), argv.data(), tools, out, err), "", ""};

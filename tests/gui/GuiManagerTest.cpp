@@ -35,7 +35,7 @@ class GuiManagerTest : public GuiFixture {
         return names;
     }
     Gui::GuiManager::Action Mark(std::string what) {
-        return [this, what] { journal.push_back(what); };
+        return [this, what = std::move(what)] { journal.push_back(what); };
     }
 };
 

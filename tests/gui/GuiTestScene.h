@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -245,7 +246,9 @@ class GuiFixture : public ::testing::Test {
             for (std::string button : {"Next", "Cancel"}) {
                 engine::GameObject& b = Rect(Gui::NamedButtonObject(layout + button), l);
                 b.AddComponent<Gui::NamedButton>();
-                Rect("UiText." + layout + button, b).AddComponent<engine::UiText>();
+                std::string text = "UiText." + layout;
+                text += button;
+                Rect(text, b).AddComponent<engine::UiText>();
             }
         }
         Rect("UiImage.WithImage", *boxObject.FindChild("RectTransform.WithImage"))
@@ -276,7 +279,7 @@ class GuiFixture : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60.0);
     }
     /// Runs frames until `seconds` of (unscaled) time have passed since now.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     double Now() const { return engine.Clock().unscaledTime; }
     /// The journal since the last call.
     Journal Take() { return std::exchange(journal, {}); }

@@ -1,5 +1,6 @@
 // The save manager: coalesced writes in real time, reset, writes on the way
 // out, and start-up with every kind of damaged save.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
@@ -284,8 +284,8 @@ TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     EXPECT_EQ(m.PlayerProgressSave().SessionDayZeroTimestamp(), 0);
     ASSERT_EQ(KeptAside().size(), 1u);
     EXPECT_EQ(KeptAside()[0], report.keptAs);
-    EXPECT_TRUE(std::regex_match(report.keptAs.filename().string(),
-                                 std::regex(R"(GAMESAVE\.json\.damaged-\d{8}T\d{6}Z)")))
+    EXPECT_THAT(report.keptAs.filename().string(),
+                ::testing::MatchesRegex(R"(GAMESAVE\.json\.damaged-[0-9]{8}T[0-9]{6}Z)"))
         << report.keptAs;
     EXPECT_EQ(ReadFile(report.keptAs), bad);  // never deleted, never changed
     EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() + " is damaged ("),

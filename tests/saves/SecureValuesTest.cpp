@@ -47,7 +47,7 @@ TEST(SecureInteger, IsWrittenAsCoreValueAndAcceptedAsRead) {
     EXPECT_EQ(engine::json::ToJsonText(s), R"({"coreValue":250})");
     auto read = engine::json::FromJsonText<SecureInteger>(R"({"coreValue":7})");
     EXPECT_EQ(read.GetValue(), 7);
-    SecureInteger copy = read;
+    SecureInteger copy = read;  // NOLINT(performance-unnecessary-copy-initialization): the copy is under test
     EXPECT_EQ(copy.GetValue(), 7);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -239,7 +241,7 @@ TEST(GuiEventText, FloatsSurviveTheTripExactly) {
     for (float v : values) {
         const std::string text = Text_::FromFloat(v);
         const float back = Text_::ToFloat(text);
-        EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(v)) << text;
     }
     EXPECT_TRUE(
         std::isnan(Text_::ToFloat(Text_::FromFloat(std::numeric_limits<float>::quiet_NaN()))));

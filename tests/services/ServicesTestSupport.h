@@ -27,7 +27,7 @@ using testsupport::TempFolder;
 /// Writes `text` to `folder`/`relative`, making the folders on the way.
 inline std::filesystem::path WriteText(const TempFolder& folder, const std::string& relative,
                                        const std::string& text) {
-    const auto file = folder.Path() / relative;
+    auto file = folder.Path() / relative;
     std::filesystem::create_directories(file.parent_path());
     testsupport::WriteFile(file, text);
     return file;

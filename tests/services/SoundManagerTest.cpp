@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -150,7 +151,7 @@ TEST_F(SoundManagerTest, MutingClipSilencesEffectsForAFifthOfASecond) {
         Frames(30);  // any earlier window has closed
         gui->calls.clear();
         sound->PlayClip(AudioClipNames::guiDeath);
-        Frames(static_cast<int>(after * 60 + 0.5));
+        Frames(static_cast<int>(std::lround(after * 60)));
         sound->PlayClip(AudioClipNames::guiHitArrow);
         EXPECT_EQ(gui->calls, (std::vector<std::string>{"shot Sounds/death 1",
                                                         fmt::format("shot Sounds/hit {}", scale)}));

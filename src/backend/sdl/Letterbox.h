@@ -23,8 +23,11 @@ inline engine::PixelRect FitAspect(int outputWidth, int outputHeight, int aspect
         h = (static_cast<long long>(outputWidth) * aspectHeight + aspectWidth / 2) / aspectWidth;
     if (w < 1) w = 1;
     if (h < 1) h = 1;
-    return {static_cast<float>((outputWidth - w) / 2), static_cast<float>((outputHeight - h) / 2),
-            static_cast<float>(w), static_cast<float>(h)};
+    // Whole-pixel offsets: the odd pixel of the bars goes to the right and the bottom.
+    const long long left = (outputWidth - w) / 2;
+    const long long top = (outputHeight - h) / 2;
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+            static_cast<float>(h)};
 }
 
 }  // namespace backend::sdl

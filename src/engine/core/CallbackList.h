@@ -88,6 +88,7 @@ class Callback {
     /// An anonymous handler.
     template <class F>
     requires(std::invocable<F&, Args...> && !std::same_as<std::remove_cvref_t<F>, Callback>)
+        // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the clause above leaves copies and moves to the copy and move constructors
         Callback(F&& fn)
         : fn_(std::forward<F>(fn)) {}  // NOLINT: lambdas convert implicitly
 

@@ -19,7 +19,8 @@ class Lifetime {
     Lifetime() : token_(std::make_shared<char>(0)) {}
     // A copy is a new thing with its own life.
     Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assignment keeps this object's own life, so assigning to itself changes nothing.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Lifetime() = default;
 
     bool IsAlive() const { return token_ != nullptr; }

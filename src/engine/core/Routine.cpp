@@ -76,7 +76,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component& host, const Routine& routine) {
     VANTLE_CHECK_OR_RETURN(
         host.IsAlive(),
         "StartRoutine: the host component was destroyed; start routines on a live "

@@ -195,7 +195,7 @@ class RoutineScheduler {
     ~RoutineScheduler();
 
     /// Starts `routine` on `host` and runs its first step. The host must be alive and active.
-    RoutineHandle Start(Component& host, Routine routine);
+    RoutineHandle Start(Component& host, const Routine& routine);
     void Stop(const RoutineHandle& handle);
     /// Ends every routine hosted on `host` (used on deactivation and destruction).
     void StopAllOn(Component& host);

@@ -32,7 +32,7 @@ std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_v
                          static_cast<int>(in.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), o + written, &tail) != 1) return std::nullopt;
-    if (static_cast<std::size_t>(written + tail) != in.size()) return std::nullopt;
+    if (static_cast<std::size_t>(written) + static_cast<std::size_t>(tail) != in.size()) return std::nullopt;
     return out;
 }
 

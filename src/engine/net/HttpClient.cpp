@@ -127,7 +127,13 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
             return NetworkFailure(fmt::format("refused header '{}': line breaks are not allowed",
                                               name.substr(0, name.find_first_of("\r\n"))));
         }
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::string line = name;
+        if (value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += value;
+        }
         curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
         if (!grown) return NetworkFailure("out of memory");
         (void)headers.release();

@@ -31,11 +31,11 @@ class Fd {
     int fd_;
 };
 
-struct Fault {
+struct ReadFault {
     std::filesystem::path path;
     int error;
 };
-std::optional<Fault> g_fault;  // main thread only, like every file access
+std::optional<ReadFault> g_readFault;  // main thread only, like every file access
 
 ReadStatus StatusOfOpenError(int e) {
     switch (e) {
@@ -52,10 +52,10 @@ ReadStatus StatusOfOpenError(int e) {
 }  // namespace
 
 ScopedReadFault::ScopedReadFault(std::filesystem::path path, int error) {
-    g_fault = Fault{std::move(path), error};
+    g_readFault = ReadFault{std::move(path), error};
 }
 ScopedReadFault::~ScopedReadFault() {
-    g_fault.reset();
+    g_readFault.reset();
 }
 
 std::string ReadFailureText(const ReadResult& result, std::size_t maxBytes) {
@@ -79,8 +79,8 @@ ReadResult ReadFileLimited(const std::filesystem::path& path, std::size_t maxByt
     ReadResult r;
     // Opening a FIFO for reading waits for a writer; without blocking it returns at
     // once, and the type check below refuses it before anything is read.
-    const bool injected = g_fault && g_fault->path == path;
-    if (injected) errno = g_fault->error;
+    const bool injected = g_readFault && g_readFault->path == path;
+    if (injected) errno = g_readFault->error;
     Fd fd(injected ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         r.status = StatusOfOpenError(errno);

@@ -14,7 +14,8 @@ class GpuIdentity {
   public:
     GpuIdentity() : id_(NextId()), token_(std::make_shared<char>(0)) {}
     GpuIdentity(const GpuIdentity&) : GpuIdentity() {}
-    GpuIdentity& operator=(const GpuIdentity&) { return *this; }
+    // Assignment keeps this object's own identity, so assigning to itself changes nothing.
+    GpuIdentity& operator=(const GpuIdentity&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Unique for the whole process (never reused, unlike addresses).
     std::uint64_t Id() const { return id_; }

@@ -86,7 +86,7 @@ void Resources::NotFound(std::string_view path) const {
 fs::path Resources::Locate(std::string_view path, Kind kind) const {
     if (root_.empty() || !SafeRelative(path)) return {};
     std::error_code ec;
-    const fs::path base = root_ / fs::path(path);
+    fs::path base = root_ / fs::path(path);
     if (fs::is_regular_file(base, ec)) return base;
     for (std::string_view ext : Extensions(kind)) {
         fs::path candidate = base;

@@ -16,8 +16,8 @@ Bitmap ReadPng(const std::filesystem::path& file) {
     Bitmap out(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::copy(row, row + surface->w * 4, out.At(0, y));
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::copy(row, row + static_cast<std::ptrdiff_t>(surface->w) * 4, out.At(0, y));
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
@@ -31,8 +31,8 @@ bool WritePng(const Bitmap& image, const std::filesystem::path& file) {
     if (!s) return false;
     SDL_LockSurface(s);
     for (int y = 0; y < image.height; ++y)
-        std::copy(image.At(0, y), image.At(0, y) + image.width * 4,
-                  static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        std::copy(image.At(0, y), image.At(0, y) + static_cast<std::ptrdiff_t>(image.width) * 4,
+                  static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     SDL_UnlockSurface(s);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

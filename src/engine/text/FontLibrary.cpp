@@ -167,7 +167,7 @@ Bitmap FontLibrary::RenderCoverage(std::string_view face, int size, int outline,
     Bitmap out(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             std::uint8_t* d = out.At(x, y);
             d[0] = d[1] = d[2] = 255;

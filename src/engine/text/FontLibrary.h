@@ -29,7 +29,7 @@
 
 #include "engine/text/MeasuredWidths.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for TTF_Font
 struct SDL_Surface;
 
 namespace engine {
@@ -55,7 +55,7 @@ class FontLibrary {
     /// menu with one widget screen and its popups holds 40 to 64.
     static constexpr std::size_t MAX_OPEN_FONTS = 64;
     /// A face file larger than this is refused (a large CJK face is a few tens of MB).
-    static constexpr std::size_t MAX_FONT_FILE_BYTES = 64 * 1024 * 1024;
+    static constexpr std::size_t MAX_FONT_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 
     FontLibrary();
     ~FontLibrary();

@@ -47,7 +47,7 @@ std::shared_ptr<SpriteSheetCells> InlineSprites::Cut(const Bitmap& image, int co
         for (int c = 0; c < columns; ++c) {
             Bitmap cell(cw, ch);
             for (int y = 0; y < ch; ++y)
-                std::copy(image.At(c * cw, r * ch + y), image.At(c * cw, r * ch + y) + cw * 4,
+                std::copy(image.At(c * cw, r * ch + y), image.At(c * cw, r * ch + y) + static_cast<std::ptrdiff_t>(cw) * 4,
                           cell.At(0, y));
             sheet->cells.push_back(std::move(cell));
         }

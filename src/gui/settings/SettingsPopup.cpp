@@ -7,14 +7,6 @@
 
 namespace Gui {
 
-namespace {
-
-ZUM::Managers::SettingsManager* Settings() {
-    return ZUM::Managers::SettingsManager::Instance();
-}
-
-}  // namespace
-
 std::string SettingsPopup::VolumePercentText(float volume) {
     // Whole number, halves away from zero; thousands grouped with ",".
     long long value = std::llround(static_cast<double>(volume) * 100.0);
@@ -31,7 +23,7 @@ std::string SettingsPopup::GetOnOffText(bool isOn) {
 
 void SettingsPopup::AfterEnter() {
     Popup::AfterEnter();
-    auto* settings = Settings();
+    auto* settings = ZUM::Managers::SettingsManager::Instance();
     if (!settings) return;
     OnVolumeSliderSetup.Invoke(settings->MusicVolume());
     OnVolumeChanged.Invoke(VolumePercentText(settings->MusicVolume()));
@@ -40,21 +32,21 @@ void SettingsPopup::AfterEnter() {
 }
 
 void SettingsPopup::OnVolumeValueChanged(float value) {
-    auto* settings = Settings();
+    auto* settings = ZUM::Managers::SettingsManager::Instance();
     if (!settings) return;
     settings->SetMusicVolume(value);
     OnVolumeChanged.Invoke(VolumePercentText(settings->MusicVolume()));
 }
 
 void SettingsPopup::OnVibrationValueChanged() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         settings->SetVibrations(!settings->Vibrations());
         OnVibrationChanged.Invoke(GetOnOffText(settings->Vibrations()));
     }
 }
 
 void SettingsPopup::OnNotificationValueChanged() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         settings->SetNotifications(!settings->Notifications());
         OnNotificationChanged.Invoke(GetOnOffText(settings->Notifications()));
     }

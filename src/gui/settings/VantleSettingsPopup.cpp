@@ -8,14 +8,6 @@
 
 namespace Gui {
 
-namespace {
-
-ZUM::Managers::SettingsManager* Settings() {
-    return ZUM::Managers::SettingsManager::Instance();
-}
-
-}  // namespace
-
 VantleSettingsPopup::VantleSettingsPopup(const VantleSettingsPopup& other)
     : Popup(other),
       OnMusicChanged(other.OnMusicChanged),
@@ -45,7 +37,7 @@ void VantleSettingsPopup::BeforeEnter() {
 
 void VantleSettingsPopup::AfterEnter() {
     Popup::AfterEnter();
-    auto* settings = Settings();
+    auto* settings = ZUM::Managers::SettingsManager::Instance();
     if (!settings) return;
     SendMusic();
     OnSoundsChanged.Invoke(GetOnOffText(settings->Sounds()));
@@ -54,21 +46,21 @@ void VantleSettingsPopup::AfterEnter() {
 }
 
 void VantleSettingsPopup::SendMusic() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         OnMusicChanged.Invoke(GetOnOffText(settings->Music()));
         OnMusicChangedBool.Invoke(settings->Music());
     }
 }
 
 void VantleSettingsPopup::OnMusicValueChanged() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         settings->SetMusic(!settings->Music());  // the sound manager follows at once
         SendMusic();
     }
 }
 
 void VantleSettingsPopup::OnSoundsValueChanged() {
-    auto* settings = Settings();
+    auto* settings = ZUM::Managers::SettingsManager::Instance();
     if (!settings) return;
     settings->SetSounds(!settings->Sounds());
     OnSoundsChanged.Invoke(GetOnOffText(settings->Sounds()));
@@ -77,14 +69,14 @@ void VantleSettingsPopup::OnSoundsValueChanged() {
 }
 
 void VantleSettingsPopup::OnVibrationValueChanged() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         settings->SetVibrations(!settings->Vibrations());
         OnVibrationChanged.Invoke(GetOnOffText(settings->Vibrations()));
     }
 }
 
 void VantleSettingsPopup::OnNotificationValueChanged() {
-    if (auto* settings = Settings()) {
+    if (auto* settings = ZUM::Managers::SettingsManager::Instance()) {
         settings->SetNotifications(!settings->Notifications());
         OnNotificationChanged.Invoke(GetOnOffText(settings->Notifications()));
     }

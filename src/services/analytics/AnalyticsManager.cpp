@@ -89,9 +89,10 @@ void AnalyticsManager::LogEvent(std::string_view ev, const EventParameters& extr
     LogEvent(ev, &extraParameters);
 }
 
-void AnalyticsManager::LogEvent(std::string_view ev, std::string paramKey, std::string paramValue) {
+void AnalyticsManager::LogEvent(std::string_view ev, const std::string& paramKey,
+                                std::string paramValue) {
     EventParameters extra;
-    extra[std::move(paramKey)] = std::move(paramValue);
+    extra[paramKey] = std::move(paramValue);
     LogEvent(ev, &extra);
 }
 

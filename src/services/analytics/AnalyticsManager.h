@@ -62,7 +62,7 @@ class AnalyticsManager : public Manager<AnalyticsManager> {
     /// Validates, fills and sends an event; `extraParameters` may be null.
     static void LogEvent(std::string_view ev, const EventParameters* extraParameters = nullptr);
     static void LogEvent(std::string_view ev, const EventParameters& extraParameters);
-    static void LogEvent(std::string_view ev, std::string paramKey, std::string paramValue);
+    static void LogEvent(std::string_view ev, const std::string& paramKey, std::string paramValue);
     /// "ZUM.AE log: <ev>" to the console, then the event to every wrapper as it is.
     static void LogPreparedEvent(std::string_view ev, const EventParameters* pams);
     static void LeaveBreadcrumb(std::string_view name);

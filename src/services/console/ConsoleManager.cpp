@@ -193,6 +193,7 @@ void ConsoleManager::SaveToPrefs() {
 
 std::string ConsoleManager::GetCurrentSettings() const {
     std::vector<const SettingCommand*> sorted;
+    sorted.reserve(settingCommands.size());
     for (const SettingCommand& c : settingCommands) sorted.push_back(&c);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto* a, const auto* b) { return a->command < b->command; });

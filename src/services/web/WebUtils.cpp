@@ -95,9 +95,8 @@ bool ReadOffset(Cursor& c, DateTime& t) {
     ++c.i;
     int hours = 0, minutes = 0;
     if (!c.Number(2, 2, hours)) return false;
-    if (c.Eat(':')) {
-        if (!c.Number(2, 2, minutes)) return false;
-    } else if (!c.End()) {
+    // Minutes follow a colon ("+01:30") or the hours directly ("+0130"), or are left out ("+01").
+    if (c.Eat(':') || !c.End()) {
         if (!c.Number(2, 2, minutes)) return false;
     }
     if (hours > 14 || minutes > 59) return false;
@@ -178,7 +177,8 @@ bool ParseHttpDate(std::string_view s, DateTime& t) {
 std::int64_t ToTimestamp(const DateTime& t) {
     if (t.offsetSeconds) {
         const std::int64_t days = DaysFromCivil(t.year, t.month, t.day);
-        return days * 86400 + t.hour * 3600 + t.minute * 60 + t.second - *t.offsetSeconds;
+        return days * 86400 + std::int64_t{t.hour} * 3600 + std::int64_t{t.minute} * 60 + t.second -
+               *t.offsetSeconds;
     }
     std::tm local{};
     local.tm_year = t.year - 1900;

@@ -56,7 +56,7 @@ TEST(StateDump, ListsClockAndEveryObjectInTreeOrder) {
     EXPECT_EQ(dump["time"], 0.025);
     EXPECT_EQ(dump["unscaledTime"], 0.05);
     EXPECT_EQ(dump["timeScale"], 0.5);
-    EXPECT_EQ(dump["screen"], nlohmann::json::parse("[720, 1280]"));
+    EXPECT_EQ(dump["screen"], nlohmann::ordered_json::parse("[720, 1280]"));
 
     const auto& objects = dump["objects"];
     ASSERT_EQ(objects.size(), 4u);

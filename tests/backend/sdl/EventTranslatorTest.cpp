@@ -14,31 +14,31 @@ using engine::InputEvent;
 using engine::PixelRect;
 using Type = engine::InputEvent::Type;
 
-struct FitCase {
+struct LetterboxCase {
     const char* name;
     int outW, outH, aspectW, aspectH;
     PixelRect expected;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) {
+void PrintTo(const LetterboxCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Letterbox : public ::testing::TestWithParam<FitCase> {};
+class Letterbox : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(Letterbox, ScreenIsTheLargestCentredRectangleOfTheAspect) {
-    const FitCase& c = GetParam();
+    const LetterboxCase& c = GetParam();
     EXPECT_EQ(FitAspect(c.outW, c.outH, c.aspectW, c.aspectH), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Letterbox,
-    ::testing::Values(FitCase{"Exact", 540, 960, 9, 16, {0, 0, 540, 960}},
-                      FitCase{"WideWindowBarsLeftAndRight", 1920, 1080, 9, 16, {656, 0, 608, 1080}},
-                      FitCase{"TallWindowBarsTopAndBottom", 540, 1200, 9, 16, {0, 120, 540, 960}},
-                      FitCase{"HighDpiOutput", 1080, 1920, 9, 16, {0, 0, 1080, 1920}},
-                      FitCase{"NoAspectFillsTheWindow", 800, 600, 0, 0, {0, 0, 800, 600}},
-                      FitCase{"Minimised", 0, 0, 9, 16, {0, 0, 0, 0}}),
+    ::testing::Values(LetterboxCase{"Exact", 540, 960, 9, 16, {0, 0, 540, 960}},
+                      LetterboxCase{"WideWindowBarsLeftAndRight", 1920, 1080, 9, 16, {656, 0, 608, 1080}},
+                      LetterboxCase{"TallWindowBarsTopAndBottom", 540, 1200, 9, 16, {0, 120, 540, 960}},
+                      LetterboxCase{"HighDpiOutput", 1080, 1920, 9, 16, {0, 0, 1080, 1920}},
+                      LetterboxCase{"NoAspectFillsTheWindow", 800, 600, 0, 0, {0, 0, 800, 600}},
+                      LetterboxCase{"Minimised", 0, 0, 9, 16, {0, 0, 0, 0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {

@@ -69,7 +69,7 @@ TEST(CallbackList, ScopedConnectionRemovesItsRegistrationAndOutlivesTheList) {
         list->Invoke();
         engine::ScopedConnection moved = std::move(scoped);
         EXPECT_TRUE(moved.Connected());
-        EXPECT_FALSE(scoped.Connected());
+        EXPECT_FALSE(scoped.Connected());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
     }
     list->Invoke();
     EXPECT_EQ(calls, 1);
@@ -172,7 +172,7 @@ TEST(CallbackList, ACopyHasItsOwnRegistrations) {
     EXPECT_EQ(calls, 1);
     CallbackList<> taken = std::move(copy);
     taken.Invoke();
-    copy.Invoke();  // moved-from: empty but usable
+    copy.Invoke();  // NOLINT(bugprone-use-after-move): moved-from, empty but usable
     EXPECT_EQ(calls, 2);
 }
 

@@ -116,6 +116,7 @@ TEST_F(ColliderTest, DegenerateShapesAreLeftOutWithAnErrorUntilFixed) {
     EXPECT_FLOAT_EQ(Rb(body).Mass(), 3.5f);
     // Ten corners on a circle: more than the physics library takes.
     std::vector<Vec2> ring;
+    ring.reserve(10);
     for (int i = 0; i < 10; ++i) ring.push_back(Vec2{1, 0}.Rotated(36.0f * float(i)));
     polygon.SetPoints(ring);
     EXPECT_FALSE(polygon.IsSimulated());

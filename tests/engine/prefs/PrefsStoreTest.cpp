@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,7 +10,6 @@
 #include <limits>
 #include <optional>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -187,8 +187,8 @@ TEST_P(PrefsStoreDamagedTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(std::filesystem::exists(File()));
     const auto copies = DamagedCopies(dir.Path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_TRUE(std::regex_match(copies[0].filename().string(),
-                                 std::regex(R"(prefs\.json\.damaged-\d{8}T\d{6}Z)")))
+    EXPECT_THAT(copies[0].filename().string(),
+                ::testing::MatchesRegex(R"(prefs\.json\.damaged-[0-9]{8}T[0-9]{6}Z)"))
         << copies[0] << ": named like a damaged save, with the UTC time";
     EXPECT_EQ(ReadFile(copies[0]), c.contents) << "the damaged file is kept as it was";
     ASSERT_EQ(log.Count(LogLevel::Error), 1);

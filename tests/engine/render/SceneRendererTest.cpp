@@ -27,7 +27,7 @@ std::filesystem::path GoldenDir() {
 std::filesystem::path WriteActual(const Image& image, const std::string& name) {
     const auto dir = std::filesystem::current_path() / "golden-actual";
     std::filesystem::create_directories(dir);
-    const auto path = dir / name;
+    auto path = dir / name;
     engine::SavePng(image, path.string());
     return path;
 }

@@ -38,13 +38,14 @@ class TextRenderTest : public ::testing::Test {
     // from the canvas centre (y up), as the renderer places them.
     static Bitmap Compose(int w, int h, std::initializer_list<TextRenderer*> texts) {
         Bitmap canvas(w, h);
+        const int halfW = w / 2, halfH = h / 2;  // the canvas centre, in whole pixels
         canvas.Fill(BACKGROUND);
         for (TextRenderer* t : texts) {
             auto placed = t->Rendered();
             const engine::Vec3 p = t->Object().Position();
             canvas.Draw(placed.rendered->image,
-                        static_cast<int>(static_cast<float>(w / 2) + p.x + placed.topLeft.x),
-                        static_cast<int>(static_cast<float>(h / 2) - p.y - placed.topLeft.y));
+                        static_cast<int>(static_cast<float>(halfW) + p.x + placed.topLeft.x),
+                        static_cast<int>(static_cast<float>(halfH) - p.y - placed.topLeft.y));
         }
         return canvas;
     }

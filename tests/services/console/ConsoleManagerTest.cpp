@@ -94,7 +94,7 @@ class ConsoleTest : public ::testing::Test {
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
     // A command whose value lives in `value`.
-    static SettingCommand Holding(std::string word, std::string defaultValue, std::string* value,
+    static SettingCommand Holding(const std::string& word, std::string defaultValue, std::string* value,
                                   std::vector<std::string>* changes = nullptr) {
         return {.command = word,
                 .fullName = word + " setting",

@@ -35,6 +35,10 @@ void DemoStatusLine::OnFrame() {
     Object().SetLocalScale({s, s, 1});
 }
 
+void Report(const engine::Ref<DemoStatusLine>& status, const std::string& message) {
+    if (DemoStatusLine* line = status.Get()) line->Show(message);
+}
+
 engine::GameObject& AddBody(engine::GameObject& content) {
     // Room for the header above and a margin of 30 at the sides and the bottom.
     return AddFittedBody(content, "Body", -BODY_TOP, BODY_SIZE, {30, 30});

@@ -46,6 +46,9 @@ class DemoStatusLine : public engine::Component {
     float popLeft_ = 0;
 };
 
+/// Shows `message` on the status line, if the line still exists.
+void Report(const engine::Ref<DemoStatusLine>& status, const std::string& message);
+
 /// Runs `action` once, before the first frame of its object (after every component of the
 /// screen has been created): for set-up that needs live components, such as forcing a
 /// button's state, which needs the effects the button collects when it is created.

@@ -142,10 +142,6 @@ Gui::ZumButton& AddRowPill(engine::GameObject& card, const std::string& name, Pi
                             BUTTON_SIZE, std::move(onClick));
 }
 
-void Report(const engine::Ref<DemoStatusLine>& status, const std::string& message) {
-    if (DemoStatusLine* line = status.Get()) line->Show(message);
-}
-
 // --- the states card --------------------------------------------------------------------------
 
 void AddSplashChoices(engine::GameObject& card, float y,

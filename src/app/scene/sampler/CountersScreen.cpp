@@ -29,10 +29,6 @@ std::string Percent(float fraction) {
     return std::to_string(static_cast<int>(std::lround(fraction * 100))) + "%";
 }
 
-void Report(const engine::Ref<DemoStatusLine>& status, const std::string& message) {
-    if (DemoStatusLine* line = status.Get()) line->Show(message);
-}
-
 /// One progress bar's demo: the fill fraction asked for, given to the bar (StatusSlider
 /// eases to it, StatusSliderLite shows it at once), and the value label, which follows
 /// the drawn fill of the eased bar frame by frame.

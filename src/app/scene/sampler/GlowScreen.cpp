@@ -9,6 +9,7 @@
 //
 // The glowing texts are the rich-text renderer's (their glow is the underlay of
 // their font material, thickened around the letters).
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -70,7 +71,7 @@ SoftGlowText& AddGlowText(engine::GameObject& parent, const std::string& name,
         soft.weights.push_back(GLOW_WEIGHT[i]);
     }
     AddTextLayer(o, "Face", text, size);
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
     soft.SetUnderlayColor32({byte(glow.r), byte(glow.g), byte(glow.b), glowAlpha});
     return soft;
 }

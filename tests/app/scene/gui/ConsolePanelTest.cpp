@@ -2,11 +2,11 @@
 // the top of the screen at each screen shape, the log shows the newest lines
 // that fit with the newest at the bottom, and a typed line runs from Return,
 // from the Run button and through the built binary.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "../../AppTestSupport.h"
 #include "../sampler/SamplerTestSupport.h"
@@ -158,12 +158,12 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     ASSERT_TRUE(byName.count("UiText.ConsoleLog"));
     EXPECT_EQ(byName["Console.Console"]["visible"], true);
     const std::string log = byName["UiText.ConsoleLog"]["text"];
-    const std::regex expected(
-        "\\d\\d:\\d\\d:\\d\\d Console ready!\n"
-        "\\d\\d:\\d\\d:\\d\\d test 5\n"
-        "\\d\\d:\\d\\d:\\d\\d Console test, arg = 5\n"
-        "\\d\\d:\\d\\d:\\d\\d Unknown command \"nosuch\"\\. Commands: test");
-    EXPECT_TRUE(std::regex_match(log, expected)) << log;
+    // Each line starts with the time of day, HH:MM:SS.
+    EXPECT_THAT(log, ::testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} Console ready!\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} test 5\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} Console test, arg = 5\n"
+                                             "[0-9]{2}:[0-9]{2}:[0-9]{2} Unknown command "
+                                             "\"nosuch\"\\. Commands: test"));
     EXPECT_EQ(byName["Input.ConsoleCommand"]["text"], "test") << "typed, not yet applied";
 }
 
