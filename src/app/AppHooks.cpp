@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/AdsWiring.h"
 #include "app/AppModules.h"
 #include "app/GuiHarness.h"
 #include "app/SaveTool.h"
@@ -26,6 +27,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     ZUM::Content::SetUpText(engine);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     ConfigureSaves(engine);
+    SetUpAds(engine, o);
     // Headless runs never touch a real sound device, so they sound (and time) the same
     // on every machine.
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -78,6 +80,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
+    hooks.dumpBlocks = {{"ads", DumpAds}};
     return hooks;
 }
 

@@ -35,6 +35,8 @@ struct AppHooks {
     harness::ScreenshotHook screenshot;
     harness::GuiElementLocator locateElement;
     harness::GuiDumpHook dumpGui;
+    /// Further blocks of the dump ("ads").
+    harness::DumpBlocks dumpBlocks;
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;
     SceneBuilder buildScene;

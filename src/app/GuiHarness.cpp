@@ -52,10 +52,17 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
         }
         return true;
     };
-    if (Gui::GuiManager* manager = Manager())
+    if (Gui::GuiManager* manager = Manager()) {
         manager->Object().Walk(false, visit);
-    else
+        // What a platform SDK draws over the GUI (a test advert and its close button) lives
+        // outside it: found by its exact name.
+        if (!exact && !byGuiName)
+            engine.GetScene().ForEachObject(false, [&](engine::GameObject& o) {
+                if (o.Name() == name && o.GetComponent<engine::RectTransform>()) exact = &o;
+            });
+    } else {
         engine.GetScene().ForEachObject(false, [&](engine::GameObject& o) { visit(o); });
+    }
     const engine::GameObject* found = exact ? exact : byGuiName;
     if (!found) return std::nullopt;
     const engine::PixelRect r = found->GetComponent<engine::RectTransform>()->WorldRect();

@@ -5,8 +5,10 @@
 // GUI name, the part after the last "." ("Play", "MainMenu"). A full name wins;
 // among GUI names, objects that take pointer events (buttons, sliders, fields)
 // come first, and of those the topmost in draw order. Only active objects with a
-// rectangle count, below the GUI manager; without a GUI manager, the first
-// active UI object of that exact name (engine::UiObjectScreenCentre).
+// rectangle count, below the GUI manager, then any other active UI object of
+// that exact name (what an SDK draws over the GUI, such as "AdClose");
+// without a GUI manager, the first active UI object of that exact name
+// (engine::UiObjectScreenCentre).
 //
 // The block is the canvas's list of UI objects (harness::BuildGuiBlock) with the
 // GUI manager's part: "screen", "popup", "dialog" (GUI names, or null), the

@@ -73,7 +73,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
         "vantle"};
     cli.set_version_flag("--version", VANTLE_VERSION, "Print the version and exit");
     Options o;
-    std::optional<std::string> seed, frames, size, dataDir, script, dumpState, record;
+    std::optional<std::string> seed, frames, size, dataDir, script, dumpState, record, ads,
+        adsConfig;
     std::vector<std::string> screenshots;
 
     cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
@@ -123,6 +124,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
         ->type_name("FILE");
     cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too");
+    cli.add_option("--ads", ads,
+                   "Advertising network: 'test' (local test adverts, the default) "
+                   "or 'none'")
+        ->type_name("NETWORK")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return s == "test" || s == "none" ? std::string{}
+                                                  : "expected 'test' or 'none', not '" + s + "'";
+            },
+            "", "network"));
+    cli.add_option("--ads-config", adsConfig,
+                   "Settings of the test ad network (delays, fill rates) instead of "
+                   "assets/Config/testAdNetwork.json")
+        ->type_name("FILE");
 
     std::vector<std::vector<std::string>> toolArguments(tools.size());
     std::vector<CLI::Option*> toolOptions;
@@ -160,6 +175,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     if (script) o.script = *script;
     if (dumpState) o.dumpState = *dumpState;
     if (record) o.record = *record;
+    if (ads) o.ads = *ads == "none" ? AdNetworkChoice::None : AdNetworkChoice::Test;
+    if (adsConfig) o.adsConfig = *adsConfig;
     for (const std::string& s : screenshots) o.screenshots.push_back(*ParseScreenshotRequest(s));
     for (std::size_t i = 0; i < tools.size(); ++i)
         if (toolOptions[i]->count() > 0) o.tool = ToolInvocation{tools[i], toolArguments[i]};

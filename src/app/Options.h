@@ -44,6 +44,12 @@ struct ScreenSize {
     bool operator==(const ScreenSize&) const = default;
 };
 
+/// Which advertising network the run uses (--ads).
+enum class AdNetworkChoice {
+    Test,  // the local test ad network (the default)
+    None,  // no adverts: the empty wrapper
+};
+
 struct Options {
     bool headless = false;
     std::uint64_t seed = 1;
@@ -55,6 +61,9 @@ struct Options {
     std::optional<std::filesystem::path> record;
     std::vector<harness::ScreenshotRequest> screenshots;
     bool verbose = false;
+    AdNetworkChoice ads = AdNetworkChoice::Test;
+    /// --ads-config FILE: the test ad network's settings instead of the shipped ones.
+    std::optional<std::filesystem::path> adsConfig;
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

@@ -130,6 +130,7 @@ int RunGame(const Options& o, const AppHooks& hooks) {
     sessionHooks.screenshot = hooks.screenshot;
     sessionHooks.locateElement = hooks.locateElement;
     sessionHooks.dumpGui = hooks.dumpGui;
+    sessionHooks.dumpBlocks = hooks.dumpBlocks;
     harness::RunSession session(engine, std::move(script), std::move(config),
                                 std::move(sessionHooks));
     if (!session.Start()) return 2;

@@ -9,7 +9,8 @@
 //   which is prepared on the spot (PrepareBeforeAwake); its creation hook later
 //   finds itself already the instance and does nothing.
 // A manager whose object is destroyed counts as none, and the next Instance()
-// searches again. Prepared() asks without searching (for teardown paths).
+// searches again. Prepared() asks without searching (for teardown paths);
+// IfPresent() searches without complaining when there is none.
 // Subclasses that override OnCreated must call Manager<T>::OnCreated first.
 #pragma once
 
@@ -30,6 +31,16 @@ class Manager : public PreparableMBWraper {
     static T* Instance() {
         PrepareInstance();
         return instance_.Get();
+    }
+
+    /// The manager when the scene has an active T (prepared on first use, like Instance()),
+    /// else nullptr without the missing-manager error: for callers to whom a scene without
+    /// one is a normal set-up.
+    static T* IfPresent() {
+        if (Prepared()) return instance_.Get();
+        engine::Engine* engine = engine::Engine::Current();
+        if (!engine || !engine->GetScene().template FindFirstActive<T>()) return nullptr;
+        return Instance();
     }
 
     /// Does nothing; kept for managers that want a session hook.

@@ -179,13 +179,10 @@ void GuiDependencies::ToggleAmbient(bool play, std::string_view clip, float volu
 
 namespace {
 
-/// The scene's reusables manager, or nullptr when it has none (without the error that
-/// Instance() logs: a GUI without shared reusables is a normal set-up).
+/// The scene's reusables manager, or nullptr when it has none (a GUI without shared
+/// reusables is a normal set-up).
 ReusablesManager* Reusables() {
-    if (ReusablesManager::Prepared()) return ReusablesManager::Instance();
-    engine::Engine* e = engine::Engine::Current();
-    if (!e || !e->GetScene().FindFirstActive<ReusablesManager>()) return nullptr;
-    return ReusablesManager::Instance();
+    return ReusablesManager::IfPresent();
 }
 
 }  // namespace

@@ -81,8 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--screenshot", "shot.png"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--screenshot", "x:shot.png"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--screenshot", "5:"}, "--screenshot: expected FRAME:FILE"},
-        BadCommandLine{{"--script", "/no/such/script.txt"},
-                       "no script file '/no/such/script.txt'"}));
+        BadCommandLine{{"--script", "/no/such/script.txt"}, "no script file '/no/such/script.txt'"},
+        BadCommandLine{{"--ads", "live"}, "--ads: expected 'test' or 'none', not 'live'"},
+        BadCommandLine{{"--ads"}, "--ads"}));
+
+TEST(Options, AdsDefaultToTheTestNetworkAndNoneSwitchesThemOff) {
+    const Parsed byDefault = Parse({});
+    ASSERT_TRUE(byDefault.result.options);
+    EXPECT_EQ(byDefault.result.options->ads, AdNetworkChoice::Test);
+    EXPECT_FALSE(byDefault.result.options->adsConfig);
+    const Parsed none = Parse({"--ads", "none", "--ads-config", "fills.json"});
+    ASSERT_TRUE(none.result.options) << none.err;
+    EXPECT_EQ(none.result.options->ads, AdNetworkChoice::None);
+    EXPECT_EQ(none.result.options->adsConfig, std::filesystem::path("fills.json"));
+}
 
 TEST(Options, HelpListsEveryOptionAndExitsWithZero) {
     const std::vector<ToolCommand> tools = {

@@ -116,7 +116,7 @@ void RunSession::RunOutputs(std::uint64_t frame) {
         const ScriptCommand& c = commands[outputCursor_];
         switch (c.kind) {
             case CommandKind::Dump:
-                if (!WriteStateDump(engine_, c.text, hooks_.dumpGui))
+                if (!WriteStateDump(engine_, c.text, hooks_.dumpGui, hooks_.dumpBlocks))
                     Fail(fmt::format("{}: dump '{}' was not written", Source(c), c.text));
                 break;
             case CommandKind::Screenshot:
@@ -160,7 +160,8 @@ int RunSession::Finish() {
                 fmt::format("{}: {} '{}' at frame {} was not written: the run ended after frame {}",
                             Source(c), CommandName(c.kind), c.text, c.frame, last));
     }
-    if (config_.dumpAtExit && !WriteStateDump(engine_, *config_.dumpAtExit, hooks_.dumpGui))
+    if (config_.dumpAtExit &&
+        !WriteStateDump(engine_, *config_.dumpAtExit, hooks_.dumpGui, hooks_.dumpBlocks))
         Fail(fmt::format("--dump-state: '{}' was not written", config_.dumpAtExit->string()));
     if (recorder_ && !recorder_->Finish(last))
         Fail(fmt::format("--record: '{}' is incomplete", recorder_->Path().string()));

@@ -16,7 +16,8 @@ double StableNumber(double value) {
     return rounded == 0.0 ? 0.0 : rounded;  // also turns -0 into 0
 }
 
-nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui) {
+nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook& gui,
+                                      const DumpBlocks& blocks) {
     using nlohmann::ordered_json;
     const engine::TimeState& clock = engine.Clock();
     ordered_json dump;
@@ -44,6 +45,10 @@ nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook&
     if (gui) {
         if (auto block = gui(engine)) dump["gui"] = std::move(*block);
     }
+    for (const DumpBlock& extra : blocks) {
+        if (!extra.build) continue;
+        if (auto block = extra.build(engine)) dump[extra.key] = std::move(*block);
+    }
     return dump;
 }
 
@@ -53,8 +58,8 @@ std::string FormatStateDump(const nlohmann::ordered_json& dump) {
 }
 
 bool WriteStateDump(engine::Engine& engine, const std::filesystem::path& path,
-                    const GuiDumpHook& gui) {
-    const std::string text = FormatStateDump(BuildStateDump(engine, gui));
+                    const GuiDumpHook& gui, const DumpBlocks& blocks) {
+    const std::string text = FormatStateDump(BuildStateDump(engine, gui, blocks));
     if (const engine::WriteResult r = engine::WriteFileAtomically(path, text); !r) {
         engine::log::Error("state dump: cannot write '{}': {}", path.string(), r.error);
         return false;

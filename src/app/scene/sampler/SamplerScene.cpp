@@ -19,6 +19,10 @@
 #include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
 #include "services/SoundSetup.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsSetup.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/EventAnalyticsSdkWrapper.h"
 #include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
 
@@ -74,13 +78,18 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
-    // The splash shop's managers, in start-up order: content (icons, splashes), the event bus,
-    // the save (coins and splashes live in it), the wallet and the inventory.
+    // The meta-game in start-up order: content (icons, splashes), the event bus, analytics
+    // (analytics.jsonl records what the shop and the advert demos report), the save (coins
+    // and splashes live in a save of the sampler's own), the wallet, the inventory.
     managers.AddComponent<ZUM::Managers::ContentManager>();
     managers.AddComponent<ZUM::Managers::EventManager>();
+    managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
+        std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
     managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
     managers.AddComponent<ZUM::Managers::CurrencyManager>();
     managers.AddComponent<ZUM::Managers::InventoryManager>();
+    // The adverts of the Adverts screen and the shop, from the network the command line chose.
+    scene.CreateObject("Ads").AddComponent<ZUM::Managers::AdsManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetLocalPosition({0, 0, -10});
@@ -95,6 +104,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     BuildCountersScreen(gui);
     BuildSnapListScreen(gui);
     BuildGlowScreen(gui);
+    BuildAdvertsScreen(gui);
     BuildSettingsPopup(gui);
     BuildNoticePopup(gui);
     ui::BuildGenericMsgBox(gui);
@@ -110,6 +120,8 @@ AppHooks SamplerHooks() {
     hooks.setUpEngine = [setUp](engine::Engine& engine, const Options& options) {
         if (setUp) setUp(engine, options);
         Gui::GuiDependencies::Install(engine, std::make_unique<SamplerServices>());
+        // The sampler has no save: it shows the adverts a player with a save sees.
+        engine.Service<ZUM::Services::Ads::AdsSetup>().saveManagerExists = [] { return true; };
     };
     hooks.buildScene = BuildSamplerScene;
     return hooks;

@@ -36,6 +36,7 @@ void BuildButtonsScreen(ui::GuiRoot& gui);
 void BuildCountersScreen(ui::GuiRoot& gui);
 void BuildSnapListScreen(ui::GuiRoot& gui);
 void BuildGlowScreen(ui::GuiRoot& gui);
+void BuildAdvertsScreen(ui::GuiRoot& gui);
 
 /// A widget screen "SingleScreen.<name>" (stackable, with the shared back button, a title and
 /// a one-line hint); returns the object its content goes under.

@@ -22,6 +22,7 @@ constexpr Family FAMILIES[] = {
     {"Counters", "icon_coin", "Counters and bars", "Easing counters, progress bars"},
     {"SnapList", "icon_customise", "Snap list", "Swipe lists that settle on an item"},
     {"Glow", "icon_star", "Glow and intro", "Glowing texts, a skeletal intro"},
+    {"Adverts", "icon_advert", "Adverts", "Test adverts, the rewarded button"},
     {"", "icon_info", "Popup without blur", "A popup over the screen as it is"},
 };
 
@@ -39,12 +40,15 @@ void OpenFamily(const Family& family) {
 void BuildWidgetsScreen(GuiRoot& gui) {
     engine::GameObject& o =
         AddWidgetScreen(gui, "Widgets", "WIDGETS", "Every element of the framework, to try");
-    // Five cards of 210 from 300 below the top: they end 1 425 down, so they fit the
-    // shortest layout a tablet gets (about 1 500 units).
+    // Six cards of 180 from 300 below the top, 195 apart: they end 1 455 down, so they fit
+    // the shortest layout a tablet gets (about 1 500 units).
+    constexpr float CARD_HEIGHT = 180;
+    constexpr float CARD_PITCH = 195;
     float y = -300;
     for (const Family& family : FAMILIES) {
         const std::string name = *family.screen ? family.screen : "Notice";
-        engine::GameObject& card = Placed(o, "Button." + name, {0.5f, 1}, {0, y - 105}, {900, 210});
+        engine::GameObject& card =
+            Placed(o, "Button." + name, {0.5f, 1}, {0, y - CARD_HEIGHT / 2}, {900, CARD_HEIGHT});
         AddImage(card, "panel");
         AddButton(card, [&family] { OpenFamily(family); });
         engine::GameObject& badge = Placed(card, "Badge", {0, 0.5f}, {125, 4}, {140, 147});
@@ -55,7 +59,7 @@ void BuildWidgetsScreen(GuiRoot& gui) {
                  family.title, {54, palette::INK, true, engine::UiText::Align::Left});
         AddLabel(Placed(card, "UiText.Subtitle", {0, 0.5f}, {230, -38}, {640, 56}, {0, 0.5f}),
                  family.subtitle, {36, palette::INK_SOFT, false, engine::UiText::Align::Left});
-        y -= 230;
+        y -= CARD_PITCH;
     }
 }
 

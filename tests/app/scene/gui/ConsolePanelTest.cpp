@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "../../AppTestSupport.h"
 #include "../sampler/SamplerTestSupport.h"
@@ -157,8 +159,14 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     for (const auto& e : elements) byName.emplace(e.at("name").get<std::string>(), e);
     ASSERT_TRUE(byName.count("UiText.ConsoleLog"));
     EXPECT_EQ(byName["Console.Console"]["visible"], true);
-    const std::string log = byName["UiText.ConsoleLog"]["text"];
-    // Each line starts with the time of day, HH:MM:SS.
+    // The console's own lines, without what other subsystems write to it ("ZUM.Ads ...",
+    // "ZUM.AE ..."): the sampler's ads and analytics managers report there too. Each line
+    // starts with the time of day, HH:MM:SS.
+    std::string log;
+    std::istringstream lines(byName["UiText.ConsoleLog"]["text"].get<std::string>());
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(std::min<std::size_t>(line.size(), 9), 4, "ZUM.") != 0)
+            log += (log.empty() ? "" : "\n") + line;
     EXPECT_THAT(log, ::testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} Console ready!\n"
                                              "[0-9]{2}:[0-9]{2}:[0-9]{2} test 5\n"
                                              "[0-9]{2}:[0-9]{2}:[0-9]{2} Console test, arg = 5\n"
