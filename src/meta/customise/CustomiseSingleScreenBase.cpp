@@ -28,6 +28,7 @@ constexpr float TIMER_STEP_SECONDS = 1.0f;
 void CustomiseSingleScreenBase::RemapReferences(engine::ReferenceRemapper& map) {
     Gui::SingleScreen::RemapReferences(map);
     map.Remap(gridTransform);
+    map.Remap(rewardedAdComponent);
     map.Remap(watchAdReadyTransform);
     map.Remap(watchAdCooldownTransform);
     for (ItemSetPrefab& set : items) {
@@ -156,6 +157,8 @@ void CustomiseSingleScreenBase::UpdateWatchAdButton(bool cooldownActive) {
     if (engine::GameObject* ready = watchAdReadyTransform.Get()) ready->SetActive(!cooldownActive);
     if (engine::GameObject* cooldown = watchAdCooldownTransform.Get())
         cooldown->SetActive(cooldownActive);
+    if (Services::Ads::ZumRewardedAdComponent* advert = rewardedAdComponent.Get())
+        advert->SetPlacement(InventoryManager::TranslateRewardedPlacement(selectedTab));
     // Written at once too, so the panel never shows a stale time for the first second.
     if (cooldownActive) UpdateCooldownText();
 }

@@ -24,6 +24,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "gui/SingleScreen.h"
+#include "meta/ads/ZumRewardedAdComponent.h"
 #include "meta/customise/ItemSetPrefab.h"
 #include "services/AudioClipNames.h"
 
@@ -38,6 +39,8 @@ class CustomiseSingleScreenBase : public Gui::SingleScreen {
     // --- scene-set fields ---
     engine::Ref<engine::GameObject> gridTransform;
     std::vector<ItemSetPrefab> items;
+    /// The advert button's component: its placement follows the selected set.
+    engine::Ref<Services::Ads::ZumRewardedAdComponent> rewardedAdComponent;
     engine::Ref<engine::GameObject> watchAdReadyTransform;
     engine::Ref<engine::GameObject> watchAdCooldownTransform;
     /// Kept with the screen for the scene's own use; the screen does not play them.

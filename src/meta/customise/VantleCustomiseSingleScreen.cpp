@@ -17,7 +17,7 @@ void VantleCustomiseSingleScreen::RemapReferences(engine::ReferenceRemapper& map
 }
 
 void VantleCustomiseSingleScreen::PlayRandomizationSound() {
-    if (auto* sound = Managers::SoundManager::Instance())
+    if (auto* sound = Managers::SoundManager::IfPresent())
         sound->PlayClip(Sounds::AudioClipNames::guiRandomizationSound);
 }
 

@@ -246,6 +246,11 @@ void BuildAdvertButton(engine::GameObject& panel, VantleCustomiseSingleScreen& s
     SpanWidth(button.Object(), look::BUTTON_SIDE_MARGIN);
     button.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomPartClick));
+    // The advert takes the click over: the unlock runs only once an advert was watched to
+    // its end. No reward dialog: the roulette that follows shows what was won.
+    auto& advert = button.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+    advert.SetShowDialogAboutPrizeBeforeAction(false).SetInternalGivePrize(false);
+    screen.rewardedAdComponent = engine::Ref<ZUM::Services::Ads::ZumRewardedAdComponent>(advert);
     engine::GameObject& face = *button.Object().FindChild("Content");
 
     engine::GameObject& ready = Stretched(face, "WatchReady");

@@ -41,10 +41,6 @@ constexpr engine::Vec2 BUTTON_SIZE{340, 116};
 constexpr float CAPTION_X = 410;
 constexpr float CAPTION_WIDTH = 540;
 
-void Report(const engine::Ref<DemoStatusLine>& status, const std::string& message) {
-    if (DemoStatusLine* line = status.Get()) line->Show(message);
-}
-
 const char* Readiness(bool ready) {
     return ready ? "ready" : "loading";
 }
