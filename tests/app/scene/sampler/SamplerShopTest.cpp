@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppTestSupport.h"
 
@@ -36,6 +38,31 @@ class SamplerShop : public ::testing::Test {
     }
     static nlohmann::json& Splashes(nlohmann::json& save) {
         return save["inventorySave"]["itemSets"][0];
+    }
+    static int PartsCollected(nlohmann::json& save) {
+        int parts = 0;
+        for (const auto& item : Splashes(save)["items"]) parts += item["collected"].get<int>();
+        return parts;
+    }
+    /// The analytics events of the run, in order, the advert ones with their placement.
+    std::vector<std::string> Events() {
+        std::vector<std::string> out;
+        std::istringstream lines(apptest::ReadFile(folder / "data" / "analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto entry = nlohmann::json::parse(line);
+            const std::string name = entry.value("event", "");
+            if (name.rfind("ev_rewarded", 0) != 0 && name.rfind("ev_splash", 0) != 0) continue;
+            const auto& p = entry["parameters"];
+            out.push_back(name + (p.contains("placementAd")
+                                      ? " " + p["placementAd"].get<std::string>()
+                                      : ""));
+        }
+        return out;
+    }
+    static nlohmann::json Element(const nlohmann::json& dump, const std::string& name) {
+        for (const auto& e : dump["gui"]["elements"])
+            if (e["name"] == name) return e;
+        return nullptr;
     }
 };
 
@@ -74,6 +101,60 @@ TEST_F(SamplerShop, ASplashBoughtWithTapsIsUnlockedSelectedAndPaidForInTheSave) 
             EXPECT_GE(item["collected"].get<int>(), 1);
         }
     EXPECT_TRUE(found) << bought;
+}
+
+// The test network's rewarded advert fills a second after start-up and grants after five
+// seconds of showing; `tap AdClose` ends it (before the grant: skipped).
+TEST_F(SamplerShop, AnAdvertWatchedToItsEndUnlocksOnePartThenTheButtonRestsWithItsTimer) {
+    const apptest::ProcessResult run =
+        Run("at 30 tap Splashes\n"
+            "at 130 tap UnlockPart\n"
+            "at 140 dump " +
+            F("showing.json") +
+            "\n"
+            "at 470 tap AdClose\n"
+            "at 1200 dump " +
+            F("rested.json") +
+            "\n"
+            "at 1210 tap UnlockPart\n"
+            "at 1240 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto showing = nlohmann::json::parse(apptest::ReadFile(folder / "showing.json"));
+    EXPECT_EQ(showing["ads"]["rewarded"]["showing"], true);
+    const auto rested = nlohmann::json::parse(apptest::ReadFile(folder / "rested.json"));
+    EXPECT_EQ(rested["gui"]["dialog"], nullptr) << "no reward dialog: the roulette shows the prize";
+    EXPECT_EQ(Element(rested, "UiText.Cooldown")["text"], "30:00");
+    EXPECT_EQ(Element(rested, "WatchCooldown")["visible"], true);
+    // The resting button takes no tap: no second advert starts.
+    const auto end = nlohmann::json::parse(apptest::ReadFile(folder / "end.json"));
+    EXPECT_EQ(end["ads"]["rewarded"]["showing"], false);
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"ev_rewarded_show customise", "ev_rewarded_success",
+                                        "ev_splash_rewarded_purchase"}));
+
+    nlohmann::json save = DecodeSave();
+    EXPECT_EQ(PartsCollected(save), 3) << "the two free splashes and the part won";
+    EXPECT_GT(Splashes(save)["nextAdReadyTimestamp"].get<long long>(), 0);
+}
+
+TEST_F(SamplerShop, AnAdvertClosedBeforeItsEndShowsTheErrorAndUnlocksNothing) {
+    const apptest::ProcessResult run =
+        Run("at 30 tap Splashes\n"
+            "at 130 tap UnlockPart\n"
+            "at 250 tap AdClose\n"
+            "at 300 dump " +
+            F("error.json") +
+            "\n"
+            "at 310 tap WithImageNext\n"
+            "at 400 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto error = nlohmann::json::parse(apptest::ReadFile(folder / "error.json"));
+    EXPECT_EQ(error["gui"]["dialog"], "GenericMsgBox");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"ev_rewarded_show customise",
+                                                  "ev_rewarded_skipped customise"}));
+    nlohmann::json save = DecodeSave();
+    EXPECT_EQ(PartsCollected(save), 2) << "only the two free splashes";
+    EXPECT_EQ(Splashes(save)["nextAdReadyTimestamp"], -1);
 }
 
 }  // namespace
