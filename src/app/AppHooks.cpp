@@ -4,6 +4,8 @@
 
 #include "app/AdsWiring.h"
 #include "app/AppModules.h"
+#include "app/GameDump.h"
+#include "app/GameServices.h"
 #include "app/GuiHarness.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
+#include "gui/GuiDependencies.h"
 
 namespace app {
 
@@ -42,6 +45,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
     engine.AddModule(*modules.physics);
     modules.ui = std::make_unique<engine::UiEventSystem>(engine);
+    Gui::GuiDependencies::Install(engine, std::make_unique<GameServices>());
 }
 
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
@@ -80,7 +84,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
-    hooks.dumpBlocks = {{"ads", DumpAds}};
+    hooks.dumpBlocks = {{"game", DumpGame}, {"ads", DumpAds}};
     return hooks;
 }
 

@@ -219,31 +219,13 @@ class BenchField : public engine::Component {
     }
 };
 
-// Records the time between the module before the physics world and the one after it.
-class StepTimer : public engine::EngineModule {
-  public:
-    StepTimer(bool start, StepTimer* begin) : start_(start), begin_(begin) {}
-    void PhysicsStep(engine::Engine&, float) override {
-        if (start_)
-            at_ = Clock::now();
-        else
-            seconds_ = std::chrono::duration<double>(Clock::now() - begin_->at_).count();
-    }
-    double seconds_ = 0;
-
-  private:
-    bool start_;
-    StepTimer* begin_;
-    Clock::time_point at_{};
-};
-
 }  // namespace
 
 struct EngineArrowScene::State {
     engine::Engine engine;
     engine::PhysicsWorld world;
-    StepTimer before{true, nullptr};
-    StepTimer after{false, &before};
+    PhysicsStepTimer before{true, nullptr};
+    PhysicsStepTimer after{false, &before};
     engine::Random random;
     BenchField* field = nullptr;
 
@@ -294,6 +276,7 @@ EngineArrowScene::EngineArrowScene(int arrows, std::uint64_t seed)
 EngineArrowScene::~EngineArrowScene() = default;
 
 void EngineArrowScene::Step() {
+    state_->after.seconds_ = 0;
     state_->engine.RunFrame(kStep);
 }
 

@@ -13,8 +13,11 @@
 // Only one EngineArrowScene may exist at a time (it owns an engine).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/Engine.h"
 
 namespace app {
 
@@ -33,6 +36,28 @@ inline constexpr float kFlickTurn = 170.0f;  // degrees in one step
 inline constexpr int kFlickEverySteps = 120;
 inline constexpr int kWarmUpSteps = 60;
 }  // namespace bench_scene
+
+/// Times the physics world: add one (start true) just before the PhysicsWorld module and
+/// one (start false, pointing at the first) just after it. `seconds_` adds up the steps
+/// since the owner last set it to 0.
+class PhysicsStepTimer : public engine::EngineModule {
+  public:
+    PhysicsStepTimer(bool start, PhysicsStepTimer* begin) : start_(start), begin_(begin) {}
+    void PhysicsStep(engine::Engine&, float) override {
+        if (start_)
+            at_ = std::chrono::steady_clock::now();
+        else
+            seconds_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_->at_)
+                    .count();
+    }
+    double seconds_ = 0;
+
+  private:
+    bool start_;
+    PhysicsStepTimer* begin_;
+    std::chrono::steady_clock::time_point at_{};
+};
 
 /// The scene on Box2D alone.
 class RawArrowScene {

@@ -9,33 +9,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "support/ZoneGuard.h"
 
 namespace {
 
 using namespace ZUM::Utils;
 using namespace std::chrono;
-
-// Puts the C library in a given zone (POSIX TZ rules, no zone database needed) and back.
-class ZoneGuard {
-  public:
-    explicit ZoneGuard(const char* tz) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-  private:
-    std::optional<std::string> previous_;
-};
+using testsupport::ZoneGuard;
 
 constexpr const char* CENTRAL_EUROPE = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr const char* US_EAST = "EST5EDT,M3.2.0,M11.1.0";

@@ -4,7 +4,8 @@
 //     "screen": [w, h],
 //     "objects": [ { "path", "name", "tag", "active", "position": [x, y], "rotation" } ... ],
 //     "gui": { ... }   (only when a GUI dump hook is given),
-//     further blocks by key (each only when its hook gives one, e.g. "ads") }
+//     further blocks by key (each only when its hook gives one: "game", the round, see
+//     app/GameDump.h; "ads") }
 //
 // Objects are every live scene object (inactive ones too, templates not),
 // depth-first in child order. Keys keep this order. Every float is rounded to
@@ -27,9 +28,10 @@ namespace app::harness {
 
 inline constexpr int DUMP_DECIMALS = 4;
 
-/// Gives the "gui" block (screen, popup, dialog, elements) once the GUI exists;
-/// nothing leaves the block out.
-using GuiDumpHook = std::function<std::optional<nlohmann::ordered_json>(engine::Engine&)>;
+/// Gives one block of the dump (the "gui" block: screen, popup, dialog, elements; the
+/// "game" block: the round); nothing leaves the block out.
+using DumpBlockHook = std::function<std::optional<nlohmann::ordered_json>(engine::Engine&)>;
+using GuiDumpHook = DumpBlockHook;
 
 /// A further block of the dump, after "gui", under `key`; nothing from `build` leaves it out.
 struct DumpBlock {

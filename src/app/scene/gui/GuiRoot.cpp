@@ -8,13 +8,15 @@
 
 namespace app::ui {
 
-GuiRoot BuildGuiRoot(engine::Scene& scene) {
+GuiRoot BuildGuiRoot(engine::Scene& scene, const GuiRootOptions& options) {
     // The backgrounds, each a full-screen image named as the screens ask for it.
     engine::GameObject& backgrounds = scene.CreateObject("Backgrounds");
     backgrounds.AddComponent<engine::Canvas>();
     backgrounds.AddComponent<engine::RectTransform>().Stretch();
     backgrounds.AddComponent<ZUM::Managers::BackgroundManager>();
-    AddImage(Stretched(backgrounds, "Default"), "background").SetRaycastTarget(false);
+    engine::GameObject& defaultBackground = Stretched(backgrounds, "Default");
+    if (options.drawnDefaultBackground)
+        AddImage(defaultBackground, "background").SetRaycastTarget(false);
 
     GuiRoot gui;
     engine::GameObject& root = scene.CreateObject("GuiRoot");

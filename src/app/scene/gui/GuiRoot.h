@@ -39,7 +39,14 @@ struct GuiRoot {
     engine::GameObject* dialogs = nullptr;
 };
 
-GuiRoot BuildGuiRoot(engine::Scene& scene);
+struct GuiRootOptions {
+    /// "Default" shows the background art over the whole screen. A scene that draws its
+    /// own backdrop in the world (the game's playfield, which screen-space art would
+    /// cover) turns it off; "Default" then stays as an empty, named background.
+    bool drawnDefaultBackground = true;
+};
+
+GuiRoot BuildGuiRoot(engine::Scene& scene, const GuiRootOptions& options = {});
 
 /// An element object "<objectName>" under `parent`: full screen, with an alpha group and T.
 template <class T>

@@ -1,0 +1,171 @@
+// A round's frame on the game's own scene: 30 arrows flying at the beam, the
+// beam swung by a finger, 300 stains on the field and the HUD, stepped
+// headless at 1/60 s (game-side work only: no renderer is installed in
+// headless runs). Arrows that come within ARROW_RECALL of the centre are sent
+// back to the ring between frames, so the round neither ends nor thins out.
+//
+// Counters: p50 / p99 of the whole frame and of the physics module in it (µs),
+// and the same bodies on Box2D alone (app::RawArrowScene with 30 arrows, stepped
+// in turn with the round so machine drifts hit both), with the ratio
+// engine physics / raw step.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/AppHooks.h"
+#include "app/AppModules.h"
+#include "app/PhysicsBenchScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "gameplay/Gm.h"
+#include "gameplay/MainManager.h"
+#include "gameplay/spawner.h"
+#include "gameplay/szczalka_scr.h"
+#include "gui/GuiManager.h"
+#include "gui/PrivacyPolicyPopup.h"
+#include "services/PrefsWrapper.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int ARROWS = 30;
+constexpr int STAINS = 300;
+constexpr float ARROW_RECALL = 2.6f;  // world units from the centre
+
+class RoundScene {
+  public:
+    RoundScene() {
+        char pattern[] = "/tmp/vantle-bench-round-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = folder_;
+        app::AppHooks hooks = app::DefaultAppHooks();
+        hooks.setUpEngine(engine_, options);
+        engine_.Service<engine::Screen>().Resize(540, 960);
+        // The physics world between the two timers.
+        engine::PhysicsWorld& world = *engine_.Service<app::AppModules>().physics;
+        engine_.RemoveModule(world);
+        engine_.AddModule(before_);
+        engine_.AddModule(world);
+        engine_.AddModule(after_);
+        ZUM::PrefsWrapper::SetInt("isFirstTime", 0);
+        hooks.buildScene(engine_);
+        engine_.GetScene().Load();
+        Frames(2);
+        auto* gui = Gui::GuiManager::Instance();
+        dynamic_cast<Gui::PrivacyPolicyPopup*>(gui->GetPopup("PrivacyPolicy"))
+            ->AcceptPrivacyPolicy();
+        Frames(90);
+        Touch(engine::InputEvent::Type::TouchDown);
+        Frames(10);
+        auto& pool = Gameplay::spawner::szczalkaArray();
+        auto* arrow = pool.at(0)->GetComponent<Gameplay::szczalka_scr>();
+        for (int i = 0; i < STAINS; ++i) {
+            const float a = static_cast<float>(i) * 2.399f;
+            const float r = 0.5f + 2.5f * std::sqrt(static_cast<float>(i) / STAINS);
+            engine_.GetScene().Instantiate(*arrow->sladPod, nullptr,
+                                           engine::Vec3{r * std::cos(a), r * std::sin(a), 0});
+        }
+        Refill();
+    }
+    ~RoundScene() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    bool InRound() const {
+        return ZUM::Managers::MainManager::Instance()->state == ZUM::Managers::GameState::Gameplay;
+    }
+
+    /// The finger moves on, then one frame; returns its seconds and the physics module's.
+    std::pair<double, double> Frame() {
+        angle_ += 0.08f;
+        Touch(engine::InputEvent::Type::TouchMove);
+        after_.seconds_ = 0;
+        const auto t0 = Clock::now();
+        engine_.RunFrame(kFrame);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        const double physics = after_.seconds_;
+        Refill();
+        return {seconds, physics};
+    }
+
+  private:
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_.RunFrame(kFrame);
+    }
+    void Touch(engine::InputEvent::Type type) {
+        engine::InputEvent ev;
+        ev.type = type;
+        ev.position = {270 + 130 * std::cos(angle_), 480 + 130 * std::sin(angle_)};
+        engine_.Service<app::AppModules>().input->Push(ev);
+    }
+    // Keeps every pooled arrow in flight and away from the beam.
+    void Refill() {
+        for (auto& ref : Gameplay::spawner::szczalkaArray()) {
+            engine::GameObject& arrow = *ref;
+            const engine::Vec3 p = arrow.Position();
+            if (arrow.ActiveSelf() && std::hypot(p.x, p.y) < ARROW_RECALL) arrow.SetActive(false);
+            if (!arrow.ActiveSelf()) arrow.SetActive(true);  // launched from the ring
+        }
+    }
+
+    std::filesystem::path folder_;
+    engine::Engine engine_;
+    app::PhysicsStepTimer before_{true, nullptr};
+    app::PhysicsStepTimer after_{false, &before_};
+    float angle_ = 0;
+};
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void BM_RoundFrame(benchmark::State& state) {
+    engine::log::SetStderrEnabled(false);
+    RoundScene round;
+    app::RawArrowScene raw(ARROWS, 1);
+    std::vector<double> frames, physics, rawSteps;
+    for (auto _ : state) {
+        const auto [seconds, module] = round.Frame();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+        physics.push_back(module);
+        const auto t0 = Clock::now();
+        raw.Step();
+        rawSteps.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    if (!round.InRound()) state.SkipWithError("the round ended: the bench lost its arrows' recall");
+    const double us = 1e6;
+    state.counters["frame_p50_us"] = Percentile(frames, 0.5) * us;
+    state.counters["frame_p99_us"] = Percentile(frames, 0.99) * us;
+    // Frames without a physics step (0.02 s steps at 60 frames a second) are left out.
+    std::vector<double> stepped;
+    for (double p : physics)
+        if (p > 0) stepped.push_back(p);
+    state.counters["physics_p50_us"] = Percentile(stepped, 0.5) * us;
+    state.counters["physics_p99_us"] = Percentile(stepped, 0.99) * us;
+    state.counters["raw_box2d_p50_us"] = Percentile(rawSteps, 0.5) * us;
+    state.counters["raw_box2d_p99_us"] = Percentile(rawSteps, 0.99) * us;
+    const double rawP50 = Percentile(rawSteps, 0.5);
+    state.counters["physics_vs_raw_p50"] = rawP50 > 0 ? Percentile(stepped, 0.5) / rawP50 : 0;
+    engine::log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_RoundFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#include "gameplay/Kursor.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/PrimaryPointer.h"
+#include "gameplay/gmk.h"
+
+namespace Gameplay {
+
+void Kursor::OnBeforeFirstFrame() {
+    if (engine::GameObject* gm = GetScene().Find("gm"))
+        if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
+}
+
+void Kursor::OnFrame() {
+    engine::Vec2 pointer;
+    if (!PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, pointer)) {
+        GetScene().Destroy(Object());
+        return;
+    }
+    if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
+        engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+        world.z = 0;
+        Object().SetPosition(world);
+    }
+}
+
+}  // namespace Gameplay

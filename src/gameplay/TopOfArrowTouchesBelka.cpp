@@ -1,0 +1,58 @@
+#include "gameplay/TopOfArrowTouchesBelka.h"
+
+#include "engine/core/Contact.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "gameplay/GameplaySounds.h"
+#include "gameplay/Gm.h"
+#include "gameplay/Highscores.h"
+#include "gameplay/MainManager.h"
+
+namespace Gameplay {
+
+void TopOfArrowTouchesBelka::OnBeforeFirstFrame() {
+    gm_ = engine::Ref<engine::GameObject>(GetScene().Find("gm"));
+}
+
+void TopOfArrowTouchesBelka::OnActivated() {
+    pendingDeath_ = false;
+}
+
+void TopOfArrowTouchesBelka::OnContactBegin(const engine::Contact& contact) {
+    if (isDead || !contact.otherObject) return;
+    engine::GameObject* arrow = Object().Parent();
+    engine::GameObject& other = *contact.otherObject;
+    if (other.CompareTag("xd") && contact.enabled && Gm::InGame() && arrow &&
+        arrow->ActiveInHierarchy())
+        pendingDeath_ = true;
+    if ((other.Name() == "szczalka(Clone)" || other.Name() == "czubek") && contact.enabled &&
+        arrow) {
+        engine::log::Debug("Boom");
+        arrow->SendMessage("boom");
+    }
+}
+
+void TopOfArrowTouchesBelka::OnPhysicsStep() {
+    ResolvePendingDeath();
+}
+
+void TopOfArrowTouchesBelka::OnFrame() {
+    ResolvePendingDeath();
+}
+
+void TopOfArrowTouchesBelka::ResolvePendingDeath() {
+    if (!pendingDeath_) return;
+    pendingDeath_ = false;
+    engine::GameObject* arrow = Object().Parent();
+    if (isDead || !Gm::InGame() || !arrow || !arrow->ActiveInHierarchy()) return;
+    isDead = true;
+    GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiDeath);
+    if (!gm_) gm_ = engine::Ref<engine::GameObject>(GetScene().Find("gm"));
+    if (gm_)
+        if (auto* scores = gm_->GetComponent<Highscores>())
+            scores->saveHighscore(Gm::Score(), static_cast<int>(Gm::tryb()));
+    if (auto* main = ZUM::Managers::MainManager::Instance())
+        main->ChangeState(ZUM::Managers::GameState::YouLose);
+}
+
+}  // namespace Gameplay

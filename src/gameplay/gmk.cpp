@@ -1,0 +1,55 @@
+#include "gameplay/gmk.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/BelkaMovement.h"
+#include "gameplay/MainManager.h"
+
+namespace Gameplay {
+
+bool gmk::CanMoveVantle() {
+    auto* main =
+        ZUM::Managers::MainManager::Prepared() ? ZUM::Managers::MainManager::Instance() : nullptr;
+    return main && main->CanUseController();
+}
+
+void gmk::RemapReferences(engine::ReferenceRemapper& map) {
+    map.Remap(dotyk);
+    map.Remap(kursor);
+}
+
+void gmk::OnFrame() {
+    const engine::Input& input = GetEngine().Service<engine::Input>();
+    if (!mouse) {
+        if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began &&
+            !BelkaMovement::isBlocked()) {
+            if (CanMoveVantle()) CreateCursor(input.GetTouch(0).position);
+            return;
+        }
+        if (input.TouchCount() > 0 && (input.GetTouch(0).phase == engine::TouchPhase::Ended ||
+                                       input.GetTouch(0).phase == engine::TouchPhase::Cancelled))
+            DestroyCursor();
+        return;
+    }
+    if (input.GetMouseButtonDown() && CanMoveVantle()) CreateCursor(input.MousePosition());
+    if (input.GetMouseButtonUp()) DestroyCursor();
+}
+
+void gmk::CreateCursor(engine::Vec2 screenPoint) {
+    engine::GameObject* original = dotyk.Get();
+    engine::Camera* camera = engine::Camera::Main(GetScene());
+    if (!original || !camera) return;
+    engine::Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    world.z = 0;
+    DestroyCursor();  // a touch that began again before the old one ended
+    kursor = engine::Ref<engine::GameObject>(
+        &GetScene().Instantiate(*original, nullptr, world, Object().Rotation()));
+}
+
+void gmk::DestroyCursor() {
+    if (engine::GameObject* cursor = kursor.Get()) GetScene().Destroy(*cursor);
+    kursor.Reset();
+}
+
+}  // namespace Gameplay
