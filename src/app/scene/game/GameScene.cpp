@@ -2,6 +2,7 @@
 
 #include "app/scene/game/GameGui.h"
 #include "app/scene/game/Playfield.h"
+#include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/gui/GuiRoot.h"
 #include "app/settings/SettingsPopupBuilder.h"
 #include "engine/core/Engine.h"
@@ -47,6 +48,7 @@ void BuildGameScene(engine::Engine& engine) {
     ui::BuildReusables(gui);
     BuildPrivacyPolicy(gui);
     BuildMainMenuScreen(gui);
+    ui::BuildCustomiseScreen(gui);
     BuildGameplayScreen(gui, *field.beam);
     BuildTutorialPopup(gui);
     BuildYouLosePopup(gui);

@@ -331,6 +331,8 @@ VantleCustomiseSingleScreen& BuildCustomiseScreen(GuiRoot& gui) {
     ListReusables(screen, {Gui::GuiElement::BACK_REUSABLE});
     engine::GameObject& content = AddAppearance(screen, SCREEN_APPEARANCE);
 
+    // The screen's own backdrop: over a playfield (the game's menu) nothing shows through.
+    AddImage(Stretched(content, "Backdrop"), "background");
     // Drawn in this order: the grid first, then the opaque header and panel over it.
     engine::GameObject& grid = BuildGrid(content);
     BuildHeader(content, screen);
