@@ -22,6 +22,8 @@ std::string Golden(const char* name) {
 }
 
 TEST(MetaSaveRoundTrip, TheFullLayoutReadsAndWritesBackByteForByte) {
+    // The version stamped on write is process-wide: fix it here, whatever ran before.
+    testing_support::SaveEnvironment env;
     for (const char* name : {"realistic.json", "first_day.json"}) {
         SCOPED_TRACE(name);
         const std::string text = Golden(name);
@@ -32,6 +34,7 @@ TEST(MetaSaveRoundTrip, TheFullLayoutReadsAndWritesBackByteForByte) {
 }
 
 TEST(MetaSaveRoundTrip, KeysOfANewerBuildSurviveAtEveryLevel) {
+    testing_support::SaveEnvironment env;
     auto tree = nlohmann::ordered_json::parse(Golden("realistic.json"));
     tree["cloudSave"] = {{"slot", 2}};
     tree["currencySave"]["currency"][0]["cap"] = 99999;
