@@ -29,6 +29,14 @@ using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
 
+/// How many times `what` occurs in `text` (overlapping occurrences count).
+inline int CountOccurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 struct ProcessResult {
     int exitCode = -1;
     std::string out;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,23 @@ class GameSceneTest : public ::testing::Test {
     }
 
     ZUM::Managers::MainManager& Main() { return *ZUM::Managers::MainManager::Instance(); }
+    /// The current screen's and popup's element names ("" for none).
+    std::string Screen() {
+        auto* s = Gui::GuiManager::Instance()->GetCurrent();
+        return s ? s->GetGUIElemName() : "";
+    }
+    std::string Popup() {
+        auto* p = Gui::GuiManager::Instance()->GetCurrentPopup();
+        return p ? p->GetGUIElemName() : "";
+    }
+    /// How many times analytics.jsonl has logged `event`.
+    int Logged(const std::string& event) {
+        std::ifstream in(folder / "analytics.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            n += line.find("\"event\":\"" + event + "\"") != std::string::npos ? 1 : 0;
+        return n;
+    }
     engine::GameObject& Beam() { return *engine.GetScene().Find("xd"); }
     float BeamAngle() { return Beam().GetComponent<engine::Rigidbody2D>()->Rotation(); }
 

@@ -15,22 +15,7 @@ using ZUM::Managers::GameState;
 
 class GameStates : public GameSceneTest {
   protected:
-    std::string Screen() {
-        auto* s = Gui::GuiManager::Instance()->GetCurrent();
-        return s ? s->GetGUIElemName() : "";
-    }
-    std::string Popup() {
-        auto* p = Gui::GuiManager::Instance()->GetCurrentPopup();
-        return p ? p->GetGUIElemName() : "";
-    }
     float TimeScale() { return engine.Settings().timeScale; }
-    int Logged(const std::string& event) {
-        std::ifstream in(folder / "analytics.jsonl");
-        int n = 0;
-        for (std::string line; std::getline(in, line);)
-            n += line.find("\"event\":\"" + event + "\"") != std::string::npos ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(GameStates, FirstRunShowsOnlyThePrivacyPolicyThenTheTutorialOverAPausedRound) {

@@ -18,7 +18,7 @@ using namespace Gameplay;
 
 // --- a hit's coins and score ---------------------------------------------------------------
 
-struct HitCase {
+struct RoundHitCase {
     const char* name;
     float tryb;
     int hitsBefore;   // hits of the round so far
@@ -31,13 +31,13 @@ struct HitCase {
     bool bonus;
 };
 
-class HitRule : public ::testing::TestWithParam<HitCase> {
+class HitRule : public ::testing::TestWithParam<RoundHitCase> {
   protected:
     engine::Engine engine;  // a fresh set of round values
 };
 
 TEST_P(HitRule, PaysAndScores) {
-    const HitCase& c = GetParam();
+    const RoundHitCase& c = GetParam();
     Gm::tryb() = c.tryb;
     Gm::hits() = c.hitsBefore;
     Gm::coinsIndex() = c.comboBefore;
@@ -57,14 +57,14 @@ TEST_P(HitRule, PaysAndScores) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HitRule,
-    ::testing::Values(HitCase{"Plain", 1, 0, 0, false, 1, 1, 1, 1, false},
-                      HitCase{"SixthHit", 1, 5, 5, false, 1, 1, 4, 0, true},
-                      HitCase{"TwelfthHit", 2, 11, 5, false, 1, 1, 4, 0, true},
-                      HitCase{"FastSpin", 4, 2, 2, true, 1, 10, 10, 3, false},
-                      HitCase{"FastSpinOnSixthHit", 5, 5, 5, true, 1, 10, 13, 0, true},
-                      HitCase{"Mode3_5ScoresTwo", 3.5f, 0, 0, false, 2, 1, 1, 1, false},
-                      HitCase{"Mode3_5SixthFastSpin", 3.5f, 5, 5, true, 2, 10, 13, 0, true},
-                      HitCase{"Mode3ScoresOne", 3, 0, 0, false, 1, 1, 1, 1, false}),
+    ::testing::Values(RoundHitCase{"Plain", 1, 0, 0, false, 1, 1, 1, 1, false},
+                      RoundHitCase{"SixthHit", 1, 5, 5, false, 1, 1, 4, 0, true},
+                      RoundHitCase{"TwelfthHit", 2, 11, 5, false, 1, 1, 4, 0, true},
+                      RoundHitCase{"FastSpin", 4, 2, 2, true, 1, 10, 10, 3, false},
+                      RoundHitCase{"FastSpinOnSixthHit", 5, 5, 5, true, 1, 10, 13, 0, true},
+                      RoundHitCase{"Mode3_5ScoresTwo", 3.5f, 0, 0, false, 2, 1, 1, 1, false},
+                      RoundHitCase{"Mode3_5SixthFastSpin", 3.5f, 5, 5, true, 2, 10, 13, 0, true},
+                      RoundHitCase{"Mode3ScoresOne", 3, 0, 0, false, 1, 1, 1, 1, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Gm, ScoreUpdateCarriesTheNewValueWhileScoreStillReadsTheOld) {

@@ -37,13 +37,6 @@ nlohmann::json Game(const std::filesystem::path& dump) {
     return nlohmann::json::parse(apptest::ReadFile(dump)).at("game");
 }
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     TempFolder folder;
     apptest::WriteFile(folder / "round.txt", RoundScript(folder));
@@ -73,8 +66,8 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     EXPECT_NE(end["beamAngle"], 0);
 
     const std::string analytics = apptest::ReadFile(data / "analytics.jsonl");
-    EXPECT_EQ(Count(analytics, "\"event\":\"ev_game_start\""), 1);
-    EXPECT_EQ(Count(analytics, "\"event\":\"ev_death\""), 1);
+    EXPECT_EQ(apptest::CountOccurrences(analytics, "\"event\":\"ev_game_start\""), 1);
+    EXPECT_EQ(apptest::CountOccurrences(analytics, "\"event\":\"ev_death\""), 1);
     EXPECT_TRUE(std::filesystem::exists(data / "GAMESAVE.json"));
     EXPECT_NE(apptest::ReadFile(data / "preferences.json").find("highscores"), std::string::npos)
         << "the new high score reached the disk";
@@ -145,20 +138,28 @@ TEST(ScriptedRound, ASplashBoughtInTheShopColoursTheNextRoundsStains) {
                   .exitCode,
               0);
 
-    // Menu -> the shop -> buy (the roulette runs about 8 s) -> back -> a round (seed 4: one in
-    // which this swing strikes arrows).
+    // Menu -> the shop -> buy (the roulette runs about 8 s) -> back (the menu's reset runs
+    // again; the beam was at rest) -> a round (seed 8: one in which this swing strikes arrows).
     const auto shop =
         run("at 120 tap Customise\n"
             "at 170 tap BuyRandom\n"
             "at 890 dump " +
                 (folder / "bought.json").string() +
                 "\n"
-                "at 900 key-down Escape\nat 901 key-up Escape\n" +
-                Swing(1100, 2800) + "at 2800 quit\n",
-            "end.json", "4");
+                "at 900 key-down Escape\nat 901 key-up Escape\n"
+                "at 1090 dump " +
+                (folder / "ready.json").string() + "\n" + Swing(1100, 2800) +
+                "at 2800 quit\n",
+            "end.json", "8");
     ASSERT_EQ(shop.exitCode, 0) << shop.err;
     const auto bought = nlohmann::json::parse(apptest::ReadFile(folder / "bought.json"));
     EXPECT_EQ(bought["gui"]["screen"], "Customise");
+    // Before the touch: back on the menu with the reset over (it ends once the beam rests),
+    // so the touch grabs the beam.
+    const auto ready = nlohmann::json::parse(apptest::ReadFile(folder / "ready.json"));
+    EXPECT_EQ(ready["gui"]["screen"], "MainMenu");
+    EXPECT_EQ(ready["game"]["state"], "Menu");
+    EXPECT_LT(std::fabs(ready["game"]["beamAngle"].get<double>()), 0.1);
     const nlohmann::json end = Game(folder / "end.json");
     ASSERT_GE(end["hits"].get<int>(), 1) << "the round struck arrows";
 

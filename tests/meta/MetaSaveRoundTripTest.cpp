@@ -6,6 +6,7 @@
 #include "engine/json/FieldJson.h"
 #include "meta/MetaTestSupport.h"
 #include "meta/save/FullSave.h"
+#include "saves/SaveLocation.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ using ZUM::Currency;
 using ZUM::Inventory::ItemSets;
 using ZUM::Saves::FullSave;
 
+/// The version the golden files carry. Tests that ran the app earlier in the same process
+/// leave the app's own version stamped, so each test here sets it first.
+void StampGoldenVersion() {
+    ZUM::Saves::SaveLocation::SetApplicationVersion("1.0.0");
+}
+
 std::string Golden(const char* name) {
     std::string text = ReadFile(SourcePath(std::string("tests/saves/golden/") + name));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -22,8 +29,7 @@ std::string Golden(const char* name) {
 }
 
 TEST(MetaSaveRoundTrip, TheFullLayoutReadsAndWritesBackByteForByte) {
-    // The version stamped on write is process-wide: fix it here, whatever ran before.
-    testing_support::SaveEnvironment env;
+    StampGoldenVersion();
     for (const char* name : {"realistic.json", "first_day.json"}) {
         SCOPED_TRACE(name);
         const std::string text = Golden(name);
@@ -34,7 +40,7 @@ TEST(MetaSaveRoundTrip, TheFullLayoutReadsAndWritesBackByteForByte) {
 }
 
 TEST(MetaSaveRoundTrip, KeysOfANewerBuildSurviveAtEveryLevel) {
-    testing_support::SaveEnvironment env;
+    StampGoldenVersion();
     auto tree = nlohmann::ordered_json::parse(Golden("realistic.json"));
     tree["cloudSave"] = {{"slot", 2}};
     tree["currencySave"]["currency"][0]["cap"] = 99999;

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 
 #include "core/InputManager.h"
 #include "engine/core/Engine.h"

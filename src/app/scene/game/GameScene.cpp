@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsFlusher.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/BackToPausePopup.h"
 #include "gameplay/Gm.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/MainManager.h"
@@ -35,6 +36,7 @@ void BuildGameScene(engine::Engine& engine) {
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.SetOrthographicSize(PLAYFIELD_HALF_HEIGHT);
     lens.SetBackgroundColor(CAMERA_CLEAR);
+    lens.SetCullingMask(~(1u << SCORE_PICTURE_LAYER));
 
     Playfield field = BuildPlayfield(engine);
     field.beam->SetActive(false);  // start-up shows it once the first screen is chosen
@@ -47,15 +49,23 @@ void BuildGameScene(engine::Engine& engine) {
         gui.root->GetComponent<engine::CanvasScaler>();
     ui::BuildReusables(gui);
     BuildPrivacyPolicy(gui);
-    BuildMainMenuScreen(gui);
+    Gameplay::PauseGameScript& reset = BuildMenuLoop(engine, field);
+    BuildMainMenuScreen(gui, reset);
     ui::BuildCustomiseScreen(gui);
     BuildGameplayScreen(gui, *field.beam);
-    BuildTutorialPopup(gui);
+    BuildPausePopup(gui);
+    BuildTutorialPopup(gui, field);
     BuildYouLosePopup(gui);
-    settings::BuildVantleSettingsPopup(*gui.popups);
+    auto& settingsPopup = settings::BuildVantleSettingsPopup(*gui.popups);
+    settingsPopup.blurBackground = true;  // like the round's popups it may replace
+    // Settings opened from the pause popup lead back to it.
+    ui::Stretched(settingsPopup.Object(), "BackToPausePopup.Return")
+        .AddComponent<Gameplay::BackToPausePopup>();
+    gui.manager->scoreSharer = &BuildScoreSharer(engine);
     ui::BuildGenericMsgBox(gui);
+    ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
-    ui::BuildConsolePanel(gui);
+    ui::BuildConsolePanel(gui);  // above every layer; the back-quote key shows it
 }
 
 }  // namespace app::game

@@ -1,7 +1,8 @@
 // "SingleScreen.Gameplay": the round's HUD over the playfield.
 //
-//   UiText.Score                 the score ("ScoreUpdate"), top centre
+//   ScoreGuiElement.Score        the score ("ScoreUpdate" on UiText.Score), top centre
 //   UiText.RoundCoins            the round's coins ("LocalCoinsUpdate"), top left
+//   ZumButton.Pause              top right: the pause popup
 //   GuiElement.ComboProgress     five segments UiImage.Status.0 .. 4 and UiText.BonusCoins
 //   Vignette                     dark edges that pulse as an arrow's tip closes in
 //                                (VignetteControler fed by VignetteDanger)
@@ -10,6 +11,9 @@
 #include "app/scene/gui/Appearance.h"
 #include "app/scene/gui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gameplay/GameplaySingleScreen.h"
+#include "gameplay/GuiNavigation.h"
+#include "gameplay/ScoreGuiElement.h"
 #include "gameplay/VignetteControler.h"
 #include "gameplay/VignetteDanger.h"
 #include "gui/animations/UiAnimations.h"
@@ -23,7 +27,9 @@ namespace {
 constexpr engine::Vec2 SCORE_POSITION{0, -190};
 constexpr engine::Vec2 SCORE_SIZE{600, 200};
 constexpr int SCORE_TEXT = 170;
-constexpr engine::Vec2 COINS_POSITION{50, -70};
+constexpr engine::Vec2 COINS_POSITION{50, -75};
+constexpr float PAUSE_DIAMETER = 130;
+constexpr engine::Vec2 PAUSE_POSITION{-40 - PAUSE_DIAMETER / 2, -40 - PAUSE_DIAMETER / 2};
 constexpr engine::Vec2 COINS_SIZE{360, 90};
 constexpr int COINS_TEXT = 58;
 constexpr engine::Vec2 COMBO_POSITION{0, -330};
@@ -74,14 +80,22 @@ void BuildVignette(engine::GameObject& parent, engine::GameObject& beam, float b
 }  // namespace
 
 Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
-    auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.Gameplay");
+    auto& screen =
+        AddElement<Gameplay::GameplaySingleScreen>(*gui.screens, "SingleScreen.Gameplay");
     screen.stackable = false;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
     BuildVignette(o, beam, PlayfieldWidth(beam.GetScene().GetEngine()) * BEAM_REACH_FRACTION);
 
-    auto& score = AddLabel(Placed(o, "UiText.Score", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE), "0",
-                           {SCORE_TEXT});
+    engine::GameObject& scoreBox =
+        Placed(o, "ScoreGuiElement.Score", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE);
+    auto& scoreGroup = scoreBox.AddComponent<engine::CanvasGroup>();
+    scoreGroup.SetBlocksPointer(false);
+    scoreBox.AddComponent<Gameplay::ScoreGuiElement>().canvasGroup =
+        engine::Ref<engine::CanvasGroup>(scoreGroup);
+    auto& score = AddLabel(Stretched(scoreBox, "UiText.Score"), "0", {SCORE_TEXT});
     ShowGuiEvent(score, "ScoreUpdate");
+    AddZumRoundButton(o, "ZumButton.Pause", "icon_pause", true, {1, 1}, PAUSE_POSITION,
+                      PAUSE_DIAMETER, [] { Gameplay::GuiNavigation::Pause(); });
     auto& coins =
         AddLabel(Placed(o, "UiText.RoundCoins", {0, 1}, COINS_POSITION, COINS_SIZE, {0, 1}),
                  "<sprite=\"gc_gui\" index=0>0",

@@ -1,10 +1,19 @@
-// "SingleScreen.MainMenu": the title, the customise (splash shop) and settings buttons over the
-// playfield. The beam, the mode strip, the best score and the "hold it" hint
-// are world objects of the playfield; grabbing the beam here starts a round.
+// "SingleScreen.MainMenu" (MainMenuSingleScreen): the title, the coins and the
+// settings button over the playfield. The beam, the mode strip with its
+// padlocks and progress, the best score and the "hold it" hint are world
+// objects of the playfield between them; grabbing the beam here starts a
+// round. Entering the screen runs the gameplay reset.
+//
+//   UiText.Title, UiText.Tagline     top centre
+//   Coins > UiText.Coins             the wallet ("GlobalCoinsUpdate"), top left
+//   ZumButton.Customise              top right, left of settings: the splash shop
+//   ZumButton.Settings               top right: the settings popup
 #include "app/scene/game/GameGui.h"
 #include "app/scene/gui/Appearance.h"
+#include "app/scene/gui/BannerSpace.h"
 #include "app/scene/gui/UiKit.h"
 #include "gameplay/GuiNavigation.h"
+#include "gameplay/MainMenuSingleScreen.h"
 
 namespace app::game {
 
@@ -12,26 +21,55 @@ using namespace app::ui;
 
 namespace {
 // Scene values (layout units of the 1080 x 1920 reference screen).
-constexpr engine::Vec2 TITLE_POSITION{0, -250};
-constexpr engine::Vec2 TITLE_SIZE{860, 220};
-constexpr int TITLE_TEXT = 190;
-constexpr engine::Vec2 SETTINGS_POSITION{-110, -110};
-constexpr float SETTINGS_DIAMETER = 140;
-constexpr engine::Vec2 CUSTOMISE_POSITION{110, -110};  // the settings button's mirror image
+constexpr engine::Vec2 TITLE_POSITION{0, -300};
+constexpr engine::Vec2 TITLE_SIZE{860, 200};
+constexpr int TITLE_TEXT = 180;
+constexpr engine::Vec2 TAGLINE_POSITION{0, -420};
+constexpr engine::Vec2 TAGLINE_SIZE{860, 60};
+constexpr int TAGLINE_TEXT = 40;
+constexpr engine::Color TAGLINE_COLOR{1, 1, 1, 0.7f};
+constexpr engine::Vec2 TOP_BAR_INSET{40, -40};  // from the top corners
+constexpr engine::Vec2 COINS_SIZE{330, 110};
+constexpr float COIN_ICON = 84;
+constexpr int COINS_TEXT = 50;
+constexpr float SETTINGS_DIAMETER = 130;
+constexpr float CUSTOMISE_GAP = 30;  // between the customise and settings buttons
 }  // namespace
 
-Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui) {
-    auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen.MainMenu");
+Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& reset) {
+    auto& screen =
+        AddElement<Gameplay::MainMenuSingleScreen>(*gui.screens, "SingleScreen.MainMenu");
     // Stacked, so the back action returns to it from the screens it opens (the splash
     // shop); a round is not a step "back" to it: starting one empties the stack.
     screen.stackable = true;
+    screen.pgm = &reset;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
-    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, TITLE_POSITION, TITLE_SIZE), "VANTLE",
+    engine::GameObject& body = AddBannerSafeBody(o);
+
+    AddLabel(Placed(body, "UiText.Title", {0.5f, 1}, TITLE_POSITION, TITLE_SIZE), "VANTLE",
              {TITLE_TEXT});
-    AddZumRoundButton(o, "Button.Settings", "icon_settings", true, {1, 1}, SETTINGS_POSITION,
-                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumRoundButton(o, "Button.Customise", "icon_customise", true, {0, 1}, CUSTOMISE_POSITION,
-                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
+    AddLabel(Placed(body, "UiText.Tagline", {0.5f, 1}, TAGLINE_POSITION, TAGLINE_SIZE),
+             "{MenuTagline}", {TAGLINE_TEXT, TAGLINE_COLOR, true});
+
+    engine::GameObject& coins =
+        Placed(body, "Coins", {0, 1}, {TOP_BAR_INSET.x, TOP_BAR_INSET.y}, COINS_SIZE, {0, 1});
+    AddImage(coins, "panel_dark").SetRaycastTarget(false);
+    AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {COIN_ICON, COIN_ICON}), "coin")
+        .SetRaycastTarget(false);
+    auto& amount =
+        AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f}), "0",
+                 {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
+    ShowGuiEvent(amount, "GlobalCoinsUpdate");
+
+    AddZumRoundButton(
+        body, "ZumButton.Settings", "icon_settings", true, {1, 1},
+        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
+    AddZumRoundButton(
+        body, "ZumButton.Customise", "icon_customise", true, {1, 1},
+        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+         TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
     return screen;
 }
 

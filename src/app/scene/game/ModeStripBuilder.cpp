@@ -17,7 +17,7 @@ namespace app::game {
 
 namespace {
 // Scene values (world units unless said otherwise).
-constexpr float STRIP_Y = -3.0f;
+constexpr float STRIP_Y = -2.7f;  // the best score below it clears the banner on tablets
 constexpr float SPACING = 1.15f;
 constexpr float STRIP_HEIGHT = 1.1f;
 constexpr float NUMBER_TEXT_PIXELS = 96;

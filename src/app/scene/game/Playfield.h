@@ -41,6 +41,10 @@ inline constexpr int CURSOR = 40;
 inline constexpr int FRONTGROUND = 100;
 }  // namespace layer
 
+/// The render layer of the score picture's captions: the sharing camera draws it, the main
+/// camera leaves it out.
+inline constexpr int SCORE_PICTURE_LAYER = 5;
+
 /// The screen's width in world units.
 float PlayfieldWidth(engine::Engine& engine);
 /// "sprites/<name>" at the art's pixels-per-unit, scaled by `scale`.

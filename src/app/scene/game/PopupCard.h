@@ -15,13 +15,16 @@ struct PopupCard {
     engine::GameObject* card = nullptr;
 };
 
-engine::GameObject& AddPopupCard(Gui::GuiElement& popup, engine::Vec2 size, std::string title);
+/// `aboveBanner`: centred in the room above the advert banner's strip (every popup but the
+/// privacy policy's, which comes before any advert).
+engine::GameObject& AddPopupCard(Gui::GuiElement& popup, engine::Vec2 size, std::string title,
+                                 bool aboveBanner = true);
 
 template <class P = Gui::Popup>
 PopupCard<P> BuildPopupCard(ui::GuiRoot& gui, const std::string& objectName, engine::Vec2 size,
-                            std::string title) {
+                            std::string title, bool aboveBanner = true) {
     P& popup = ui::AddElement<P>(*gui.popups, objectName);
-    return {&popup, &AddPopupCard(popup, size, std::move(title))};
+    return {&popup, &AddPopupCard(popup, size, std::move(title), aboveBanner)};
 }
 
 }  // namespace app::game

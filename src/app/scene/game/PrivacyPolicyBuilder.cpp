@@ -30,7 +30,7 @@ void BuildPrivacyPolicy(GuiRoot& gui) {
     AddFill(Stretched(screen.Object(), "Shade"), palette::SHADE);
 
     auto [popup, card] = BuildPopupCard<Gui::VantlePrivacyPolicyPopup>(
-        gui, "Popup.PrivacyPolicy", CARD_SIZE, "{PrivacyPolicy}");
+        gui, "Popup.PrivacyPolicy", CARD_SIZE, "{PrivacyPolicy}", false);
     AddLabel(Placed(*card, "UiText.Intro", {0.5f, 1}, INTRO_POSITION, INTRO_SIZE),
              "{PrivacyPolicyIntro}", {40, palette::INK_SOFT, false});
     auto& text = AddLabel(Placed(*card, "UiText.PrivacyPolicyContent", {0.5f, 1}, TEXT_POSITION,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/scene/gui/BannerSpace.h"
 #include "app/scene/gui/ButtonRow.h"
 #include "app/scene/gui/GridLayout.h"
 #include "app/scene/gui/ScrollBounds.h"
@@ -333,10 +334,12 @@ VantleCustomiseSingleScreen& BuildCustomiseScreen(GuiRoot& gui) {
 
     // The screen's own backdrop: over a playfield (the game's menu) nothing shows through.
     AddImage(Stretched(content, "Backdrop"), "background");
+    // Everything else stays above the advert banner's strip.
+    engine::GameObject& body = AddBannerSafeBody(content);
     // Drawn in this order: the grid first, then the opaque header and panel over it.
-    engine::GameObject& grid = BuildGrid(content);
-    BuildHeader(content, screen);
-    engine::GameObject& panel = BuildBottomPanel(content, screen);
+    engine::GameObject& grid = BuildGrid(body);
+    BuildHeader(body, screen);
+    engine::GameObject& panel = BuildBottomPanel(body, screen);
 
     screen.gridTransform = engine::Ref<engine::GameObject>(grid);
     screen.items.push_back({ItemSets::splashes,

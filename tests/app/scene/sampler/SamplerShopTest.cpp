@@ -2,8 +2,10 @@
 // a first run writes the save, the test gives it 300 coins with the save tool,
 // and a second run buys a splash with taps, goes back and quits. The save the
 // run leaves behind is decoded and read as the next start would read it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -106,6 +108,7 @@ TEST_F(SamplerShop, ASplashBoughtWithTapsIsUnlockedSelectedAndPaidForInTheSave) 
 // The test network's rewarded advert fills a second after start-up and grants after five
 // seconds of showing; `tap AdClose` ends it (before the grant: skipped).
 TEST_F(SamplerShop, AnAdvertWatchedToItsEndUnlocksOnePartThenTheButtonRestsWithItsTimer) {
+    const auto started = std::chrono::steady_clock::now();
     const apptest::ProcessResult run =
         Run("at 30 tap Splashes\n"
             "at 130 tap UnlockPart\n"
@@ -118,12 +121,21 @@ TEST_F(SamplerShop, AnAdvertWatchedToItsEndUnlocksOnePartThenTheButtonRestsWithI
             "\n"
             "at 1210 tap UnlockPart\n"
             "at 1240 quit\n");
+    const long long tookSeconds = std::chrono::ceil<std::chrono::seconds>(
+                                      std::chrono::steady_clock::now() - started)
+                                      .count();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto showing = nlohmann::json::parse(apptest::ReadFile(folder / "showing.json"));
     EXPECT_EQ(showing["ads"]["rewarded"]["showing"], true);
     const auto rested = nlohmann::json::parse(apptest::ReadFile(folder / "rested.json"));
     EXPECT_EQ(rested["gui"]["dialog"], nullptr) << "no reward dialog: the roulette shows the prize";
-    EXPECT_EQ(Element(rested, "UiText.Cooldown")["text"], "30:00");
+    // The timer counts the 30 minutes down on the wall clock, which runs on while the frames
+    // between the reward and the dump are played (longer on a loaded machine).
+    const std::string timer = Element(rested, "UiText.Cooldown")["text"];
+    ASSERT_THAT(timer, ::testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]"));
+    const long long left = std::stoll(timer.substr(0, 2)) * 60 + std::stoll(timer.substr(3));
+    EXPECT_LE(left, 30 * 60) << timer;
+    EXPECT_GE(left, 30 * 60 - tookSeconds) << timer << " after a run of " << tookSeconds << " s";
     EXPECT_EQ(Element(rested, "WatchCooldown")["visible"], true);
     // The resting button takes no tap: no second advert starts.
     const auto end = nlohmann::json::parse(apptest::ReadFile(folder / "end.json"));

@@ -1,0 +1,77 @@
+#include "gameplay/PauseGameScript.h"
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "gameplay/BelkaMovement.h"
+#include "gameplay/MainManager.h"
+#include "gameplay/spawner.h"
+#include "utils/UsefulMethods.h"
+
+namespace Gameplay {
+
+using ZUM::Managers::MainManager;
+
+namespace {
+MainManager* Main() {
+    return MainManager::Prepared() ? MainManager::Instance() : nullptr;
+}
+}  // namespace
+
+void PauseGameScript::RemapReferences(engine::ReferenceRemapper& map) {
+    map.Remap(belkaRigid);
+    map.Remap(betweenBackground);
+}
+
+void PauseGameScript::ResetGameplay() {
+    if (!IsActiveAndEnabled()) return;
+    if (MainManager* main = Main(); main && main->VantleIsBlocking()) return;
+    StopRoutine(resetVantleCoroutine);
+    resetVantleCoroutine = StartRoutine(ResetVantle());
+}
+
+void PauseGameScript::ClearField() {
+    auto& pool = spawner::szczalkaArray();
+    for (auto& ref : pool)
+        if (engine::GameObject* arrow = ref.Get())
+            if (auto* body = arrow->GetComponent<engine::Rigidbody2D>()) {
+                body->SetVelocity({0, 0});
+                body->SetAngularVelocity(0);
+            }
+    engine::Scene& scene = GetScene();
+    engine::GameObject* beam = scene.Find("xd");
+    if (beam) beam->SendMessage("stopColorChanging");
+    for (auto& ref : pool)
+        if (engine::GameObject* arrow = ref.Get(); arrow && arrow->ActiveSelf())
+            arrow->SetActive(false);
+    for (engine::GameObject* stain : scene.FindAllWithTag("slad")) scene.Destroy(*stain);
+    if (beam)
+        if (auto* sprite = beam->GetComponent<engine::SpriteRenderer>())
+            sprite->StartRoutine(ZUM::Utils::UsefulMethods::ChangeColorGradually(
+                *sprite, ZUM::Utils::UsefulMethods::whiteSolid, appearingTime));
+}
+
+engine::Routine PauseGameScript::ResetVantle() {
+    if (MainManager* main = Main()) main->SetVantleIsBlocking(true);
+    BelkaMovement::isBlocked() = true;
+    ClearField();
+    engine::Rigidbody2D* body = belkaRigid.Get();
+    if (body) body->SetRotation(std::fmod(body->Rotation(), 360.0f));
+    Object().SendMessage("startItAgain");
+    if (engine::SpriteRenderer* cover = betweenBackground.Get()) cover->SetColor({1, 1, 1, 0});
+
+    while (true) {
+        body = belkaRigid.Get();
+        const float rotation = body ? body->Rotation() : 0;
+        if (rotation > -ROTATION_DONE && rotation < ROTATION_DONE) {
+            BelkaMovement::isBlocked() = false;
+            if (MainManager* main = Main()) main->SetVantleIsBlocking(false);
+            co_return;
+        }
+        // Plain lerp towards 0 (the long way round from above 180°).
+        body->SetRotation(rotation + (0.0f - rotation) * speedOfRotation);
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace Gameplay

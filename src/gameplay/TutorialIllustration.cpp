@@ -1,0 +1,29 @@
+#include "gameplay/TutorialIllustration.h"
+
+namespace Gameplay {
+
+void TutorialIllustration::RemapReferences(engine::ReferenceRemapper& map) {
+    Gui::GuiElement::RemapReferences(map);
+    map.Remap(illustration);
+    for (auto& arrow : burstOnOpen) map.Remap(arrow);
+}
+
+void TutorialIllustration::BeforeEnter() {
+    if (engine::GameObject* o = illustration.Get()) o->SetActive(true);
+}
+
+void TutorialIllustration::AfterEnter() {
+    std::vector<engine::Ref<engine::GameObject>> arrows = burstOnOpen;
+    StartDelayedCoroutine(
+        [arrows] {
+            for (const auto& arrow : arrows)
+                if (engine::GameObject* o = arrow.Get()) o->SendMessage("boom");
+        },
+        burstDelay, true);
+}
+
+void TutorialIllustration::AfterLeave() {
+    if (engine::GameObject* o = illustration.Get()) o->SetActive(false);
+}
+
+}  // namespace Gameplay
