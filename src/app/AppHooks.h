@@ -35,7 +35,7 @@ struct AppHooks {
     harness::ScreenshotHook screenshot;
     harness::GuiElementLocator locateElement;
     harness::GuiDumpHook dumpGui;
-    /// Further blocks of the dump ("ads").
+    /// Further blocks of the dump ("game": the round; "ads").
     harness::DumpBlocks dumpBlocks;
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;

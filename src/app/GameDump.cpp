@@ -1,8 +1,15 @@
 #include "app/GameDump.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "app/harness/StateDump.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
@@ -11,6 +18,18 @@
 #include "gameplay/spawner.h"
 
 namespace app {
+
+namespace {
+
+/// "#RRGGBB" of a colour's red, green and blue.
+std::string Hex(engine::Color c) {
+    const auto byte = [](float v) {
+        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+}  // namespace
 
 std::optional<nlohmann::ordered_json> DumpGame(engine::Engine& engine) {
     using nlohmann::ordered_json;
@@ -43,6 +62,14 @@ std::optional<nlohmann::ordered_json> DumpGame(engine::Engine& engine) {
         if (blocked[m]) locked.push_back(m);
     game["lockedModes"] = std::move(locked);
     game["activeArrows"] = Gameplay::spawner::ActiveArrows();
+    // The colours the bursts left on the field (the selected splash's), each once.
+    std::set<std::string> stains;
+    scene.ForEachObject(false, [&stains](engine::GameObject& o) {
+        if (o.Name() != "slad(Clone)") return;
+        if (auto* sprite = o.GetComponent<engine::SpriteRenderer>())
+            stains.insert(Hex(sprite->GetColor()));
+    });
+    game["stainColors"] = stains;
     return game;
 }
 

@@ -267,7 +267,16 @@ void MainManager::ChangeState(GameState newState, float time) {
         OnPauseGameplay();
         if (gui) gui->OpenPopup("Tutorial");
     } else if (old == GameState::Menu && newState == GameState::Gameplay) {
-        if (gui) gui->Open("Gameplay", {});
+        // The menu stacks (the back action returns to it from the shop), but a round is not
+        // a step back to it: forget it once the round's screen is asked for and again once
+        // it is open (a popup closing first delays the push).
+        if (gui) {
+            engine::Ref<Gui::GuiManager> manager(gui);
+            gui->Open("Gameplay", [manager] {
+                if (manager) manager->ClearScreensStack();
+            });
+            gui->ClearScreensStack();
+        }
     } else if (old == GameState::Gameplay && newState == GameState::Pause) {
         OnPauseGameplay();
         if (gui) gui->OpenPopup("PauseGame");

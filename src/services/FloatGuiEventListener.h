@@ -20,6 +20,9 @@ class FloatGuiEventListener : public GuiEventListenerBase {
 
     FloatGuiEvent guiEvent;
 
+    /// A copy of a template calls the copy's bound handlers, not the template's.
+    void RemapReferences(engine::ReferenceRemapper& map) override { guiEvent.RemapReferences(map); }
+
   protected:
     void OnActivated() override;
     void OnDeactivated() override;

@@ -14,6 +14,9 @@ class GuiEventListener : public GuiEventListenerBase {
 
     engine::CallbackList<> guiEvent;
 
+    /// A copy of a template calls the copy's bound handlers, not the template's.
+    void RemapReferences(engine::ReferenceRemapper& map) override { guiEvent.RemapReferences(map); }
+
   protected:
     void OnActivated() override;
     void OnDeactivated() override;

@@ -24,6 +24,9 @@ class StringGuiEventListener : public GuiEventListenerBase {
 
     StringGuiEvent guiEvent;
 
+    /// A copy of a template calls the copy's bound handlers, not the template's.
+    void RemapReferences(engine::ReferenceRemapper& map) override { guiEvent.RemapReferences(map); }
+
   protected:
     void OnActivated() override;
     void OnDeactivated() override;

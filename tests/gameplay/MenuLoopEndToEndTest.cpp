@@ -91,11 +91,19 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(menu["game"]["activeArrows"], 0);
     EXPECT_GT(std::fabs(menu["game"]["beamAngle"].get<double>()), 1) << "still swinging back";
     EXPECT_EQ(menu["timeScale"], 1);
+    // The menu's own wallet: the splash shop has a "UiText.Coins" too, which it refreshes
+    // when it opens (closed, it does not listen).
+    int wallets = 0;
     for (const auto& e : menu["gui"]["elements"]) {
-        if (e["name"] != "UiText.Coins") continue;
+        if (e["name"] != "UiText.Coins" ||
+            e["path"].get<std::string>().find("SingleScreen.MainMenu/") == std::string::npos)
+            continue;
+        ++wallets;
+        EXPECT_EQ(e["visible"], true);
         EXPECT_EQ(e["text"], std::to_string(lost["game"]["coins"].get<int>()))
             << "the menu shows the wallet";
     }
+    EXPECT_EQ(wallets, 1) << "the menu has one wallet label";
 
     const nlohmann::json rested = Dump(folder, "rested.json");
     EXPECT_LT(std::fabs(rested["game"]["beamAngle"].get<double>()), 0.1);

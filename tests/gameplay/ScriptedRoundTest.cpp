@@ -2,6 +2,7 @@
 // policy accepted, the tutorial's Play, the beam grabbed by a touch on it and
 // swung back and forth with touch moves, arrows struck, and the round lost.
 // The dump's game block and analytics.jsonl tell what happened.
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -92,6 +93,89 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     const nlohmann::json gui =
         nlohmann::json::parse(apptest::ReadFile(folder / "second.json")).at("gui");
     EXPECT_EQ(gui["screen"], "MainMenu");
+}
+
+/// The beam grabbed at `start` (touching it right of its centre) and swung back and forth
+/// until `end`.
+std::string Swing(int start, int end) {
+    std::ostringstream s;
+    s << "at " << start << " touch-down 400 480\n";
+    float angle = 0;
+    for (int frame = start + 2; frame < end; ++frame) {
+        angle += ((frame - start) / 30) % 2 == 0 ? 0.1f : -0.1f;
+        s << "at " << frame << " touch-move " << 270 + 130 * std::cos(angle) << " "
+          << 480 + 130 * std::sin(angle) << "\n";
+    }
+    return s.str();
+}
+
+/// "#RRGGBB" from the content's "#RRGGBB" or "#RRGGBBAA".
+std::string Hex(const nlohmann::json& colour) {
+    std::string text = colour.get<std::string>();
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text.substr(0, 7);
+}
+
+TEST(ScriptedRound, ASplashBoughtInTheShopColoursTheNextRoundsStains) {
+    TempFolder folder;
+    const auto data = folder / "data";
+    const auto run = [&](const std::string& script, const char* dump, const char* seed) {
+        apptest::WriteFile(folder / "script.txt", script);
+        return RunVantle(folder, {"--headless", "--seed", seed, "--size", "540x960", "--data-dir",
+                                  data.string(), "--script", (folder / "script.txt").string(),
+                                  "--dump-state", (folder / dump).string()});
+    };
+    // A first round (privacy, tutorial, a loss) writes the save; then the wallet gets 300.
+    const auto first = run(RoundScript(folder), "first.json", "3");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto decoded = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    nlohmann::json save = nlohmann::json::parse(decoded.out);
+    save["currencySave"]["currency"][0]["value"] = 300;
+    apptest::WriteFile(folder / "rich.json", save.dump());
+    ASSERT_EQ(RunVantle(folder, {"--save-encode", (folder / "rich.json").string(),
+                                 (data / "GAMESAVE.json").string()})
+                  .exitCode,
+              0);
+
+    // Menu -> the shop -> buy (the roulette runs about 8 s) -> back (the menu's reset runs
+    // again; the beam was at rest) -> a round (seed 8: one in which this swing strikes arrows).
+    const auto shop =
+        run("at 120 tap Customise\n"
+            "at 170 tap BuyRandom\n"
+            "at 890 dump " +
+                (folder / "bought.json").string() +
+                "\n"
+                "at 900 key-down Escape\nat 901 key-up Escape\n"
+                "at 1090 dump " +
+                (folder / "ready.json").string() + "\n" + Swing(1100, 2800) +
+                "at 2800 quit\n",
+            "end.json", "8");
+    ASSERT_EQ(shop.exitCode, 0) << shop.err;
+    const auto bought = nlohmann::json::parse(apptest::ReadFile(folder / "bought.json"));
+    EXPECT_EQ(bought["gui"]["screen"], "Customise");
+    // Before the touch: back on the menu with the reset over (it ends once the beam rests),
+    // so the touch grabs the beam.
+    const auto ready = nlohmann::json::parse(apptest::ReadFile(folder / "ready.json"));
+    EXPECT_EQ(ready["gui"]["screen"], "MainMenu");
+    EXPECT_EQ(ready["game"]["state"], "Menu");
+    EXPECT_LT(std::fabs(ready["game"]["beamAngle"].get<double>()), 0.1);
+    const nlohmann::json end = Game(folder / "end.json");
+    ASSERT_GE(end["hits"].get<int>(), 1) << "the round struck arrows";
+
+    const auto after = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});
+    const nlohmann::json saved = nlohmann::json::parse(after.out);
+    EXPECT_EQ(saved["currencySave"]["currency"][0]["value"], end["coins"])
+        << "300 paid, then the round's coins";
+    const std::string chosen = saved["inventorySave"]["itemSets"][0]["selectedItemId"];
+    EXPECT_NE(chosen, "white") << "the bought splash is the selected one";
+    const nlohmann::json content = nlohmann::json::parse(apptest::ReadFile(
+        std::filesystem::path(VANTLE_SOURCE_DIR) / "assets/Content/InventoryContentData.json"));
+    std::string colour;
+    for (const auto& splash : content["splashes"])
+        if (splash["id"] == chosen) colour = Hex(splash["color"]);
+    ASSERT_FALSE(colour.empty()) << chosen;
+    EXPECT_EQ(end["stainColors"], nlohmann::json::array({colour}));
 }
 
 }  // namespace

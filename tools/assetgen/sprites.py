@@ -322,6 +322,56 @@ def slot_back():
     return img
 
 
+def slot_frame_selected():
+    """The selected slot's frame: a thick ring with a soft outer glow (tinted at run time).
+    9-slice: 48 px borders, 176 px."""
+    s = 176
+    img = Image(s, s)
+    shape = box(s / 2, s / 2, 72, 72, 28)
+    img.glow(outline(shape, 5), WHITE, 10, opacity=0.55)
+    img.fill(outline(shape, 6), WHITE)
+    return img
+
+
+def slot_frame_highlight():
+    """The roulette's highlight: a thick bright ring with a wide glow over a lit card, readable
+    at a glance as it sweeps.
+    9-slice: 48 px borders, 176 px."""
+    s = 176
+    img = Image(s, s)
+    shape = box(s / 2, s / 2, 72, 72, 28)
+    img.glow(outline(shape, 5), WHITE, 14, opacity=0.9)
+    img.fill(grow(shape, -6), (1, 1, 1, 0.28))
+    img.fill(outline(shape, 7), WHITE)
+    return img
+
+
+def slot_corners():
+    """Corner brackets around a slot: the decoration of one featured cell. 9-slice: 56 px."""
+    s = 176
+    img = Image(s, s)
+    c = s / 2
+    ring_shape = outline(box(c, c, 80, 80, 30), 3.5)
+    corners = union(*(box(x, y, 40, 40) for x in (8, s - 8) for y in (8, s - 8)))
+    img.fill(intersect(ring_shape, corners), WHITE)
+    return img
+
+
+def part_marker(filled):
+    """A collected (filled) or missing (ring) part marker under a locked slot."""
+    s = 48
+    img = Image(s, s)
+    c = s / 2
+    img.glow(circle(c, c + 1.5, 17), SHADOW, 3, opacity=0.35)
+    if filled:
+        img.fill(circle(c, c, 17), vertical(8, rgb("#FFE07A"), 40, rgb("#FFB23A")))
+        img.fill(outline(circle(c, c, 17), 1.5), rgb("#C77A12"))
+    else:
+        img.fill(circle(c, c, 17), (0.05, 0.08, 0.18, 0.55))
+        img.fill(outline(circle(c, c, 15.5), 3), (1, 1, 1, 0.95))
+    return img
+
+
 def vignette():
     """Dark edges for the gameplay vignette; the centre is clear."""
     s = 256
@@ -511,6 +561,11 @@ SPRITES = [
     ("progress_back.png", lambda: progress_bar(False)),
     ("slot_frame.png", slot_frame),
     ("slot_back.png", slot_back),
+    ("slot_frame_selected.png", slot_frame_selected),
+    ("slot_frame_highlight.png", slot_frame_highlight),
+    ("slot_corners.png", slot_corners),
+    ("part_filled.png", lambda: part_marker(True)),
+    ("part_empty.png", lambda: part_marker(False)),
     ("vignette.png", vignette),
     ("pixel.png", pixel),
     ("icon_settings.png", _icon(_gear())),
@@ -554,6 +609,9 @@ BORDERS = {
     "progress_back.png": (20, 0, 20, 0),
     "slot_back.png": (40, 40, 40, 40),
     "slot_frame.png": (44, 44, 44, 44),
+    "slot_frame_selected.png": (48, 48, 48, 48),
+    "slot_frame_highlight.png": (48, 48, 48, 48),
+    "slot_corners.png": (56, 56, 56, 56),
 }
 
 

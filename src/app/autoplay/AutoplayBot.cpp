@@ -286,6 +286,11 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
     if (state == GameState::YouLose || state == GameState::Pause) {
         if (hand_ != Hand::Free) Lift(deliver);
         if (engine.Clock().frameCount < waitUntil_) return;
+        // An interstitial after a loss covers everything until its close button shows.
+        if (LocateGuiElement(engine, "AdClose")) {
+            Tap(engine, "AdClose", deliver);
+            return;
+        }
         if (state == GameState::Pause) {
             // The tutorial's card pauses the first round; a pause popup has its resume.
             Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);

@@ -57,7 +57,7 @@ struct SessionHooks {
     ScreenshotHook screenshot;        // empty: screenshots are not available yet
     GuiElementLocator locateElement;  // empty: no GUI, every tap fails
     GuiDumpHook dumpGui;              // empty: dumps have no "gui" block
-    DumpBlocks dumpBlocks;            // further blocks ("ads")
+    DumpBlocks dumpBlocks;            // further blocks ("game", "ads")
     InputDriver driver;               // empty: the script's and the window's input only
 };
 

@@ -4,8 +4,8 @@
 //     "screen": [w, h],
 //     "objects": [ { "path", "name", "tag", "active", "position": [x, y], "rotation" } ... ],
 //     "gui": { ... }   (only when a GUI dump hook is given),
-//     further blocks by key (each only when its hook gives one: "game", the round,
-//     see app/GameDump.h; "ads") }
+//     further blocks by key (each only when its hook gives one: "game", the round, see
+//     app/GameDump.h; "ads") }
 //
 // Objects are every live scene object (inactive ones too, templates not),
 // depth-first in child order. Keys keep this order. Every float is rounded to
@@ -36,7 +36,7 @@ using GuiDumpHook = DumpBlockHook;
 /// A further block of the dump, after "gui", under `key`; nothing from `build` leaves it out.
 struct DumpBlock {
     std::string key;
-    DumpBlockHook build;
+    GuiDumpHook build;
 };
 using DumpBlocks = std::vector<DumpBlock>;
 

@@ -20,6 +20,10 @@
 //   list itself is gone.
 // - Copying a list copies its registrations as new ones (connections keep
 //   referring to the original's); main thread only, like everything else.
+// - Copies of templates: a list on a copied component still calls the
+//   template's subscribers until its owner calls RemapReferences(map) from its
+//   own RemapReferences; then every Bind(object, method) whose object was copied
+//   with it calls the copy instead (as a scene editor's bound calls do).
 #pragma once
 
 #include <array>
@@ -36,6 +40,13 @@
 #include "engine/core/Lifetime.h"
 
 namespace engine {
+
+class ReferenceRemapper;
+
+namespace detail {
+/// The copy `map` made of `original` (a component or an object), or nullptr when it made none.
+Lifetime* RemappedTarget(const ReferenceRemapper& map, const Lifetime* original);
+}  // namespace detail
 
 /// Who registered a callback: the subscriber's address and the member function it
 /// bound. Default-constructed identities are anonymous and match nothing.
@@ -90,8 +101,19 @@ class Callback {
             std::invoke(method, *target, std::forward<Args>(args)...);
         });
         cb.identity_ = CallbackIdentity::Of(object, method);
-        if constexpr (std::is_base_of_v<Lifetime, T>) cb.Follow(object);
+        if constexpr (std::is_base_of_v<Lifetime, T>) {
+            cb.Follow(object);
+            cb.retarget_ = [target = std::addressof(object), method](const ReferenceRemapper& map) {
+                T* copy = dynamic_cast<T*>(detail::RemappedTarget(map, target));
+                return Bind(copy ? *copy : *target, method);
+            };
+        }
         return cb;
+    }
+
+    /// This binding on the copy `map` made of its object (see the header); itself otherwise.
+    Callback Retargeted(const ReferenceRemapper& map) const {
+        return retarget_ ? retarget_(map) : *this;
     }
 
     /// An anonymous handler that is dead once `owner` is destroyed.
@@ -122,6 +144,7 @@ class Callback {
     CallbackIdentity identity_;
     Ref<const Lifetime> owner_;
     bool followsOwner_ = false;
+    std::function<Callback(const ReferenceRemapper&)> retarget_;
 };
 
 namespace detail {
@@ -237,6 +260,13 @@ class CallbackList {
         for (auto& e : state_->entries)
             if (!e->removed) state_->MarkRemoved(*e);
         state_->CompactIfIdle();
+    }
+
+    /// Points every bound registration whose object `map` copied at the copy (call it from the
+    /// owning component's RemapReferences; anonymous handlers stay as they are).
+    void RemapReferences(const ReferenceRemapper& map) {
+        for (auto& e : state_->entries)
+            if (!e->removed) e->callback = e->callback.Retargeted(map);
     }
 
     /// Registrations that would be called now.

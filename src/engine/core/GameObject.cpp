@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+Lifetime* detail::RemappedTarget(const ReferenceRemapper& map, const Lifetime* original) {
+    if (const auto* component = dynamic_cast<const Component*>(original)) {
+        auto it = map.components.find(component);
+        return it != map.components.end() ? it->second : nullptr;
+    }
+    if (const auto* object = dynamic_cast<const GameObject*>(original)) {
+        auto it = map.objects.find(object);
+        return it != map.objects.end() ? it->second : nullptr;
+    }
+    return nullptr;
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 

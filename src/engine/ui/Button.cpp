@@ -105,6 +105,7 @@ void Button::OnDeactivated() {
 
 void Button::RemapReferences(ReferenceRemapper& map) {
     map.Remap(target_);
+    onClick_.RemapReferences(map);
 }
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include "gui/buttons/ZumButton.h"
 
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
 #include "engine/core/GameObject.h"
 #include "gui/seams/GuiSounds.h"
 
@@ -44,17 +50,40 @@ void ZumButton::OnDeactivated() {
 void ZumButton::OnPointerEnter(const engine::PointerEventData&) {
     ApplyProperAction(BtnInteractionState::onPointerEnter);
 }
-void ZumButton::OnPointerDown(const engine::PointerEventData&) {
+void ZumButton::OnPointerDown(const engine::PointerEventData& data) {
+    pressedAt_ = data.position;
+    draggedAway_ = false;
+    if (engine::ScrollRect* scroll = EnclosingScrollView()) scroll->OnPointerDown(data);
     ApplyProperAction(BtnInteractionState::onPointerDown);
+}
+void ZumButton::OnPointerDrag(const engine::PointerEventData& data) {
+    engine::ScrollRect* scroll = EnclosingScrollView();
+    if (!scroll) return;
+    scroll->OnPointerDrag(data);
+    const engine::Vec2 moved = data.position - pressedAt_;
+    if (!draggedAway_ &&
+        moved.x * moved.x + moved.y * moved.y > DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
+        draggedAway_ = true;
+        if (state == BtnState::pressed) ApplyProperAction(BtnInteractionState::forceNormal);
+    }
 }
 void ZumButton::OnPointerExit(const engine::PointerEventData&) {
     ApplyProperAction(BtnInteractionState::onPointerExit);
 }
-void ZumButton::OnPointerUp(const engine::PointerEventData&) {
+void ZumButton::OnPointerUp(const engine::PointerEventData& data) {
+    if (engine::ScrollRect* scroll = EnclosingScrollView()) scroll->OnPointerUp(data);
     ApplyProperAction(BtnInteractionState::onPointerUp);
 }
 void ZumButton::OnPointerClick(const engine::PointerEventData&) {
+    if (std::exchange(draggedAway_, false)) return;  // the press scrolled the view instead
     ApplyProperAction(BtnInteractionState::onPointerClick, &onClick);
+}
+
+engine::ScrollRect* ZumButton::EnclosingScrollView() const {
+    for (engine::GameObject* o = Object().Parent(); o; o = o->Parent())
+        if (auto* scroll = o->GetComponent<engine::ScrollRect>())
+            return scroll->IsActiveAndEnabled() ? scroll : nullptr;
+    return nullptr;
 }
 void ZumButton::OnPointerClick(engine::CallbackList<>& ev) {
     ApplyProperAction(BtnInteractionState::onPointerClick, &ev);

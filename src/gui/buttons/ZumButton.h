@@ -14,6 +14,10 @@
 //   the normal look but keeps the pressed state; coming back shows pressed again.
 // - While not interactable every interaction, forced ones too, does nothing.
 // - Deactivating a pressed button makes it normal; other states persist.
+// - Inside a scroll view (an engine::ScrollRect above it) the button passes its
+//   press, drags and release on to the view, so a list of buttons scrolls from
+//   anywhere; a press that moves more than DRAG_THRESHOLD_PIXELS becomes a
+//   scroll and no click.
 #pragma once
 
 #include <functional>
@@ -21,11 +25,16 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "gui/InterfaceRef.h"
 #include "gui/buttons/BtnState.h"
 #include "gui/buttons/ZumButtonEffects.h"
+
+namespace engine {
+class ScrollRect;
+}
 
 namespace Gui {
 
@@ -33,6 +42,8 @@ class ZumButton : public engine::Component, public engine::PointerHandler {
     VANTLE_COMPONENT(ZumButton)
   public:
     using Action = std::function<void()>;
+    /// How far (screen pixels) a press inside a scroll view may move and still be a click.
+    static constexpr float DRAG_THRESHOLD_PIXELS = 16;
 
     // --- found when created ---
     InterfaceRef<IZumBtnEffects> effects;
@@ -53,6 +64,7 @@ class ZumButton : public engine::Component, public engine::PointerHandler {
     void OnPointerDown(const engine::PointerEventData&) override;
     void OnPointerExit(const engine::PointerEventData&) override;
     void OnPointerUp(const engine::PointerEventData&) override;
+    void OnPointerDrag(const engine::PointerEventData&) override;
     /// A click that runs onClick.
     void OnPointerClick(const engine::PointerEventData&) override;
     /// A click that runs `ev` instead of onClick.
@@ -80,6 +92,8 @@ class ZumButton : public engine::Component, public engine::PointerHandler {
 
     void OnCreated() override;
     void OnDeactivated() override;
+    /// A copy of a template runs the copy's bound click handlers, not the template's.
+    void RemapReferences(engine::ReferenceRemapper& map) override { onClick.RemapReferences(map); }
 
   protected:
     /// For subclasses: runs at the end of creation.
@@ -100,6 +114,10 @@ class ZumButton : public engine::Component, public engine::PointerHandler {
 
   private:
     void ShowInteractableLook();
+    engine::ScrollRect* EnclosingScrollView() const;
+
+    engine::Vec2 pressedAt_{};
+    bool draggedAway_ = false;
 };
 
 }  // namespace Gui

@@ -178,6 +178,12 @@ std::int32_t InventoryManager::GetItemPrice(ItemSets itemSet) const {
     return itemSet == ItemSets::splashes ? SPLASHES_PRICE : 0;
 }
 
+Services::Ads::RewardedPlacementFlags InventoryManager::TranslateRewardedPlacement(
+    ItemSets itemSet) {
+    return itemSet == ItemSets::splashes ? Services::Ads::RewardedPlacementFlags::customise
+                                         : Services::Ads::RewardedPlacementFlags::other;
+}
+
 InventoryManager::SplashEntry InventoryManager::GetSplash(std::string_view id) {
     SplashEntry entry;
     for (const Splash& splash : splashes)

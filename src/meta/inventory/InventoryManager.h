@@ -36,6 +36,7 @@
 #include "content/InventoryContentData.h"
 #include "core/Manager.h"
 #include "meta/inventory/InventorySave.h"
+#include "services/ads/AdPlacementFlags.h"
 
 namespace ZUM::Managers {
 
@@ -76,6 +77,8 @@ class InventoryManager : public Manager<InventoryManager> {
     void UnlockRandomItemInSet(ItemSets itemSet);
     void UnlockRandomPartInSet(ItemSets itemSet);
     std::int32_t GetItemPrice(ItemSets itemSet) const;
+    /// Where the set's advert button shows adverts: customise for the splashes, other otherwise.
+    static Services::Ads::RewardedPlacementFlags TranslateRewardedPlacement(ItemSets itemSet);
 
     const std::vector<Splash>& Splashes() const { return splashes; }
     void SelectSplash(std::string_view id) { SelectItem(ItemSets::splashes, id); }

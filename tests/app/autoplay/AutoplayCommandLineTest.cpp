@@ -3,7 +3,9 @@
 // the same seed, and what it does can be recorded and replayed exactly.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/AppTestSupport.h"
 
@@ -11,13 +13,21 @@ namespace {
 
 using apptest::RunVantle;
 
-/// The scores of the rounds the bot reports on stdout.
+/// The scores of the rounds the bot reports on stdout ("autoplay: mode M score S" lines).
+/// Parsed by hand: GCC 12 reports std::regex as uninitialised under ASan at -O1.
 std::vector<int> Scores(const std::string& out) {
     std::vector<int> scores;
-    const std::regex line(R"(autoplay: mode (\d) score (\d+))");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator();
-         ++it)
-        scores.push_back(std::stoi((*it)[2]));
+    constexpr std::string_view PREFIX = "autoplay: mode ";
+    std::istringstream lines(out);
+    for (std::string l; std::getline(lines, l);) {
+        const auto at = l.find(PREFIX);
+        if (at == std::string::npos) continue;
+        std::istringstream fields(l.substr(at + PREFIX.size()));
+        int mode = 0;
+        std::string word;
+        int score = 0;
+        if (fields >> mode >> word >> score && word == "score") scores.push_back(score);
+    }
     return scores;
 }
 

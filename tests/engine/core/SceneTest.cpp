@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+
 #include "support/HookRecorder.h"
 
 using testing_support::EngineTest;
@@ -20,7 +24,51 @@ class Pointer : public engine::Component {
     }
 };
 
+// A component with a bound callback list (as a button's click list or a listener's is).
+class Caller : public engine::Component {
+    VANTLE_COMPONENT(Caller)
+  public:
+    engine::CallbackList<int> calls;
+    void RemapReferences(engine::ReferenceRemapper& map) override { calls.RemapReferences(map); }
+};
+
+// What a bound callback calls.
+class Receiver : public engine::Component {
+    VANTLE_COMPONENT(Receiver)
+  public:
+    std::vector<int> got;
+    void Take(int v) { got.push_back(v); }
+};
+
 class SceneTest : public EngineTest {};
+
+TEST_F(SceneTest, BoundCallbacksOfACopyCallTheCopyAndOthersKeepTheirTargets) {
+    auto& outside = scene.CreateObject("Outside").AddComponent<Receiver>();
+    auto& tmpl = scene.CreateTemplate("Slot");
+    auto& caller = tmpl.AddComponent<Caller>();
+    auto& inside = scene.CreateObject("Inner", &tmpl).AddComponent<Receiver>();
+    caller.calls.Add(engine::Callback<int>::Bind(inside, &Receiver::Take));
+    caller.calls.Add(engine::Callback<int>::Bind(outside, &Receiver::Take));
+    int anonymous = 0;
+    caller.calls.Add([&anonymous](int v) { anonymous += v; });
+    scene.Load();
+
+    auto& a = scene.Instantiate(tmpl);
+    auto& b = scene.Instantiate(tmpl);
+    a.GetComponent<Caller>()->calls.Invoke(1);
+    b.GetComponent<Caller>()->calls.Invoke(2);
+    EXPECT_EQ(a.Child(0)->GetComponent<Receiver>()->got, std::vector<int>{1});
+    EXPECT_EQ(b.Child(0)->GetComponent<Receiver>()->got, std::vector<int>{2});
+    EXPECT_TRUE(inside.got.empty()) << "the template's own receiver is not called by copies";
+    EXPECT_EQ(outside.got, (std::vector<int>{1, 2})) << "a target outside the copy stays";
+    EXPECT_EQ(anonymous, 3);
+
+    // The identity follows the copy: removing with a fresh binding to the copy works.
+    Receiver& aInner = *a.Child(0)->GetComponent<Receiver>();
+    EXPECT_EQ(a.GetComponent<Caller>()->calls.Remove(
+                  engine::Callback<int>::Bind(aInner, &Receiver::Take)),
+              1u);
+}
 
 TEST_F(SceneTest, CopiesAreDeepNamedCloneAndRemapInternalReferences) {
     auto& outside = scene.CreateObject("Beam");

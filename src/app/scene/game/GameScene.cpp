@@ -2,6 +2,7 @@
 
 #include "app/scene/game/GameGui.h"
 #include "app/scene/game/Playfield.h"
+#include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/gui/GuiRoot.h"
 #include "app/settings/SettingsPopupBuilder.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,7 @@ void BuildGameScene(engine::Engine& engine) {
     BuildPrivacyPolicy(gui);
     Gameplay::PauseGameScript& reset = BuildMenuLoop(engine, field);
     BuildMainMenuScreen(gui, reset);
+    ui::BuildCustomiseScreen(gui);
     BuildGameplayScreen(gui, *field.beam);
     BuildPausePopup(gui);
     BuildTutorialPopup(gui, field);

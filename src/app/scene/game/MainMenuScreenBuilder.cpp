@@ -6,6 +6,7 @@
 //
 //   UiText.Title, UiText.Tagline     top centre
 //   Coins > UiText.Coins             the wallet ("GlobalCoinsUpdate"), top left
+//   ZumButton.Customise              top right, left of settings: the splash shop
 //   ZumButton.Settings               top right: the settings popup
 #include "app/scene/game/GameGui.h"
 #include "app/scene/gui/Appearance.h"
@@ -32,14 +33,15 @@ constexpr engine::Vec2 COINS_SIZE{330, 110};
 constexpr float COIN_ICON = 84;
 constexpr int COINS_TEXT = 50;
 constexpr float SETTINGS_DIAMETER = 130;
+constexpr float CUSTOMISE_GAP = 30;  // between the customise and settings buttons
 }  // namespace
 
 Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& reset) {
     auto& screen =
         AddElement<Gameplay::MainMenuSingleScreen>(*gui.screens, "SingleScreen.MainMenu");
-    // Start-up and the way back from a round open it directly; the round is not a step
-    // "back" to it.
-    screen.stackable = false;
+    // Stacked, so the back action returns to it from the screens it opens (the splash
+    // shop); a round is not a step "back" to it: starting one empties the stack.
+    screen.stackable = true;
     screen.pgm = &reset;
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
     engine::GameObject& body = AddBannerSafeBody(o);
@@ -63,6 +65,11 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
         body, "ZumButton.Settings", "icon_settings", true, {1, 1},
         {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
         SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
+    AddZumRoundButton(
+        body, "ZumButton.Customise", "icon_customise", true, {1, 1},
+        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+         TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
     return screen;
 }
 

@@ -34,6 +34,9 @@ const std::map<std::string, Borders, std::less<>>& UiArtBorders() {
         {"progress_back", {20, 0, 20, 0}},
         {"slot_back", {40, 40, 40, 40}},
         {"slot_frame", {44, 44, 44, 44}},
+        {"slot_frame_selected", {48, 48, 48, 48}},
+        {"slot_frame_highlight", {48, 48, 48, 48}},
+        {"slot_corners", {56, 56, 56, 56}},
     };
     return borders;
 }

@@ -2,6 +2,7 @@
 // best score, a big PLAY button (a short wait, then the splashes screen) and
 // round buttons for the splashes screen, the widget gallery, the settings popup
 // and a message box.
+#include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/SamplerScene.h"
 #include "gui/GuiManager.h"
@@ -77,12 +78,12 @@ void BuildMainMenuScreen(GuiRoot& gui) {
     AddPillButton(o, "Button.Play", PillStyle::Orange, "PLAY", {0.5f, 0.25f}, {0, 0}, {620, 180},
                   [] {
                       ShowWaitingOverlay(1.2f, [] {
-                          if (auto* m = Manager()) m->Open("Splashes", {});
+                          if (auto* m = Manager()) m->Open(ui::CUSTOMISE_SCREEN, {});
                       });
                   });
     engine::GameObject& row = Placed(o, "MenuButtons", {0.5f, 0.1f}, {0, 0}, {900, 300});
     AddMenuButton(row, "Splashes", "icon_customise", "Splashes", -330, [] {
-        if (auto* m = Manager()) m->Open("Splashes", {});
+        if (auto* m = Manager()) m->Open(ui::CUSTOMISE_SCREEN, {});
     });
     AddMenuButton(row, "Widgets", "icon_star", "Widgets", -110, [] {
         if (auto* m = Manager()) m->Open("Widgets", {});

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/Run.h"
+#include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/sampler/SamplerServices.h"
+#include "content/ContentManager.h"
 #include "core/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -12,8 +14,10 @@
 #include "gui/GuiManager.h"
 #include "gui/buttons/ZumButtonDefaultEffects.h"
 #include "meta/currency/CurrencyManager.h"
+#include "meta/inventory/InventoryManager.h"
 #include "meta/review/StoreReviewHelper.h"
 #include "meta/save/ProjectSaveManager.h"
+#include "services/EventManager.h"
 #include "services/SoundSetup.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
@@ -74,13 +78,17 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
-    // Analytics records in analytics.jsonl what the advert demos report.
+    // The meta-game in start-up order: content (icons, splashes), the event bus, analytics
+    // (analytics.jsonl records what the shop and the advert demos report), the save (coins
+    // and splashes live in a save of the sampler's own), the wallet, the inventory.
+    managers.AddComponent<ZUM::Managers::ContentManager>();
+    managers.AddComponent<ZUM::Managers::EventManager>();
     managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
         std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
-    // The coins the Adverts screen's rewarded button pays, kept in a save of their own.
     managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
     managers.AddComponent<ZUM::Managers::CurrencyManager>();
-    // The adverts of the Adverts screen, from the network the command line chose.
+    managers.AddComponent<ZUM::Managers::InventoryManager>();
+    // The adverts of the Adverts screen and the shop, from the network the command line chose.
     scene.CreateObject("Ads").AddComponent<ZUM::Managers::AdsManager>();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -90,7 +98,7 @@ void BuildSamplerScene(engine::Engine& engine) {
     ui::GuiRoot gui = ui::BuildGuiRoot(scene);
     ui::BuildReusables(gui);
     BuildMainMenuScreen(gui);
-    BuildSplashesScreen(gui);
+    ui::BuildCustomiseScreen(gui);
     BuildWidgetsScreen(gui);
     BuildButtonsScreen(gui);
     BuildCountersScreen(gui);

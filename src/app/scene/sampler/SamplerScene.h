@@ -1,5 +1,6 @@
 // The framework sampler (`vantle --sampler`): the GUI framework's own
-// demonstration, a GUI root with a main-menu-like screen, a splashes screen, a
+// demonstration, a GUI root with a main-menu-like screen, the splash shop (the game's
+// customise screen, over a save of its own), a
 // settings popup that blurs what lies below, a popup that does not, the
 // generic message box (its "Rate us" opens the store-review prompt), the waiting overlay, and a
 // widget gallery with one screen per widget family, each reachable with taps (the harness's `tap
@@ -28,7 +29,6 @@ int RunSampler(const Options& options);
 
 // One builder per screen.
 void BuildMainMenuScreen(ui::GuiRoot& gui);
-void BuildSplashesScreen(ui::GuiRoot& gui);
 void BuildSettingsPopup(ui::GuiRoot& gui);
 void BuildNoticePopup(ui::GuiRoot& gui);
 void BuildWidgetsScreen(ui::GuiRoot& gui);

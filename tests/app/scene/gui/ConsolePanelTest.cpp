@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -159,13 +160,13 @@ TEST(ConsolePanelRun, AScriptedCommandShowsInTheDumpedLog) {
     ASSERT_TRUE(byName.count("UiText.ConsoleLog"));
     EXPECT_EQ(byName["Console.Console"]["visible"], true);
     // The console's own lines, without what other subsystems write to it ("ZUM.Ads ...",
-    // "ZUM.AE ..."): the sampler's ads and analytics managers report there too.
+    // "ZUM.AE ..."): the sampler's ads and analytics managers report there too. Each line
+    // starts with the time of day, HH:MM:SS.
     std::string log;
     std::istringstream lines(byName["UiText.ConsoleLog"]["text"].get<std::string>());
     for (std::string line; std::getline(lines, line);)
-        if (!::testing::Matches(::testing::ContainsRegex("^[0-9]{2}:[0-9]{2}:[0-9]{2} ZUM\\."))(line))
+        if (line.compare(std::min<std::size_t>(line.size(), 9), 4, "ZUM.") != 0)
             log += (log.empty() ? "" : "\n") + line;
-    // Each line starts with the time of day, HH:MM:SS.
     EXPECT_THAT(log, ::testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2} Console ready!\n"
                                              "[0-9]{2}:[0-9]{2}:[0-9]{2} test 5\n"
                                              "[0-9]{2}:[0-9]{2}:[0-9]{2} Console test, arg = 5\n"

@@ -69,15 +69,15 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
                        "at 80 dump " +
                            (folder / "splashes.json").string() +
                            "\n"
-                           "at 82 tap Buy\n"
-                           "at 110 dump " +
+                           "at 82 key-down Escape\n"
+                           "at 83 key-up Escape\n"
+                           "at 130 tap About\n"
+                           "at 160 dump " +
                            (folder / "dialog.json").string() +
                            "\n"
-                           "at 112 tap ZumButton.NormalCancel\n"
-                           "at 140 key-down Escape\n"
-                           "at 141 key-up Escape\n"
-                           "at 180 tap Settings\n"
-                           "at 210 quit\n");
+                           "at 162 tap ZumButton.WithImageNext\n"
+                           "at 190 tap Settings\n"
+                           "at 220 quit\n");
     const apptest::ProcessResult run = apptest::RunVantle(
         folder, {"--headless", "--sampler", "--script", (folder / "tour.txt").string(),
                  "--dump-state", (folder / "end.json").string()});
@@ -86,7 +86,7 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
         return nlohmann::json::parse(apptest::ReadFile(folder / file)).at("gui");
     };
     const auto splashes = gui("splashes.json");
-    EXPECT_EQ(splashes["screen"], "Splashes");
+    EXPECT_EQ(splashes["screen"], "Customise");
     EXPECT_EQ(splashes["stack"], nlohmann::json::array({"MainMenu"}));
     const auto dialog = gui("dialog.json");
     EXPECT_EQ(dialog["dialog"], "GenericMsgBox");
@@ -101,7 +101,7 @@ TEST(SamplerScene, TapsReachButtonsByTheirGuiNamesAndTheDumpShowsWhatIsOpen) {
             EXPECT_EQ(e["rect"], nlohmann::json::array({0, 0, 1080, 1920}));
         }
     EXPECT_TRUE(boxListed);
-    // Cancel closed the box, the back key went back to the menu, and the popup opened over it.
+    // The back key went back to the menu, "Got it" closed the box, and the popup opened over it.
     const auto end = gui("end.json");
     EXPECT_EQ(end["screen"], "MainMenu");
     EXPECT_EQ(end["popup"], "Settings");
