@@ -253,6 +253,7 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
         if (code == 0) code = finished;
     }
     if (bot) {
+        if (bot->Stuck() && code == 0) code = 1;  // its error line says where
         for (const autoplay::RoundResult& r : bot->Results())
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);
