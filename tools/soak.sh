@@ -91,8 +91,9 @@ else echo "  none"; fi
 errors=$(grep '^\[error\]' "$work/log.txt" | grep -vc '^\[error\] CZenDX KOLOR$' || true)
 [ "$errors" -eq 0 ] || fail "$errors error lines in the log"
 
-# "autoplay: menu visit V objects O rss-kb R"
-awk '/^autoplay: menu visit/ {print $4, $6, $8}' "$work/out.txt" >"$work/visits.txt"
+# "autoplay: menu visit V objects O rss-kb R heap-kb H": R is read after the allocator gave
+# its free pages back; H is what the allocator has handed out (0 where it cannot tell).
+awk '/^autoplay: menu visit/ {print $4, $6, $8, $10}' "$work/out.txt" >"$work/visits.txt"
 visits=$(wc -l <"$work/visits.txt")
 if [ "$visits" -eq 0 ]; then
   fail "no menu visits were reported"
@@ -106,6 +107,9 @@ else
     echo "growth after round 100: ${growth} kB"
     [ "$growth" -le 1024 ] || fail "resident memory grew ${growth} kB after round 100"
   fi
+  echo "heap in use: $(awk 'NR==1 {s=$4} $1==100 {h=$4} {e=$4}
+    END {printf "start %d kB, after round 100 %s kB, end %d kB", s, (h == "" ? "n/a" : h), e}' \
+    "$work/visits.txt")"
   # Runs of equal counts ("436 x4, 692 x26"), so a thousand visits read at a glance.
   echo "objects alive at menu visits: $(awk '
     NR > 1 && $2 != last { printf "%s%d x%d", sep, last, n; sep = ", "; n = 0 }

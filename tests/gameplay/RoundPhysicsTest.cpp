@@ -71,7 +71,8 @@ TEST_F(RoundPhysics, ATipFlyingIntoTheFaceLosesTheRoundOnce) {
 TEST_F(RoundPhysics, APauseTappedInTheFrameOfATipContactHoldsTheLossUntilResume) {
     StartRound();
     Push(InputEvent::Type::TouchUp, AroundCentre(0));
-    Frames(2);
+    Frames(60);  // the round's screen enters
+    ASSERT_EQ(Screen(), "Gameplay");
     const auto pause = app::LocateGuiElement(engine, "Pause");
     ASSERT_TRUE(pause);
     Push(InputEvent::Type::TouchDown, *pause);
