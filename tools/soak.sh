@@ -98,18 +98,31 @@ visits=$(wc -l <"$work/visits.txt")
 if [ "$visits" -eq 0 ]; then
   fail "no menu visits were reported"
 else
-  rss_start=$(awk 'NR==1 {print $3}' "$work/visits.txt")
-  rss_100=$(awk '$1==100 {print $3}' "$work/visits.txt")
-  rss_end=$(awk 'END {print $3}' "$work/visits.txt")
-  echo "resident memory: start ${rss_start} kB, after round 100 ${rss_100:-n/a} kB, end ${rss_end} kB"
-  if [ -n "$rss_100" ]; then
-    growth=$(( rss_end - rss_100 ))
-    echo "growth after round 100: ${growth} kB"
-    [ "$growth" -le 1024 ] || fail "resident memory grew ${growth} kB after round 100"
-  fi
-  echo "heap in use: $(awk 'NR==1 {s=$4} $1==100 {h=$4} {e=$4}
-    END {printf "start %d kB, after round 100 %s kB, end %d kB", s, (h == "" ? "n/a" : h), e}' \
-    "$work/visits.txt")"
+  # What is alive at a visit swings by a few MB from round to round (caches, the last
+  # round's leftovers), so "after round 100" and "end" are medians of ten visits
+  # (visits 96 to 105, and the last ten); the single readings are shown beside them.
+  python3 - "$work/visits.txt" >"$work/memory.txt" <<'PY' || fail "$(tail -1 "$work/memory.txt")"
+import statistics, sys
+rows = [list(map(int, line.split())) for line in open(sys.argv[1]) if line.strip()]
+def median(column, first, last):
+    values = [r[column] for r in rows if first <= r[0] <= last]
+    return int(statistics.median(values)) if values else None
+n = rows[-1][0]
+for label, column in (("resident memory", 2), ("heap in use", 3)):
+    after = median(column, 96, 105) if n >= 105 else None
+    end = median(column, n - 9, n)
+    at100 = next((r[column] for r in rows if r[0] == 100), None)
+    print(f"{label}: start {rows[0][column]} kB, after round 100 "
+          f"{after if after is not None else 'n/a'} kB (reading {at100 if at100 else 'n/a'}), "
+          f"end {end} kB (reading {rows[-1][column]})")
+    if column == 2 and after is not None:
+        growth = end - after
+        print(f"growth after round 100: {growth} kB")
+        if growth > 1024:
+            print(f"resident memory grew {growth} kB after round 100")
+            sys.exit(1)
+PY
+  grep -v '^resident memory grew' "$work/memory.txt" || true
   # Runs of equal counts ("436 x4, 692 x26"), so a thousand visits read at a glance.
   echo "objects alive at menu visits: $(awk '
     NR > 1 && $2 != last { printf "%s%d x%d", sep, last, n; sep = ", "; n = 0 }
