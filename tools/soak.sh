@@ -113,7 +113,7 @@ for label, column in (("resident memory", 2), ("heap in use", 3)):
     end = median(column, n - 9, n)
     at100 = next((r[column] for r in rows if r[0] == 100), None)
     print(f"{label}: start {rows[0][column]} kB, after round 100 "
-          f"{after if after is not None else 'n/a'} kB (reading {at100 if at100 else 'n/a'}), "
+          f"{after if after is not None else 'n/a'} kB (reading {at100 if at100 is not None else 'n/a'}), "
           f"end {end} kB (reading {rows[-1][column]})")
     if column == 2 and after is not None:
         growth = end - after
