@@ -9,6 +9,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy libclang-rt-14-dev fonts-dejavu-core
+  python3 time  # the soak (tools/soak.sh) and the report plot
 )
 
 missing=()

@@ -181,8 +181,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
         ->type_name("N")
         ->check(WholeBetween("a number of rounds", 1, 1000000));
     cli.add_flag("--bot-detours", o.botDetours,
-                 "The bot also pauses some rounds and changes a setting on some menu visits, "
-                 "and prints the objects alive and the resident memory at each menu visit");
+                 "The bot also pauses some rounds, doubles some rounds' coins with the rewarded "
+                 "advert, changes a setting or visits the customise screen on menu visits, and "
+                 "prints the objects alive and the memory at each menu visit");
     cli.add_option("--bot-reaction", reaction, "Seconds the bot sees the arrows late (default 0.2)")
         ->type_name("SECONDS")
         ->check(NumberBetween("a reaction time in seconds", 0, 2));

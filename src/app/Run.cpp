@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -92,6 +95,24 @@ long ResidentKilobytes() {
     long pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) return 0;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// Kilobytes the allocator has handed out and not had back (glibc); 0 where it cannot tell.
+long HeapInUseKilobytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#else
+    return 0;
+#endif
+}
+
+/// Resident memory after the allocator has given its free pages back, so that the figure
+/// follows what is in use rather than what a burst of allocations once reserved.
+long TrimmedResidentKilobytes() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return ResidentKilobytes();
 }
 
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -229,8 +250,9 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
             config.onMenuVisit = [](engine::Engine& e, int visit) {
                 std::size_t objects = 0;
                 e.GetScene().ForEachObject(true, [&](engine::GameObject&) { ++objects; });
-                fmt::print("autoplay: menu visit {} objects {} rss-kb {}\n", visit, objects,
-                           ResidentKilobytes());
+                const long heap = HeapInUseKilobytes();
+                fmt::print("autoplay: menu visit {} objects {} rss-kb {} heap-kb {}\n", visit,
+                           objects, TrimmedResidentKilobytes(), heap);
                 std::fflush(stdout);
             };
         bot = std::make_unique<autoplay::AutoplayBot>(config);
@@ -278,6 +300,7 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
         if (code == 0) code = finished;
     }
     if (bot) {
+        if (bot->Stuck() && code == 0) code = 1;  // its error line says where
         for (const autoplay::RoundResult& r : bot->Results())
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);

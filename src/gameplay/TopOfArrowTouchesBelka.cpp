@@ -42,6 +42,11 @@ void TopOfArrowTouchesBelka::OnFrame() {
 
 void TopOfArrowTouchesBelka::ResolvePendingDeath() {
     if (!pendingDeath_) return;
+    // A pause tapped in the frame of the contact (UI events run between the physics steps
+    // and the frame hooks) holds the loss until the round resumes; a round left for the menu
+    // drops it with "GAME".
+    auto* main = ZUM::Managers::MainManager::Instance();
+    if (main && main->state == ZUM::Managers::GameState::Pause) return;
     pendingDeath_ = false;
     engine::GameObject* arrow = Object().Parent();
     if (isDead || !Gm::InGame() || !arrow || !arrow->ActiveInHierarchy()) return;
@@ -51,8 +56,7 @@ void TopOfArrowTouchesBelka::ResolvePendingDeath() {
     if (gm_)
         if (auto* scores = gm_->GetComponent<Highscores>())
             scores->saveHighscore(Gm::Score(), static_cast<int>(Gm::tryb()));
-    if (auto* main = ZUM::Managers::MainManager::Instance())
-        main->ChangeState(ZUM::Managers::GameState::YouLose);
+    if (main) main->ChangeState(ZUM::Managers::GameState::YouLose);
 }
 
 }  // namespace Gameplay

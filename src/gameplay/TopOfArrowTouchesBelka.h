@@ -9,7 +9,9 @@
 // decided after that step's contacts (at this watcher's next physics-step or
 // frame hook, whichever comes first), and only if the arrow has not been
 // struck meanwhile. An arrow that flies tip first into the face still loses
-// the round from that step.
+// the round from that step. A pause that comes between the contact and that
+// hook holds the loss until the round resumes, so the lose popup never opens
+// under the pause popup's state.
 #pragma once
 
 #include "engine/core/Component.h"

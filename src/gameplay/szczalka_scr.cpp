@@ -178,7 +178,9 @@ void szczalka_scr::OnTriggerBegin(const engine::Contact& contact) {
 
 void szczalka_scr::ScoreHit(const engine::Contact& contact) {
     TopOfArrowTouchesBelka* tip = hostileCollider_.Get();
-    if (!tip || tip->isDead) return;
+    // A round left for the menu scores no more: the arrows frozen at the loss fly on from
+    // the moment time restarts until the menu's reset takes them away.
+    if (!tip || tip->isDead || !Gm::InGame()) return;
     tip->isDead = true;
     BelkaMovement* beam = contact.otherObject->GetComponentInParent<BelkaMovement>();
     const bool fastSpin = beam && beam->GetMaxLastAngle() >= beam->bonusMovementAngleTreshold;

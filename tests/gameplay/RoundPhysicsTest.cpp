@@ -2,6 +2,8 @@
 // beam turned by the finger strikes what it sweeps through, a tip on the face
 // loses once, arrows meeting burst each other, the walls take arrows back.
 #include "GameSceneFixture.h"
+#include "app/GuiHarness.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/ChangingMode.h"
@@ -64,6 +66,68 @@ TEST_F(RoundPhysics, ATipFlyingIntoTheFaceLosesTheRoundOnce) {
         deaths += e.message.find("log: ev_death") != std::string::npos;
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(engine.Settings().timeScale, 0);
+}
+
+TEST_F(RoundPhysics, APauseTappedInTheFrameOfATipContactHoldsTheLossUntilResume) {
+    StartRound();
+    Push(InputEvent::Type::TouchUp, AroundCentre(0));
+    Frames(60);  // the round's screen enters
+    ASSERT_EQ(Screen(), "Gameplay");
+    const auto pause = app::LocateGuiElement(engine, "Pause");
+    ASSERT_TRUE(pause);
+    Push(InputEvent::Type::TouchDown, *pause);
+    Frames(1);
+    const float beam = BeamAngle();
+    const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(beam);
+    constexpr float SPEED = 3.0f;
+    engine::GameObject& arrow = PlaceArrow(0, up * -1.2f, beam, up * SPEED);
+    auto* watcher = arrow.GetComponentInChildren<Gameplay::TopOfArrowTouchesBelka>();
+    const auto* tipBox = watcher->Object().GetComponent<engine::BoxCollider2D>();
+    const auto* faceBox = Beam().FindChild("Face")->GetComponent<engine::BoxCollider2D>();
+    // Release the pause button in the frame whose physics step brings the tip onto the
+    // face: the step reports the contact, then the UI events pause the round.
+    const float step = engine.Settings().fixedDeltaTime;
+    for (int frame = 0; frame < 120; ++frame) {
+        const engine::Vec3 t = watcher->Object().Position();
+        const float gap = -(t.x * up.x + t.y * up.y) - tipBox->Size().y / 2 -
+                          faceBox->Size().y / 2;
+        const bool steps = engine.Clock().physicsAccumulator + kFrame + 1e-9 >= step;
+        if (steps && gap < SPEED * step) break;
+        Frames(1);
+    }
+    engine::LogCapture log;
+    Push(InputEvent::Type::TouchUp, *pause);
+    Frames(30);
+    EXPECT_EQ(Main().state, ZUM::Managers::GameState::Pause);
+    EXPECT_EQ(Popup(), "PauseGame");
+    EXPECT_FALSE(watcher->isDead) << "the loss waits for the round to resume";
+    Main().ChangeState(ZUM::Managers::GameState::Gameplay);  // the popup's Resume
+    Frames(30);
+    EXPECT_EQ(Main().state, ZUM::Managers::GameState::YouLose);
+    EXPECT_EQ(Popup(), "YouLose");
+    EXPECT_TRUE(watcher->isDead);
+    int deaths = 0;
+    for (const auto& e : log.Entries())
+        deaths += e.message.find("log: ev_death") != std::string::npos;
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(RoundPhysics, AnArrowMeetingTheFaceAfterTheRoundWasLeftScoresNothing) {
+    StartRound();
+    Push(InputEvent::Type::TouchUp, AroundCentre(0));
+    Frames(2);
+    Main().LoadMainMenu();  // the lose popup's menu button: time runs again before the reset
+    ASSERT_FALSE(Gm::InGame());
+    const float beam = BeamAngle();
+    const engine::Vec2 along = engine::Vec2{1, 0}.Rotated(beam);
+    const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(beam);
+    // Broadside on the face, just off it, flying into it: body and tip meet it together.
+    engine::GameObject& arrow = PlaceArrow(0, along * 0.5f - up * 0.4f, beam - 90, up * 3.0f);
+    Frames(12);
+    EXPECT_EQ(Gm::hits(), 0);
+    EXPECT_EQ(Gm::coins(), 0);
+    EXPECT_TRUE(arrow.ActiveSelf()) << "no burst either: the reset takes it away";
+    EXPECT_EQ(Main().state, ZUM::Managers::GameState::Menu);
 }
 
 TEST_F(RoundPhysics, TwoArrowsMeetingBothBurstWithNoScore) {

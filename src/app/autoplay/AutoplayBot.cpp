@@ -4,17 +4,21 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Log.h"
+
 #include "app/GuiHarness.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/LocalTestAdNetwork.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/spawner.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
+#include "gui/SingleScreen.h"
 
 namespace app::autoplay {
 
@@ -22,6 +26,7 @@ namespace {
 
 using ZUM::Managers::GameState;
 using ZUM::Managers::MainManager;
+using TestAds = engine::sdk::LocalTestAdNetwork;
 
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
 constexpr int TAP_RETRY_FRAMES = 30;      // between taps on a button that stays
@@ -30,10 +35,30 @@ constexpr int DRAG_FRAMES = 24;           // a swipe along the mode strip
 constexpr int SETTLE_FRAMES = 45;         // the strip easing into its slot
 constexpr int GRAB_PATIENCE_FRAMES = 30;  // a grab that has not started a round is tried again
 constexpr float FINGER_ON_BEAM = 0.6f;    // of the beam's half length from the centre
+constexpr int REST_FRAMES = 60;           // between the steps of a detour
+constexpr int REWARDED_WATCH_FRAMES = 6 * 60;  // a rewarded advert's countdown, watched out
+constexpr std::uint64_t FRAMES_PER_SECOND = 60;
 
 std::optional<GameState> State() {
     if (!MainManager::Prepared()) return std::nullopt;
     return MainManager::Instance()->state;
+}
+
+std::string ScreenName() {
+    if (!Gui::GuiManager::Prepared()) return {};
+    const Gui::GuiElement* screen = Gui::GuiManager::Instance()->GetCurrent();
+    return screen ? std::string(screen->GetGUIElemName()) : std::string();
+}
+
+/// The current screen, and the popup if there is one, have finished entering: their
+/// buttons take taps.
+bool GuiSettled() {
+    if (!Gui::GuiManager::Prepared()) return false;
+    const Gui::GuiManager& gui = *Gui::GuiManager::Instance();
+    const Gui::GuiElement* screen = gui.GetCurrent();
+    const Gui::GuiElement* popup = gui.GetCurrentPopup();
+    return screen && screen->IsInState(Gui::ElemState::Open) &&
+           (!popup || popup->IsInState(Gui::ElemState::Open));
 }
 
 std::string PopupName() {
@@ -119,6 +144,7 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
     const auto state = State();
     const bool playing = state == GameState::Gameplay || state == GameState::TutorialGameplay;
     if (playing && !inRound_) {
+        lastProgress_ = engine.Clock().frameCount;
         inRound_ = true;
         counting_ = state == GameState::Gameplay;
         roundStart_ = engine.Clock().time;
@@ -141,6 +167,8 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
         lastCoins_ = Gameplay::Gm::coins();
     }
     if (inRound_ && state == GameState::YouLose) {
+        lastProgress_ = engine.Clock().frameCount;
+        doubledThisLoss_ = false;
         inRound_ = false;
         lostAt_ = engine.Clock().unscaledTime;
         if (counting_ && !Done()) {
@@ -166,6 +194,18 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
             }
         }
     }
+}
+
+void AutoplayBot::WatchForStall(engine::Engine& engine) {
+    const std::uint64_t frame = engine.Clock().frameCount;
+    if (frame < lastProgress_ + STALL_SECONDS * FRAMES_PER_SECOND) return;
+    stuck_ = true;
+    const auto state = State();
+    engine::log::Error(
+        "autoplay: stuck for {} s (no round began or ended) in state {}, screen '{}', popup '{}'",
+        STALL_SECONDS, state ? std::string(ZUM::Managers::NameOf(*state)) : "none", ScreenName(),
+        PopupName());
+    engine.RequestQuit();
 }
 
 void AutoplayBot::Tap(engine::Engine& engine, std::string_view name, const Deliver& deliver) {
@@ -219,16 +259,35 @@ void AutoplayBot::OnMenu(engine::Engine& engine, const Deliver& deliver) {
         engine.RequestQuit();
         return;
     }
-    if (!BeamFree() || !PopupName().empty()) return;
+    if (!BeamFree() || !PopupName().empty() || !GuiSettled()) return;
     if (!visitNoted_) {
         visitNoted_ = true;
         ++menuVisits_;
         if (config_.onMenuVisit) config_.onMenuVisit(engine, menuVisits_);
         if (config_.detours && menuVisits_ % 4 == 2) {
             // Open the settings, switch the sounds off and on, close them.
-            taps_ = {"Settings", "Sounds", "Sounds", "Close"};
+            taps_ = {{"Settings", REST_FRAMES},
+                     {"Sounds", REST_FRAMES},
+                     {"Sounds", REST_FRAMES},
+                     {"Close", REST_FRAMES}};
             return;
         }
+        if (config_.detours && menuVisits_ % 4 == 0) {
+            // The customise screen: buy a random splash, watch the rewarded advert that
+            // unlocks a part to its end and close it, go back. Steps whose button is not
+            // there (too few coins, no advert ready, the part's cooldown) are skipped.
+            taps_ = {{"Customise", REST_FRAMES},
+                     {"BuyRandom", REST_FRAMES},
+                     {"UnlockPart", REWARDED_WATCH_FRAMES},
+                     {std::string(TestAds::CLOSE_BUTTON), REST_FRAMES},
+                     {"Back", REST_FRAMES}};
+            return;
+        }
+    }
+    if (ScreenName() != "MainMenu") {
+        // Another screen over the menu (a detour that did not come back): leave it.
+        Tap(engine, "Back", deliver);
+        return;
     }
     const int want = CurrentMode();
     const int have = static_cast<int>(Gameplay::Gm::tryb());
@@ -261,11 +320,14 @@ void AutoplayBot::Steer(engine::Engine& engine, const Deliver& deliver) {
     limits.maxTurn = config_.maxTurn;
     // What was seen a reaction time ago, carried forward along each arrow's flight: a
     // player anticipates straight flight, but sees a new arrow, or a change, only late.
+    // A spinning arrow is expected to keep the attitude it was seen in: the eye follows a
+    // turning tip but cannot tell where it will point when it arrives.
     std::vector<SeenArrow> expected = seen_.front();
     const float ago = static_cast<float>(seen_.size() - 1) * dt;
     for (SeenArrow& a : expected) {
         a.position = {a.position.x + a.velocity.x * ago, a.position.y + a.velocity.y * ago};
         a.tip = {a.tip.x + a.velocity.x * ago, a.tip.y + a.velocity.y * ago};
+        a.spin = 0;
     }
     turn_ = PlanTurn(beam.view, turn_, expected, limits);
     fingerAngle_ += turn_ * dt;
@@ -274,8 +336,42 @@ void AutoplayBot::Steer(engine::Engine& engine, const Deliver& deliver) {
     deliver(Touch(engine::InputEvent::Type::TouchMove, at));
 }
 
+void AutoplayBot::AfterLoss(engine::Engine& engine, const std::string& popup,
+                            const Deliver& deliver) {
+    // An advert covers everything until it is closed: an interstitial after a loss shows its
+    // close button at the end of its countdown; a rewarded one was watched out before this.
+    if (LocateGuiElement(engine, TestAds::CLOSE_BUTTON)) {
+        Tap(engine, TestAds::CLOSE_BUTTON, deliver);
+        return;
+    }
+    if (LocateGuiElement(engine, TestAds::ADVERT_OBJECT) || !GuiSettled()) return;
+    if (State() == GameState::Pause) {
+        // The tutorial's card pauses the first round; a pause popup has its resume.
+        Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);
+        return;
+    }
+    if (popup != "YouLose" || engine.Clock().unscaledTime - lostAt_ < LOSE_POPUP_LOOK) return;
+    if (Done()) {
+        engine.RequestQuit();
+        return;
+    }
+    if (config_.detours && !doubledThisLoss_ && results_.size() % 4 == 3 &&
+        LocateGuiElement(engine, "DoubleCoins")) {
+        // Double the round's coins: the rewarded advert plays to its end, then it closes,
+        // and the reward leads to the menu.
+        doubledThisLoss_ = true;
+        Tap(engine, "DoubleCoins", deliver);
+        waitUntil_ = engine.Clock().frameCount + REWARDED_WATCH_FRAMES;
+        return;
+    }
+    Tap(engine, "LoseMenu", deliver);
+}
+
 void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
+    if (stuck_) return;
     TrackRound(engine);
+    WatchForStall(engine);
+    if (stuck_) return;
     if (releaseDue_) {
         deliver(Touch(engine::InputEvent::Type::TouchUp));
         releaseDue_ = false;
@@ -284,14 +380,18 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
     const auto state = State();
     const std::string popup = PopupName();
     if (state == GameState::YouLose || state == GameState::Pause) {
-        OnLostOrPaused(engine, state == GameState::Pause, popup, deliver);
+        if (hand_ != Hand::Free) Lift(deliver);
+        if (engine.Clock().frameCount < waitUntil_) return;
+        AfterLoss(engine, popup, deliver);
         return;
     }
     if (engine.Clock().frameCount < waitUntil_) return;
     if (!taps_.empty() && hand_ == Hand::Free) {
-        const std::string name = taps_.front();
+        if (!GuiSettled()) return;  // a button still entering takes no tap
+        const TapStep step = taps_.front();
         taps_.pop_front();
-        Tap(engine, name, deliver);
+        Tap(engine, step.name, deliver);
+        if (releaseDue_) waitUntil_ = engine.Clock().frameCount + step.restFrames;
         return;
     }
     // The privacy policy holds the start until it is accepted.
@@ -314,27 +414,6 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
         OnRound(engine, deliver);
 }
 
-void AutoplayBot::OnLostOrPaused(engine::Engine& engine, bool paused, const std::string& popup,
-                                 const Deliver& deliver) {
-    if (hand_ != Hand::Free) Lift(deliver);
-    if (engine.Clock().frameCount < waitUntil_) return;
-    // An interstitial after a loss covers everything until its close button shows.
-    if (LocateGuiElement(engine, "AdClose")) {
-        Tap(engine, "AdClose", deliver);
-        return;
-    }
-    if (paused) {
-        // The tutorial's card pauses the first round; a pause popup has its resume.
-        Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);
-    } else if (popup == "YouLose" && engine.Clock().unscaledTime - lostAt_ >= LOSE_POPUP_LOOK) {
-        if (Done()) {
-            engine.RequestQuit();
-            return;
-        }
-        Tap(engine, "LoseMenu", deliver);
-    }
-}
-
 void AutoplayBot::OnRound(engine::Engine& engine, const Deliver& deliver) {
     if (hand_ == Hand::Holding && BeamFree() && !Gameplay::BelkaMovement::rotationEnabled() &&
         engine.Clock().frameCount > grabbedAt_ + 2)
@@ -348,7 +427,7 @@ void AutoplayBot::OnRound(engine::Engine& engine, const Deliver& deliver) {
         engine.Clock().time - roundStart_ > 5) {
         pausedThisRound_ = true;  // the pause popup's resume follows (state Pause)
         Lift(deliver);
-        taps_ = {"Pause"};
+        taps_ = {{"Pause", TAP_RETRY_FRAMES}};
         return;
     }
     Steer(engine, deliver);

@@ -6,11 +6,15 @@
 //
 // It accepts the privacy policy and closes the tutorial when they show, drags
 // the mode strip to its mode on the menu, grabs the beam and turns it with the
-// beam planner: it sees the arrows `reactionSeconds` late and turns at most
+// beam planner. It perceives as a player does: it sees the arrows
+// `reactionSeconds` late, expects them to fly straight on in the attitude it
+// saw (a spin is not foreseen, only seen as it happens), and turns at most
 // `maxTurn` radians per second. After a loss it waits for the lose popup, taps
 // its menu button, and starts again. Rounds begun from the menu count; the
 // tutorial's does not. Once `rounds` rounds of every mode are played it asks
-// the engine to quit. Lives as long as the run; one per engine.
+// the engine to quit. When neither a round begins nor one ends for
+// STALL_SECONDS of frames, it logs where it is stuck and asks the engine to
+// quit (Stuck()). Lives as long as the run; one per engine.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +38,9 @@ struct AutoplayConfig {
     int rounds = 0;             // 0: play on until the run ends
     float reactionSeconds = 0.2f;
     float maxTurn = 18.0f;  // radians per second
-    /// Soak detours: pause and resume some rounds, and change a setting on some menu visits.
+    /// Soak detours: pause and resume some rounds, double some rounds' coins with the
+    /// rewarded advert, change a setting on some menu visits and on others visit the
+    /// customise screen (buy a splash, watch the advert that unlocks a part, go back).
     /// With detours the modes also take turns round by round instead of in blocks.
     bool detours = false;
     /// Called at each menu visit after a round (1, 2, ...), once the menu has settled.
@@ -59,19 +65,28 @@ class AutoplayBot {
     /// Looks at the scene and delivers this frame's touches.
     void BeforeFrame(engine::Engine& engine, const Deliver& deliver);
     bool Done() const;
+    /// It gave up: nothing moved on for STALL_SECONDS (the error log says where).
+    bool Stuck() const { return stuck_; }
     const std::vector<RoundResult>& Results() const { return results_; }
     /// The mode being played now (0 once done).
     int CurrentMode() const;
 
+    /// Seconds of frames (at 60 a second) within which a round begins or ends, or it is stuck.
+    static constexpr std::uint64_t STALL_SECONDS = 600;
+
   private:
     enum class Hand { Free, Dragging, Holding };
+    /// A button to tap, then frames to rest before the next step.
+    struct TapStep {
+        std::string name;
+        int restFrames;
+    };
 
     void TrackRound(engine::Engine& engine);
+    void WatchForStall(engine::Engine& engine);
+    void AfterLoss(engine::Engine& engine, const std::string& popup, const Deliver& deliver);
     void Tap(engine::Engine& engine, std::string_view name, const Deliver& deliver);
     void OnMenu(engine::Engine& engine, const Deliver& deliver);
-    /// The lose popup (or an advert over it), or a paused round: `paused` tells which.
-    void OnLostOrPaused(engine::Engine& engine, bool paused, const std::string& popup,
-                        const Deliver& deliver);
     /// A round in play: hold the beam and steer it.
     void OnRound(engine::Engine& engine, const Deliver& deliver);
     void Steer(engine::Engine& engine, const Deliver& deliver);
@@ -108,7 +123,11 @@ class AutoplayBot {
     int menuVisits_ = 0;
     bool visitNoted_ = true;  // the start's own menu is no visit
     bool pausedThisRound_ = false;
-    std::deque<std::string> taps_;  // buttons to tap in turn, one every TAP_RETRY_FRAMES
+    bool doubledThisLoss_ = false;
+    std::deque<TapStep> taps_;  // buttons to tap in turn
+
+    std::uint64_t lastProgress_ = 0;  // frame at which a round last began or ended
+    bool stuck_ = false;
 };
 
 }  // namespace app::autoplay

@@ -49,6 +49,7 @@ ModeFigures FiguresOf(const std::vector<RoundResult>& results, int mode) {
     f.meanSeconds = seconds / n;
     f.coinsPerRound = coins / n;
     f.fastShare = hits > 0 ? fast / hits : 0;
+    f.hitsPerRound = hits / n;
     return f;
 }
 
@@ -57,12 +58,13 @@ std::string FormatReport(const std::vector<RoundResult>& results, const std::vec
     std::string out = "# Difficulty report\n\n" + about + "\n\n";
     out +=
         "| mode | rounds | mean score | median | p90 | mean round (s) | coins per round | "
-        "fast-spin share of hits |\n|---|---|---|---|---|---|---|---|\n";
+        "fast-spin share of hits | hits per round |\n|---|---|---|---|---|---|---|---|---|\n";
     for (int mode : modes) {
         const ModeFigures f = FiguresOf(results, mode);
-        out += fmt::format("| {} | {} | {:.1f} | {:.1f} | {:.0f} | {:.1f} | {:.1f} | {:.1f} % |\n",
-                           mode, f.rounds, f.meanScore, f.medianScore, f.p90Score, f.meanSeconds,
-                           f.coinsPerRound, 100 * f.fastShare);
+        out += fmt::format(
+            "| {} | {} | {:.1f} | {:.1f} | {:.0f} | {:.1f} | {:.1f} | {:.1f} % | {:.1f} |\n", mode,
+            f.rounds, f.meanScore, f.medianScore, f.p90Score, f.meanSeconds, f.coinsPerRound,
+            100 * f.fastShare, f.hitsPerRound);
     }
     out += "\nScores of every round, in the order played:\n\n```\n";
     for (int mode : modes) {

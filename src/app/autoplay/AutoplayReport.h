@@ -1,6 +1,7 @@
 // The difficulty report of an autoplay run: per mode, how the bot fared over
 // its rounds (rounds, mean, median and 90th-percentile score, mean round length,
-// coins per round, the share of hits made with a fast spin), as a Markdown
+// coins per round, the share of hits made with a fast spin, hits per round: in
+// mode 3.5 a hit scores two), as a Markdown
 // table, followed by every round's score per mode ("scores M: a, b, ...") for
 // plotting tools.
 #pragma once
@@ -21,6 +22,7 @@ struct ModeFigures {
     double meanSeconds = 0;
     double coinsPerRound = 0;
     double fastShare = 0;  // of all hits, 0 to 1
+    double hitsPerRound = 0;
 };
 
 /// Figures of the rounds played in `mode` (rounds 0 when there are none).
