@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -264,11 +265,11 @@ void SceneRenderer::CollectScene(Engine& engine) {
         for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             Component* comp = c.get();
-            if (auto* r = dynamic_cast<Renderer*>(comp))
+            if (auto* r = ComponentAs<Renderer>(comp))
                 renderers_.push_back(r);
-            else if (auto* cam = dynamic_cast<Camera*>(comp))
+            else if (auto* cam = ComponentAs<Camera>(comp))
                 cameras_.push_back(cam);
-            else if (auto* g = dynamic_cast<UiGraphic*>(comp)) {
+            else if (auto* g = ComponentAs<UiGraphic>(comp)) {
                 if (!canvasKnown) {
                     canvas = Canvas::Of(o);
                     canvasKnown = true;
