@@ -9,6 +9,7 @@
 #include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/AxisRects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderTarget.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 struct SceneRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
+    std::vector<AxisRect> rects;
 };
 
 namespace {
@@ -109,7 +111,7 @@ void DrawContext::DrawTriangles(const Image* image, std::span<const DrawVertex> 
     SDL_Texture* tex = image ? owner_.TextureFor(*image) : nullptr;
     if (image && !tex) return;
     owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
-                           *this);
+                           *this, image && owner_.Opaque(*image));
 }
 
 void DrawContext::DrawTriangles(const RenderTarget& target, std::span<const DrawVertex> vertices,
@@ -159,7 +161,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices,
                                     std::size_t count, const int* indices, std::size_t indexCount,
-                                    const DrawContext& context) {
+                                    const DrawContext& context, bool opaque) {
     if (count == 0) return;
     auto& out = scratch_->vertices;
     out.resize(count);
@@ -178,11 +180,51 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
     }
     // Untextured triangles blend with the draw blend mode, which clears leave at "none".
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int textureWidth = 0, textureHeight = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (AsAxisRects(out, std::span<const int>(indices, indexCount), textureWidth, textureHeight,
+                    scratch_->rects)) {
+        DrawRects(texture, scratch_->rects, opaque);
+        stats_.drawCalls++;
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(count), indices,
                            static_cast<int>(indexCount)) != 0) {
         log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
     }
     stats_.drawCalls++;
+}
+
+void SceneRenderer::DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects,
+                              bool opaque) {
+    bool blending = true;
+    for (const AxisRect& r : rects) {
+        if (r.color.a == 0) continue;
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+            SDL_RenderFillRectF(renderer_, &r.destination);
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
+        SDL_SetTextureAlphaMod(texture, r.color.a);
+        // An opaque image drawn at full alpha covers what is under it: a plain copy.
+        const bool blend = !(opaque && r.color.a == 255);
+        if (blend != blending) {
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            blending = blend;
+        }
+        const int failed = r.flip == SDL_FLIP_NONE
+                               ? SDL_RenderCopyF(renderer_, texture, &r.source, &r.destination)
+                               : SDL_RenderCopyExF(renderer_, texture, &r.source, &r.destination, 0,
+                                                   nullptr, r.flip);
+        if (failed != 0) log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
+    }
+    // The triangle path takes its colours from the vertices alone.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        if (!blending) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
@@ -209,9 +251,16 @@ SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
                                          : image.Converted(PixelFormat::RGBA32).Bytes();
     if (image.Filter() == TextureFilter::Linear)
         BleedTransparentEdges(rgba, image.Width(), image.Height());
+    entry.opaque = true;
+    for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
     SDL_UpdateTexture(entry.texture, nullptr, rgba.data(), image.Width() * 4);
     entry.revision = image.Revision();
     return entry.texture;
+}
+
+bool SceneRenderer::Opaque(const Image& image) const {
+    const auto it = images_.find(image.Identity().Id());
+    return it != images_.end() && it->second.opaque;
 }
 
 SDL_Texture* SceneRenderer::TextureFor(const RenderTarget& target) {
@@ -367,6 +416,10 @@ void SceneRenderer::DrawFrame(Engine& engine) {
     // 4. The UI over everything.
     DrawContext ui(*this, area.w, area.h);
     for (UiGraphic* g : ui_) DrawUiGraphic(*g, ui);
+}
+
+void SceneRenderer::Flush() {
+    SDL_RenderFlush(renderer_);
 }
 
 Image SceneRenderer::ReadPixels(const RenderTarget& target) {

@@ -12,6 +12,8 @@
 // of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
+// Triangles that only make upright rectangles are drawn as rectangle copies
+// (AxisRects.h): the software renderer draws those several times faster.
 //
 // The SDL renderer belongs to the caller (the window, or Graphics' offscreen
 // one) and must outlive this object. Device textures for images and render
@@ -39,6 +41,7 @@ class DrawContext;
 class Renderer;
 class UiGraphic;
 struct DrawVertex;
+struct AxisRect;
 
 class SceneRenderer : public EngineModule {
   public:
@@ -57,6 +60,10 @@ class SceneRenderer : public EngineModule {
     void DrawFrame(Engine& engine);
     /// Draws one camera into its render target now (nothing without a target).
     void RenderCamera(Camera& camera);
+    /// Carries out the draws SDL has queued so far (SDL batches them until a present or a
+    /// read); for timing the drawing itself.
+    void Flush();
+
     /// The target's current pixels as an RGB24 image of its size.
     Image ReadPixels(const RenderTarget& target);
     /// The screen area of the output as an RGB24 image (call after DrawFrame).
@@ -77,6 +84,7 @@ class SceneRenderer : public EngineModule {
         std::weak_ptr<const char> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
+        bool opaque = false;                   // every pixel of the image is opaque
         const RenderTarget* target = nullptr;  // for render targets; valid while `owner` lives
     };
 
@@ -85,8 +93,14 @@ class SceneRenderer : public EngineModule {
     void PruneTextures();
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
+    /// `opaque`: the texture is an image with no transparent pixel.
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
-                         const int* indices, std::size_t indexCount, const DrawContext& context);
+                         const int* indices, std::size_t indexCount, const DrawContext& context,
+                         bool opaque = false);
+    /// Draws triangles that AsAxisRects found to be upright rectangles (AxisRects.h).
+    void DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects, bool opaque);
+    /// Whether the image's texture, made already, has no transparent pixel.
+    bool Opaque(const Image& image) const;
     /// Draws one UI graphic with its alpha groups' alpha and its state tint (nothing when
     /// fully transparent).
     void DrawUiGraphic(UiGraphic& graphic, DrawContext& context);
