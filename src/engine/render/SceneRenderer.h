@@ -13,7 +13,8 @@
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
 // Triangles that only make upright rectangles are drawn as rectangle copies
-// (AxisRects.h): the software renderer draws those several times faster.
+// (AxisRects.h): the software renderer draws those several times faster, and
+// keeps large scaled images that come back frame after frame ready scaled.
 //
 // The SDL renderer belongs to the caller (the window, or Graphics' offscreen
 // one) and must outlive this object. Device textures for images and render
@@ -93,14 +94,28 @@ class SceneRenderer : public EngineModule {
     void PruneTextures();
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
-    /// `opaque`: the texture is an image with no transparent pixel.
+    /// `image`: the texture's entry when it is an image's (nullptr for render targets).
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
                          const int* indices, std::size_t indexCount, const DrawContext& context,
-                         bool opaque = false);
+                         const CachedTexture* image = nullptr);
     /// Draws triangles that AsAxisRects found to be upright rectangles (AxisRects.h).
-    void DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects, bool opaque);
-    /// Whether the image's texture, made already, has no transparent pixel.
-    bool Opaque(const Image& image) const;
+    void DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects,
+                   const CachedTexture* image, const DrawContext& context);
+    /// The entry of an image whose texture is made already, else nullptr.
+    const CachedTexture* Cached(const Image& image) const;
+
+    // The software renderer scales an image on every draw, and one that reaches past
+    // the output's edges is scaled whole into a scratch surface first. A large scaled
+    // image drawn the same way two frames running (a backdrop, a vignette) is kept
+    // scaled instead: the part on screen, in a texture of its own, copied one to one.
+    // Copies go when a frame does not draw them or their image's pixels change.
+    struct ScaledCopy;  // in the source file, with the list in Scratch
+    /// Draws `r` from a kept scaled copy; false when it is drawn the usual way.
+    bool DrawScaledCopy(SDL_Texture* texture, const AxisRect& r, bool opaque,
+                        const DrawContext& context);
+    bool MakeScaledCopy(ScaledCopy& copy);
+    /// Drops the copies made from `source`, or (nullptr) those the last frame did not draw.
+    void DropScaledCopies(SDL_Texture* source);
     /// Draws one UI graphic with its alpha groups' alpha and its state tint (nothing when
     /// fully transparent).
     void DrawUiGraphic(UiGraphic& graphic, DrawContext& context);
@@ -120,6 +135,8 @@ class SceneRenderer : public EngineModule {
     struct Scratch;                 // SDL vertex buffer, reused between draws
     std::unique_ptr<Scratch> scratch_;
     Stats stats_;
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine
