@@ -57,7 +57,12 @@ class SceneRenderer : public EngineModule {
     /// convention); the rest is letterbox. None: the whole output.
     void SetScreenArea(std::optional<PixelRect> area) { screenArea_ = area; }
 
-    void Render(Engine& engine) override { DrawFrame(engine); }
+    /// The frame's render phase: draws the frame and carries the draws out (SDL would
+    /// otherwise batch them into the present), so the frame's render time is the drawing.
+    void Render(Engine& engine) override {
+        DrawFrame(engine);
+        Flush();
+    }
     void DrawFrame(Engine& engine);
     /// Draws one camera into its render target now (nothing without a target).
     void RenderCamera(Camera& camera);
