@@ -116,11 +116,16 @@ class RoundScene {
         return gui->ElemToOpen() || gui->GetCurrentPopup();
     }
 
-    /// Back to the round: the popup closes, then the frames until it has gone and the finger
-    /// has the beam again (none of it measured). False when the popup does not go.
+    /// Back to the round: the frames until the popup has opened, the resume button's action,
+    /// the frames until the popup has gone and the finger has the beam again (none of it
+    /// measured). False when the popup does not go.
     bool ClosePopup() {
-        Gameplay::GuiNavigation::UnPause();
         auto* gui = Gui::GuiManager::Instance();
+        // Resume is pressed once the popup has opened, as a player's finger would.
+        for (int i = 0; i < POPUP_CLOSE_FRAMES && (gui->ElemToOpen() || !gui->GetCurrentPopup());
+             ++i)
+            Frames(1);
+        Gameplay::GuiNavigation::UnPause();
         for (int i = 0; i < POPUP_CLOSE_FRAMES; ++i) {
             if (!gui->GetCurrentPopup() && !gui->ElemToOpen() && InRound()) {
                 // The finger lifts and grabs the beam again, as a player's would.
