@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             "triangles_not_paired_as_a_quad", Quad(), {0, 1, 2, 1, 2, 3}, true, false, {}, {}, 0},
         RectCase{"index_out_of_range", Quad(), {0, 1, 2, 0, 2, 7}, true, false, {}, {}, 0},
         RectCase{"a_lone_triangle", Quad(), {0, 1, 2}, true, false, {}, {}, 0}),
-    [](const testing::TestParamInfo<RectCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RectCase>& c) { return c.param.name; });
 
 // A nine-sliced panel: 16 corners, nine cells of two triangles each.
 TEST(AxisRects, TakesEveryCellOfASlicedPanelAndLeavesOutCellsOfNoArea) {
