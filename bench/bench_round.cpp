@@ -3,11 +3,15 @@
 // headless at 1/60 s (game-side work only: no renderer is installed in
 // headless runs). Arrows that come within ARROW_RECALL of the centre are sent
 // back to the ring between frames, so the round neither ends nor thins out.
+// Every POPUP_EVERY-th measured frame is the worst case: the pause button's
+// action runs and the pause popup opens in it, over the same round; the popup is
+// then closed and the round resumed outside the measured time.
 //
-// Counters: p50 / p99 of the whole frame and of the physics module in it (µs),
-// and the same bodies on Box2D alone (app::RawArrowScene with 30 arrows, stepped
-// in turn with the round so machine drifts hit both), with the ratio
-// engine physics / raw step.
+// Counters: p50 / p99 of the round's frames, of the frames that open the popup
+// and of all of them together (µs); p50 / p99 of the physics module in the
+// round's frames, and the same bodies on Box2D alone (app::RawArrowScene with 30
+// arrows, stepped in turn with the round so machine drifts hit both), with the
+// ratio engine physics / raw step.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -27,6 +31,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "gameplay/Gm.h"
+#include "gameplay/GuiNavigation.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/spawner.h"
 #include "gameplay/szczalka_scr.h"
@@ -41,6 +46,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int ARROWS = 30;
 constexpr int STAINS = 300;
 constexpr float ARROW_RECALL = 2.6f;  // world units from the centre
+constexpr int POPUP_EVERY = 50;
+constexpr int POPUP_CLOSE_FRAMES = 120;  // most frames the popup may take to close
 
 class RoundScene {
   public:
@@ -89,16 +96,49 @@ class RoundScene {
     }
 
     /// The finger moves on, then one frame; returns its seconds and the physics module's.
-    std::pair<double, double> Frame() {
+    /// With `openPopup` the pause button's action runs first, inside the measured time.
+    std::pair<double, double> Frame(bool openPopup = false) {
         angle_ += 0.08f;
         Touch(engine::InputEvent::Type::TouchMove);
         after_.seconds_ = 0;
         const auto t0 = Clock::now();
+        if (openPopup) Gameplay::GuiNavigation::Pause();
         engine_.RunFrame(kFrame);
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         const double physics = after_.seconds_;
         Refill();
         return {seconds, physics};
+    }
+
+    /// Whether the frame just run opened the pause popup.
+    static bool PopupOpening() {
+        const auto* gui = Gui::GuiManager::Instance();
+        return gui->ElemToOpen() || gui->GetCurrentPopup();
+    }
+
+    /// Back to the round: the frames until the popup has opened, the resume button's action,
+    /// the frames until the popup has gone and the finger has the beam again (none of it
+    /// measured). False when the popup does not go.
+    bool ClosePopup() {
+        auto* gui = Gui::GuiManager::Instance();
+        // Resume is pressed once the popup has opened, as a player's finger would.
+        for (int i = 0; i < POPUP_CLOSE_FRAMES && (gui->ElemToOpen() || !gui->GetCurrentPopup());
+             ++i)
+            Frames(1);
+        Gameplay::GuiNavigation::UnPause();
+        for (int i = 0; i < POPUP_CLOSE_FRAMES; ++i) {
+            if (!gui->GetCurrentPopup() && !gui->ElemToOpen() && InRound()) {
+                // The finger lifts and grabs the beam again, as a player's would.
+                Touch(engine::InputEvent::Type::TouchUp);
+                Frames(1);
+                Touch(engine::InputEvent::Type::TouchDown);
+                Frames(1);
+                Refill();
+                return true;
+            }
+            Frames(1);
+        }
+        return false;
     }
 
   private:
@@ -138,11 +178,28 @@ void BM_RoundFrame(benchmark::State& state) {
     engine::log::SetStderrEnabled(false);
     RoundScene round;
     app::RawArrowScene raw(ARROWS, 1);
-    std::vector<double> frames, physics, rawSteps;
+    std::vector<double> frames, popupFrames, allFrames, physics, rawSteps;
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        if (++iteration % POPUP_EVERY == 0) {
+            const double seconds = round.Frame(true).first;
+            state.SetIterationTime(seconds);
+            popupFrames.push_back(seconds);
+            allFrames.push_back(seconds);
+            if (!RoundScene::PopupOpening()) {
+                state.SkipWithError("the pause button's action opened no popup");
+                break;
+            }
+            if (!round.ClosePopup()) {
+                state.SkipWithError("the pause popup did not close");
+                break;
+            }
+            continue;
+        }
         const auto [seconds, module] = round.Frame();
         state.SetIterationTime(seconds);
         frames.push_back(seconds);
+        allFrames.push_back(seconds);
         physics.push_back(module);
         const auto t0 = Clock::now();
         raw.Step();
@@ -152,6 +209,9 @@ void BM_RoundFrame(benchmark::State& state) {
     const double us = 1e6;
     state.counters["frame_p50_us"] = Percentile(frames, 0.5) * us;
     state.counters["frame_p99_us"] = Percentile(frames, 0.99) * us;
+    state.counters["popup_open_p50_us"] = Percentile(popupFrames, 0.5) * us;
+    state.counters["popup_open_p99_us"] = Percentile(popupFrames, 0.99) * us;
+    state.counters["all_frames_p99_us"] = Percentile(allFrames, 0.99) * us;
     // Frames without a physics step (0.02 s steps at 60 frames a second) are left out.
     std::vector<double> stepped;
     for (double p : physics)

@@ -8,10 +8,12 @@
 #include "app/GameServices.h"
 #include "app/GuiHarness.h"
 #include "app/SaveTool.h"
+#include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
 #include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
@@ -25,6 +27,8 @@
 namespace app {
 
 namespace {
+
+constexpr int HEADLESS_AUDIO_BUFFER_SAMPLES = 256;  // about 6 ms at 44.1 kHz
 
 void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (o.dataDir) engine.Service<engine::AppFolders>().SetDataDir(*o.dataDir);
@@ -46,7 +50,11 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
         engine.Service<engine::net::WebAddresses>().SetOpener(
             engine::net::SystemWebAddressOpener());
     }
-    engine.Service<engine::AudioSystem>().Open();
+    // The dummy device's mixing thread sleeps a buffer's length at a time and closing the
+    // device waits for it: short buffers keep a headless run's exit quick.
+    engine::AudioConfig audio;
+    if (o.headless) audio.bufferSamples = HEADLESS_AUDIO_BUFFER_SAMPLES;
+    engine.Service<engine::AudioSystem>().Open(audio);
     auto& modules = engine.Service<AppModules>();
     modules.input = std::make_unique<engine::InputSystem>(engine);
     modules.physics = std::make_unique<engine::PhysicsWorld>(engine);
@@ -55,8 +63,9 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     Gui::GuiDependencies::Install(engine, std::make_unique<GameServices>());
 }
 
-int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
+int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& session) {
     backend::sdl::WindowOptions window;
+    window.softwareRenderer = o.softwareRenderer;
     // The session decides when the run ends (--frames, a script's quit); the window
     // closes on its own too.
     session.BeginFrame();
@@ -92,6 +101,9 @@ AppHooks DefaultAppHooks() {
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
     hooks.dumpBlocks = {{"game", DumpGame}, {"ads", DumpAds}};
+    hooks.afterFrame = [](engine::Engine& e) {
+        if (engine::log::Verbose()) LogStartupMilestones(e);
+    };
     return hooks;
 }
 

@@ -40,6 +40,8 @@ struct AppHooks {
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;
     SceneBuilder buildScene;
+    /// Called at the end of every frame of the run (see harness::SessionHooks::afterFrame).
+    std::function<void(engine::Engine&)> afterFrame;
 };
 
 /// The hooks of the real game.

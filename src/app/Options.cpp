@@ -153,6 +153,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
         ->type_name("FILE");
     cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too (with each frame's time)");
+    cli.add_flag("--software-renderer", o.softwareRenderer,
+                 "Draw the window with the software renderer, without a GPU driver");
     cli.add_option("--ads", ads,
                    "Advertising network: 'test' (local test adverts, the default) "
                    "or 'none'")

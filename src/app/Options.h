@@ -61,6 +61,9 @@ struct Options {
     std::optional<std::filesystem::path> record;
     std::vector<harness::ScreenshotRequest> screenshots;
     bool verbose = false;
+    /// --software-renderer: the window draws with SDL's software renderer and shows the
+    /// picture without a GPU driver (smaller and quicker to start where the GPU is emulated).
+    bool softwareRenderer = false;
     AdNetworkChoice ads = AdNetworkChoice::Test;
     /// --ads-config FILE: the test ad network's settings instead of the shipped ones.
     std::optional<std::filesystem::path> adsConfig;

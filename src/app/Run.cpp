@@ -278,6 +278,7 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     sessionHooks.locateElement = hooks.locateElement;
     sessionHooks.dumpGui = hooks.dumpGui;
     sessionHooks.dumpBlocks = hooks.dumpBlocks;
+    sessionHooks.afterFrame = hooks.afterFrame;
     if (bot)
         sessionHooks.driver = [&bot](engine::Engine& e, const auto& deliver) {
             bot->BeforeFrame(e, deliver);

@@ -31,11 +31,13 @@ TEST(Options, ReadsEveryRunOption) {
     apptest::TempFolder folder;
     const auto script = folder / "s.txt";
     apptest::WriteFile(script, "at 1 quit\n");
-    const Parsed p =
-        Parse({"--headless",    "--seed",       "42",         "--frames",     "600",
-               "--size",        "720x1280",     "--data-dir", "data",         "--script",
-               script.string(), "--dump-state", "d.json",     "--screenshot", "10:a.png",
-               "--screenshot",  "0:b:c.png",    "--record",   "r.txt",        "--verbose"});
+    const Parsed p = Parse({"--headless",   "--seed",        "42",
+                            "--frames",     "600",           "--size",
+                            "720x1280",     "--data-dir",    "data",
+                            "--script",     script.string(), "--dump-state",
+                            "d.json",       "--screenshot",  "10:a.png",
+                            "--screenshot", "0:b:c.png",     "--record",
+                            "r.txt",        "--verbose",     "--software-renderer"});
     ASSERT_TRUE(p.result.options) << p.err;
     const Options& o = *p.result.options;
     EXPECT_TRUE(o.headless);
@@ -49,6 +51,7 @@ TEST(Options, ReadsEveryRunOption) {
     const std::vector<harness::ScreenshotRequest> shots = {{10, "a.png"}, {0, "b:c.png"}};
     EXPECT_EQ(o.screenshots, shots);
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.softwareRenderer);
     EXPECT_FALSE(o.tool);
 }
 
@@ -104,8 +107,8 @@ TEST(Options, HelpListsEveryOptionAndExitsWithZero) {
     EXPECT_EQ(p.result.exitCode, 0);
     for (const char* option :
          {"--headless", "--seed N", "--frames N", "--size WxH", "--data-dir DIR", "--script FILE",
-          "--dump-state FILE", "--screenshot FRAME:FILE", "--record FILE", "--verbose", "--help",
-          "--version", "--save-encode JSONFILE OUT"})
+          "--dump-state FILE", "--screenshot FRAME:FILE", "--record FILE", "--verbose",
+          "--software-renderer", "--help", "--version", "--save-encode JSONFILE OUT"})
         EXPECT_NE(p.out.find(option), std::string::npos) << option << "\n" << p.out;
 }
 

@@ -142,6 +142,7 @@ void RunSession::RunOutputs(std::uint64_t frame) {
 }
 
 void RunSession::EndFrame() {
+    if (hooks_.afterFrame) hooks_.afterFrame(engine_);
     if (engine::log::Verbose()) {
         const auto& cost = engine_.LastFrameCost();
         engine::log::Debug("frame {}: game {:.3f} ms, render {:.3f} ms", engine_.Clock().frameCount,

@@ -59,6 +59,8 @@ struct SessionHooks {
     GuiDumpHook dumpGui;              // empty: dumps have no "gui" block
     DumpBlocks dumpBlocks;            // further blocks ("game", "ads")
     InputDriver driver;               // empty: the script's and the window's input only
+    /// Called at the end of each frame, before its outputs (the start-up log of -v runs).
+    std::function<void(engine::Engine&)> afterFrame;
 };
 
 struct ScreenshotRequest {

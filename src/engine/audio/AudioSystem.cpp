@@ -44,8 +44,12 @@ bool AudioSystem::Open(const AudioConfig& config) {
     audioSubsystem_ = true;
     Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is loaded on demand if this fails
     if (Mix_OpenAudio(config.frequency, MIX_DEFAULT_FORMAT, config.outputChannels,
-                      config.bufferSamples) != 0)
+                      config.bufferSamples) != 0) {
+        // Shutting SDL audio down now would wait for its device-watch thread, which sleeps
+        // in 0.1 s steps (ALSA on a machine without a sound card): it stays up, idle.
+        audioSubsystem_ = false;
         return fail("the device cannot be opened");
+    }
     open_ = true;
     owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialVoices)), 0);
     return true;

@@ -4,7 +4,9 @@
 // which is silent: clips load as silent clips and channels keep their state
 // (playing, paused, volume) without making a sound, so the game behaves the
 // same without a device. Open() starts the device (SDL audio + SDL_mixer); if
-// that fails the failure is logged once and the system stays silent. The
+// that fails the failure is logged once and the system stays silent (when only
+// the device failed, SDL's audio subsystem is left running: shutting it down
+// waits for its device-watch thread, up to 0.1 s at start-up). The
 // headless runner and tests either leave it closed or open it on SDL's
 // "dummy" driver. Close() (also at the engine's end) stops every voice, drops
 // the cache and shuts the device.

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/AxisRects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderTarget.h"
@@ -18,8 +20,20 @@
 
 namespace engine {
 
+struct SceneRenderer::ScaledCopy {
+    SDL_Texture* source;
+    SDL_Rect from;   // texels of the source
+    SDL_Rect to;     // the whole scaled image in output pixels
+    SDL_Rect shown;  // the part of `to` inside the output: the copy's size
+    SDL_RendererFlip flip;
+    SDL_Texture* copy;  // nullptr until the draw comes a second time
+    std::uint64_t usedFrame;
+};
+
 struct SceneRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
+    std::vector<AxisRect> rects;
+    std::vector<ScaledCopy> scaled;
 };
 
 namespace {
@@ -108,7 +122,7 @@ void DrawContext::DrawTriangles(const Image* image, std::span<const DrawVertex> 
     SDL_Texture* tex = image ? owner_.TextureFor(*image) : nullptr;
     if (image && !tex) return;
     owner_.SubmitTriangles(tex, vertices.data(), vertices.size(), indices.data(), indices.size(),
-                           *this);
+                           *this, image ? owner_.Cached(*image) : nullptr);
 }
 
 void DrawContext::DrawTriangles(const RenderTarget& target, std::span<const DrawVertex> vertices,
@@ -149,16 +163,20 @@ void DrawContext::DrawQuad(const RenderTarget& target, const Vec2 (&corners)[4],
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), scratch_(std::make_unique<Scratch>()) {
     VANTLE_CHECK(renderer_ != nullptr, "SceneRenderer: give it a live SDL renderer");
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SceneRenderer::~SceneRenderer() {
+    for (ScaledCopy& c : scratch_->scaled)
+        if (c.copy) SDL_DestroyTexture(c.copy);
     for (auto& [id, t] : images_) SDL_DestroyTexture(t.texture);
     for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
 }
 
 void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices,
                                     std::size_t count, const int* indices, std::size_t indexCount,
-                                    const DrawContext& context) {
+                                    const DrawContext& context, const CachedTexture* image) {
     if (count == 0) return;
     auto& out = scratch_->vertices;
     out.resize(count);
@@ -177,11 +195,53 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
     }
     // Untextured triangles blend with the draw blend mode, which clears leave at "none".
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int textureWidth = 0, textureHeight = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (AsAxisRects(out, std::span<const int>(indices, indexCount), textureWidth, textureHeight,
+                    scratch_->rects)) {
+        DrawRects(texture, scratch_->rects, image, context);
+        stats_.drawCalls++;
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(count), indices,
                            static_cast<int>(indexCount)) != 0) {
         log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
     }
     stats_.drawCalls++;
+}
+
+void SceneRenderer::DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects,
+                              const CachedTexture* image, const DrawContext& context) {
+    const bool opaque = image && image->opaque;
+    bool blending = true;
+    for (const AxisRect& r : rects) {
+        if (r.color.a == 0) continue;
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+            SDL_RenderFillRectF(renderer_, &r.destination);
+            continue;
+        }
+        if (image && DrawScaledCopy(texture, r, opaque, context)) continue;
+        SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
+        SDL_SetTextureAlphaMod(texture, r.color.a);
+        // An opaque image drawn at full alpha covers what is under it: a plain copy.
+        const bool blend = !(opaque && r.color.a == 255);
+        if (blend != blending) {
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            blending = blend;
+        }
+        const int failed = r.flip == SDL_FLIP_NONE
+                               ? SDL_RenderCopyF(renderer_, texture, &r.source, &r.destination)
+                               : SDL_RenderCopyExF(renderer_, texture, &r.source, &r.destination, 0,
+                                                   nullptr, r.flip);
+        if (failed != 0) log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
+    }
+    // The triangle path takes its colours from the vertices alone.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        if (!blending) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
@@ -208,9 +268,102 @@ SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
                                          : image.Converted(PixelFormat::RGBA32).Bytes();
     if (image.Filter() == TextureFilter::Linear)
         BleedTransparentEdges(rgba, image.Width(), image.Height());
+    DropScaledCopies(entry.texture);  // made from the pixels that are replaced
+    entry.opaque = true;
+    for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
     SDL_UpdateTexture(entry.texture, nullptr, rgba.data(), image.Width() * 4);
     entry.revision = image.Revision();
     return entry.texture;
+}
+
+const SceneRenderer::CachedTexture* SceneRenderer::Cached(const Image& image) const {
+    const auto it = images_.find(image.Identity().Id());
+    return it != images_.end() ? &it->second : nullptr;
+}
+
+namespace {
+// Scaled copies are kept for draws at least this large (output pixels): below it the
+// scaling costs less than keeping the copy.
+constexpr int kScaledCopyMinArea = 128 * 128;
+
+SDL_Rect Visible(const SDL_FRect& d, int width, int height) {
+    const int x0 = std::max(0, static_cast<int>(d.x)), y0 = std::max(0, static_cast<int>(d.y));
+    const int x1 = std::min(width, static_cast<int>(d.x + d.w));
+    const int y1 = std::min(height, static_cast<int>(d.y + d.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+}  // namespace
+
+bool SceneRenderer::DrawScaledCopy(SDL_Texture* texture, const AxisRect& r, bool opaque,
+                                   const DrawContext& context) {
+    if (!software_) return false;
+    const SDL_Rect whole{static_cast<int>(r.destination.x), static_cast<int>(r.destination.y),
+                         static_cast<int>(r.destination.w), static_cast<int>(r.destination.h)};
+    if (whole.w == r.source.w && whole.h == r.source.h) return false;  // a plain copy already
+    const SDL_Rect shown = Visible(r.destination, context.Width(), context.Height());
+    if (shown.w * shown.h < kScaledCopyMinArea) return false;
+    ScaledCopy* copy = nullptr;
+    for (ScaledCopy& c : scratch_->scaled)
+        if (c.source == texture && SameRect(c.from, r.source) && SameRect(c.to, whole) &&
+            SameRect(c.shown, shown) && c.flip == r.flip)
+            copy = &c;
+    if (!copy) {
+        // Seen once: drawn directly; a copy is made if the same draw comes again.
+        scratch_->scaled.push_back({texture, r.source, whole, shown, r.flip, nullptr, frame_});
+        return false;
+    }
+    copy->usedFrame = frame_;
+    if (!copy->copy && !MakeScaledCopy(*copy)) return false;
+    SDL_SetTextureColorMod(copy->copy, r.color.r, r.color.g, r.color.b);
+    SDL_SetTextureAlphaMod(copy->copy, r.color.a);
+    SDL_SetTextureBlendMode(copy->copy,
+                            opaque && r.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect all{0, 0, shown.w, shown.h};
+    if (SDL_RenderCopy(renderer_, copy->copy, &all, &shown) != 0)
+        log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
+    return true;
+}
+
+bool SceneRenderer::MakeScaledCopy(ScaledCopy& c) {
+    c.copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               c.shown.w, c.shown.h);
+    if (!c.copy) return false;
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_Rect previousViewport{};
+    SDL_RenderGetViewport(renderer_, &previousViewport);
+    SDL_SetRenderTarget(renderer_, c.copy);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The image scaled as a whole, as the direct draw would scale it, of which the
+    // copy keeps the part on screen.
+    SDL_SetTextureBlendMode(c.source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(c.source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.source, 255);
+    const SDL_Rect at{c.to.x - c.shown.x, c.to.y - c.shown.y, c.to.w, c.to.h};
+    const int failed = SDL_RenderCopyEx(renderer_, c.source, &c.from, &at, 0, nullptr, c.flip);
+    SDL_SetTextureBlendMode(c.source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_RenderSetViewport(renderer_, &previousViewport);
+    if (failed != 0) {
+        SDL_DestroyTexture(c.copy);
+        c.copy = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void SceneRenderer::DropScaledCopies(SDL_Texture* source) {
+    std::erase_if(scratch_->scaled, [&](ScaledCopy& c) {
+        const bool drop = source ? c.source == source : c.usedFrame + 1 < frame_;
+        if (drop && c.copy) SDL_DestroyTexture(c.copy);
+        return drop;
+    });
 }
 
 SDL_Texture* SceneRenderer::TextureFor(const RenderTarget& target) {
@@ -240,8 +393,9 @@ SDL_Texture* SceneRenderer::TextureFor(const RenderTarget& target) {
 }
 
 void SceneRenderer::PruneTextures() {
-    std::erase_if(images_, [](auto& kv) {
+    std::erase_if(images_, [this](auto& kv) {
         if (!kv.second.owner.expired()) return false;
+        DropScaledCopies(kv.second.texture);
         SDL_DestroyTexture(kv.second.texture);
         return true;
     });
@@ -264,11 +418,11 @@ void SceneRenderer::CollectScene(Engine& engine) {
         for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             Component* comp = c.get();
-            if (auto* r = dynamic_cast<Renderer*>(comp))
+            if (auto* r = ComponentAs<Renderer>(comp))
                 renderers_.push_back(r);
-            else if (auto* cam = dynamic_cast<Camera*>(comp))
+            else if (auto* cam = ComponentAs<Camera>(comp))
                 cameras_.push_back(cam);
-            else if (auto* g = dynamic_cast<UiGraphic*>(comp)) {
+            else if (auto* g = ComponentAs<UiGraphic>(comp)) {
                 if (!canvasKnown) {
                     canvas = Canvas::Of(o);
                     canvasKnown = true;
@@ -333,6 +487,8 @@ void SceneRenderer::RenderCamera(Camera& camera) {
 
 void SceneRenderer::DrawFrame(Engine& engine) {
     stats_ = {};
+    ++frame_;
+    DropScaledCopies(nullptr);
     PruneTextures();
     CollectScene(engine);
 
@@ -366,6 +522,10 @@ void SceneRenderer::DrawFrame(Engine& engine) {
     // 4. The UI over everything.
     DrawContext ui(*this, area.w, area.h);
     for (UiGraphic* g : ui_) DrawUiGraphic(*g, ui);
+}
+
+void SceneRenderer::Flush() {
+    SDL_RenderFlush(renderer_);
 }
 
 Image SceneRenderer::ReadPixels(const RenderTarget& target) {

@@ -12,6 +12,9 @@
 // of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
+// Triangles that only make upright rectangles are drawn as rectangle copies
+// (AxisRects.h): the software renderer draws those several times faster, and
+// keeps large scaled images that come back frame after frame ready scaled.
 //
 // The SDL renderer belongs to the caller (the window, or Graphics' offscreen
 // one) and must outlive this object. Device textures for images and render
@@ -39,6 +42,7 @@ class DrawContext;
 class Renderer;
 class UiGraphic;
 struct DrawVertex;
+struct AxisRect;
 
 class SceneRenderer : public EngineModule {
   public:
@@ -53,10 +57,19 @@ class SceneRenderer : public EngineModule {
     /// convention); the rest is letterbox. None: the whole output.
     void SetScreenArea(std::optional<PixelRect> area) { screenArea_ = area; }
 
-    void Render(Engine& engine) override { DrawFrame(engine); }
+    /// The frame's render phase: draws the frame and carries the draws out (SDL would
+    /// otherwise batch them into the present), so the frame's render time is the drawing.
+    void Render(Engine& engine) override {
+        DrawFrame(engine);
+        Flush();
+    }
     void DrawFrame(Engine& engine);
     /// Draws one camera into its render target now (nothing without a target).
     void RenderCamera(Camera& camera);
+    /// Carries out the draws SDL has queued so far (SDL batches them until a present or a
+    /// read); for timing the drawing itself.
+    void Flush();
+
     /// The target's current pixels as an RGB24 image of its size.
     Image ReadPixels(const RenderTarget& target);
     /// The screen area of the output as an RGB24 image (call after DrawFrame).
@@ -77,6 +90,7 @@ class SceneRenderer : public EngineModule {
         std::weak_ptr<const char> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
+        bool opaque = false;                   // every pixel of the image is opaque
         const RenderTarget* target = nullptr;  // for render targets; valid while `owner` lives
     };
 
@@ -85,8 +99,28 @@ class SceneRenderer : public EngineModule {
     void PruneTextures();
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
+    /// `image`: the texture's entry when it is an image's (nullptr for render targets).
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
-                         const int* indices, std::size_t indexCount, const DrawContext& context);
+                         const int* indices, std::size_t indexCount, const DrawContext& context,
+                         const CachedTexture* image = nullptr);
+    /// Draws triangles that AsAxisRects found to be upright rectangles (AxisRects.h).
+    void DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects,
+                   const CachedTexture* image, const DrawContext& context);
+    /// The entry of an image whose texture is made already, else nullptr.
+    const CachedTexture* Cached(const Image& image) const;
+
+    // The software renderer scales an image on every draw, and one that reaches past
+    // the output's edges is scaled whole into a scratch surface first. A large scaled
+    // image drawn the same way two frames running (a backdrop, a vignette) is kept
+    // scaled instead: the part on screen, in a texture of its own, copied one to one.
+    // Copies go when a frame does not draw them or their image's pixels change.
+    struct ScaledCopy;  // in the source file, with the list in Scratch
+    /// Draws `r` from a kept scaled copy; false when it is drawn the usual way.
+    bool DrawScaledCopy(SDL_Texture* texture, const AxisRect& r, bool opaque,
+                        const DrawContext& context);
+    bool MakeScaledCopy(ScaledCopy& copy);
+    /// Drops the copies made from `source`, or (nullptr) those the last frame did not draw.
+    void DropScaledCopies(SDL_Texture* source);
     /// Draws one UI graphic with its alpha groups' alpha and its state tint (nothing when
     /// fully transparent).
     void DrawUiGraphic(UiGraphic& graphic, DrawContext& context);
@@ -106,6 +140,8 @@ class SceneRenderer : public EngineModule {
     struct Scratch;                 // SDL vertex buffer, reused between draws
     std::unique_ptr<Scratch> scratch_;
     Stats stats_;
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

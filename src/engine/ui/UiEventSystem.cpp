@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <typeinfo>
+#include <cstdint>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -26,8 +27,23 @@ bool Contains(const PixelRect& r, Vec2 p) {
 
 bool HasHandler(const GameObject& o) {
     for (const auto& c : o.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<const PointerHandler*>(c.get())) return true;
+        if (c->IsActiveAndEnabled() && IsComponentKind<PointerHandler>(*c)) return true;
     return false;
+}
+
+// What a component is to the hit test; decided once per class.
+enum UiRole : std::uint8_t { OTHER, GROUP, CANVAS, LAYOUT, GRAPHIC, HANDLER };
+
+UiRole RoleOf(const Component& c) {
+    thread_local ComponentTypeTable roles;
+    return static_cast<UiRole>(roles.Get(c, [](const Component& x) -> std::uint8_t {
+        if (dynamic_cast<const CanvasGroup*>(&x)) return GROUP;
+        if (dynamic_cast<const Canvas*>(&x)) return CANVAS;
+        if (dynamic_cast<const RectTransform*>(&x)) return LAYOUT;
+        if (dynamic_cast<const UiGraphic*>(&x)) return GRAPHIC;
+        if (dynamic_cast<const PointerHandler*>(&x)) return HANDLER;
+        return OTHER;
+    }));
 }
 
 // Appends the targets of `o`'s subtree in draw order (parents before their children).
@@ -38,19 +54,24 @@ void Collect(const GameObject& o, bool worldSpace, std::vector<UiEventSystem::Ta
     for (const auto& c : o.Components()) {
         const Component* comp = c.get();
         if (!comp->IsActiveAndEnabled()) continue;
-        // Exact type tests for the final layout classes; casts only for the open bases.
-        const std::type_info& type = typeid(*comp);
-        if (type == typeid(CanvasGroup)) {
-            if (!static_cast<const CanvasGroup*>(comp)->BlocksPointer()) return;  // see-through
-        } else if (type == typeid(Canvas)) {
-            worldSpace = static_cast<const Canvas*>(comp)->IsWorldSpace();
-        } else if (type == typeid(RectTransform)) {
-            rect = static_cast<const RectTransform*>(comp);
-        } else if (!target) {
-            if (const auto* graphic = dynamic_cast<const UiGraphic*>(comp))
-                target = graphic->RaycastTarget();
-            else
-                target = dynamic_cast<const PointerHandler*>(comp) != nullptr;
+        switch (RoleOf(*comp)) {
+            case GROUP:
+                if (!static_cast<const CanvasGroup*>(comp)->BlocksPointer()) return;  // see-through
+                break;
+            case CANVAS:
+                worldSpace = static_cast<const Canvas*>(comp)->IsWorldSpace();
+                break;
+            case LAYOUT:
+                rect = static_cast<const RectTransform*>(comp);
+                break;
+            case GRAPHIC:
+                if (!target) target = static_cast<const UiGraphic*>(comp)->RaycastTarget();
+                break;
+            case HANDLER:
+                target = true;
+                break;
+            case OTHER:
+                break;
         }
     }
     if (rect && target && !worldSpace) out.push_back({const_cast<GameObject*>(&o), rect});
@@ -92,12 +113,12 @@ void UiEventSystem::Send(GameObject* receiver, Handler handler, const char* name
     // Handlers may change the object's components; call the ones present now, if still there.
     std::vector<Ref<Component>> handlers;
     for (const auto& c : receiver->Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()))
+        if (c->IsActiveAndEnabled() && IsComponentKind<PointerHandler>(*c))
             handlers.emplace_back(c.get());
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        auto* h = dynamic_cast<PointerHandler*>(c);
+        auto* h = ComponentAs<PointerHandler>(c);
         CallHook(*c, name, [&] { (h->*handler)(data); });
     }
 }
@@ -195,7 +216,7 @@ void UiEventSystem::Render(Engine& engine) {
     engine.GetScene().ForEachObject(false, [](GameObject& o) {
         for (const auto& c : o.Components())
             if (c->IsActiveAndEnabled())
-                if (const auto* text = dynamic_cast<const UiText*>(c.get())) text->UpdateLayout();
+                if (const auto* text = ComponentAs<UiText>(c.get())) text->UpdateLayout();
     });
 }
 

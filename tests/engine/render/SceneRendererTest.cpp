@@ -296,3 +296,45 @@ TEST(Screenshot, WritesA24BitRgbPngOfTheScreenSize) {
 }
 
 }  // namespace
+
+// A large scaled image drawn frame after frame is kept ready scaled: the frames that
+// draw it from the kept copy show what the first, scaled on the spot, showed, also
+// where it reaches past the screen's edge, and new pixels of the image show at once.
+TEST(SceneRenderer, AKeptScaledImageLooksLikeTheImageScaledOnTheSpot) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 180, 320);
+    AddCamera(e, 16, engine::Color::FromBytes(40, 60, 90));
+    auto image = std::make_shared<engine::Image>(20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            image->SetPixel(x, y,
+                            {static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 12),
+                             static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0),
+                             static_cast<std::uint8_t>(x < 10 ? 255 : 128)});
+    // 20 sprite pixels at 10 a unit, times 8: 160 screen pixels, past the right edge.
+    AddSprite(e, "big", engine::Sprite::FromImage(image, 10), {4, 3})
+        .Object()
+        .SetLocalScale({8, 8, 1});
+    e.GetScene().Load();
+    e.RunFrame(1.0 / 60);
+
+    const Image onTheSpot = Capture(e);
+    for (int frame = 2; frame <= 3; ++frame) {
+        const Image kept = Capture(e);
+        int differing = 0;
+        for (int y = 0; y < kept.Height(); ++y)
+            for (int x = 0; x < kept.Width(); ++x) {
+                const Rgba a = kept.GetPixel(x, y), b = onTheSpot.GetPixel(x, y);
+                if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2)
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+
+    image->Fill({255, 255, 255, 255});
+    image->MarkChanged();
+    const Rgba centre = At(Capture(e), 130, 190);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 255);
+    EXPECT_EQ(centre.b, 255);
+}
