@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and run.
 # Idempotent: when everything is present it prints nothing and changes nothing.
+#   tools/setup.sh            what building, testing and playing need
+#   tools/setup.sh --measure  also the measuring tools (Xvfb for windowed figures,
+#                             hyperfine, perf): tools/startup_figures.py, frame_costs.py
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +14,9 @@ PACKAGES=(
   clang clang-tidy libclang-rt-14-dev fonts-dejavu-core
   python3 time  # the soak (tools/soak.sh) and the report plot
 )
+if [ "${1:-}" = "--measure" ]; then
+  PACKAGES+=(xvfb xauth hyperfine linux-perf imagemagick)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
