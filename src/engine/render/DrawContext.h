@@ -66,6 +66,9 @@ class DrawContext {
     const std::optional<CameraView>& WorldView() const { return view_; }
     /// Surface pixels per unit of the positions given: 1, or the world view's pixels per unit.
     float PixelsPerUnit() const { return view_ ? view_->PixelsPerUnit() : 1.0f; }
+    /// Draws from now on only inside `clip` (surface pixels, edges rounded to whole pixels);
+    /// none: the whole surface.
+    void SetClip(std::optional<PixelRect> clip);
 
   private:
     friend class SceneRenderer;
@@ -77,6 +80,7 @@ class DrawContext {
     int height_;
     Color tint_{1, 1, 1, 1};
     std::optional<CameraView> view_;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -78,6 +79,23 @@ void DrawContext::Clear(Color color) {
     const SDL_Rect all{0, 0, width_, height_};
     SDL_RenderFillRect(r, &all);
     owner_.stats_.drawCalls++;
+}
+
+void DrawContext::SetClip(std::optional<PixelRect> clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    SDL_Renderer* r = owner_.renderer_;
+    if (!clip) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Whole-pixel edges; SDL's rectangle runs from the top of the surface (the viewport).
+    const auto left = static_cast<int>(std::lround(clip->x));
+    const auto right = static_cast<int>(std::lround(clip->x + clip->width));
+    const auto top = height_ - static_cast<int>(std::lround(clip->y + clip->height));
+    const auto bottom = height_ - static_cast<int>(std::lround(clip->y));
+    const SDL_Rect rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(r, &rect);
 }
 
 void DrawContext::FillRect(const PixelRect& rect, Color color) {
@@ -363,9 +381,15 @@ void SceneRenderer::DrawFrame(Engine& engine) {
     for (Camera* camera : cameras_)
         if (!camera->TargetTexture()) DrawCamera(*camera, area.w, area.h);
 
-    // 4. The UI over everything.
+    // 4. The UI over everything, each graphic inside the masks above it.
     DrawContext ui(*this, area.w, area.h);
-    for (UiGraphic* g : ui_) DrawUiGraphic(*g, ui);
+    for (UiGraphic* g : ui_) {
+        const std::optional<PixelRect> clip = RectMask::ClipFor(g->Object());
+        if (clip && (clip->width <= 0 || clip->height <= 0)) continue;  // masked out whole
+        ui.SetClip(clip);
+        DrawUiGraphic(*g, ui);
+    }
+    ui.SetClip(std::nullopt);
 }
 
 Image SceneRenderer::ReadPixels(const RenderTarget& target) {

@@ -9,7 +9,8 @@
 // UI graphics under a world-space canvas (Canvas.h) are not part of step 4:
 // each camera draws them after its sprites, in hierarchy order, when its
 // culling mask has the canvas's layer. Every UI graphic draws with the product
-// of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic).
+// of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic), and a
+// screen-space graphic only inside the masks above it (RectMask).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
 //
