@@ -86,6 +86,9 @@ class SceneRenderer : public EngineModule {
     void PruneTextures();
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
+    /// The `uv` part of the image drawn unturned into `rect` (surface pixels, y up), tinted.
+    void CopyTexture(const Image& image, const PixelRect& rect, const PixelRect& uv, Color color,
+                     const DrawContext& context);
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
                          const int* indices, std::size_t indexCount, const DrawContext& context);
     /// Draws one UI graphic with its alpha groups' alpha and its state tint (nothing when

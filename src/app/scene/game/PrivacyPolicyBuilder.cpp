@@ -53,10 +53,11 @@ void BuildPolicyText(engine::GameObject& card) {
     rect.SetAnchorMax({1, 1});
     rect.SetSizeDelta({-(BAR_WIDTH + BAR_GAP), 0});
     rect.SetAnchoredPosition({-(BAR_WIDTH + BAR_GAP) / 2, 0});
+    // One size, never shrunk to fit: the view scrolls instead.
     AddLabel(content, "",
              {TEXT_SIZE, palette::INK, false, engine::UiText::Align::Left,
               engine::UiText::VerticalAlign::Top})
-        .SetRaycastTarget(false);
+        .SetBestFit(false);
     content.AddComponent<FitHeightToText>().padding = TEXT_BOTTOM_PADDING;
     scroll.SetContent(&rect);
     view.AddComponent<ScrollBounds>();
