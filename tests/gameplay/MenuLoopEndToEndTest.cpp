@@ -12,10 +12,10 @@
 
 #include "WholeGameRun.h"
 #include "app/AppTestSupport.h"
+#include "engine/ui/UiText.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
-#include "engine/ui/UiText.h"
 
 namespace {
 

@@ -104,8 +104,7 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
         RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),
                            "--frames", "120", "--dump-state", (folder / "second.json").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const nlohmann::json again =
-        nlohmann::json::parse(apptest::ReadFile(folder / "second.json"));
+    const nlohmann::json again = nlohmann::json::parse(apptest::ReadFile(folder / "second.json"));
     EXPECT_EQ(again["game"]["state"], "Menu");
     EXPECT_EQ(again["game"]["mode"], "MENU");
     EXPECT_EQ(again["game"]["highscores"], end["highscores"]);

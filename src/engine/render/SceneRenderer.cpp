@@ -214,8 +214,8 @@ void DrawContext::DrawQuad(const Image* image, const Vec2 (&corners)[4], const P
         return;
     }
     const PixelRect& r = crop.rect;
-    const Vec2 shown[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height},
-                           {r.x, r.y + r.height}};
+    const Vec2 shown[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     DrawVertex v[4];
     QuadVertices(crop.aligned ? shown : corners, crop.aligned ? crop.uv : uv, color, v);
     DrawTriangles(image, v, kQuadIndices);

@@ -28,12 +28,14 @@ class RectMaskTest : public uitest::UiTest {
     void SetUp() override {
         auto& window = Rect("Window", {100, 100, 100, 50});
         mask = &window.AddComponent<engine::RectMask>();
-        Rect("Sheet", {-50, -50, 200, 150}, &window).AddComponent<engine::UiImage>().SetColor(
-            {1, 0, 0, 1});
+        Rect("Sheet", {-50, -50, 200, 150}, &window)
+            .AddComponent<engine::UiImage>()
+            .SetColor({1, 0, 0, 1});
         auto& inner = Rect("Inner", {0, 0, 20, 50}, &window);
         inner.AddComponent<engine::RectMask>();
-        Rect("Dot", {-50, -50, 200, 150}, &inner).AddComponent<engine::UiImage>().SetColor(
-            {0, 1, 0, 1});
+        Rect("Dot", {-50, -50, 200, 150}, &inner)
+            .AddComponent<engine::UiImage>()
+            .SetColor({0, 1, 0, 1});
         Load();
         Frame();
     }
@@ -50,7 +52,8 @@ TEST_F(RectMaskTest, GraphicsDrawOnlyInsideTheMasksAboveThem) {
     EXPECT_EQ(At(shot, 110, 125), GREEN) << "inside both masks";
     EXPECT_EQ(At(shot, 130, 125), RED) << "the dot stops at the inner mask";
     EXPECT_EQ(At(shot, 199, 149), RED) << "the window's last pixel";
-    for (auto [x, y] : {std::pair{60, 60}, {220, 180}, {150, 99}, {150, 150}, {99, 125}, {200, 125}})
+    for (auto [x, y] :
+         {std::pair{60, 60}, {220, 180}, {150, 99}, {150, 150}, {99, 125}, {200, 125}})
         EXPECT_EQ(At(shot, x, y), BLACK) << x << ", " << y << " is outside the window";
 }
 

@@ -60,8 +60,8 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
     engine::RectTransform& amountRect = *amountObject.GetComponent<engine::RectTransform>();
     amountRect.SetOffsetMin({COINS_PADDING, 0});
     amountRect.SetOffsetMax({-COINS_PADDING, 0});
-    auto& amount = AddLabel(amountObject, "<sprite=\"gc_gui\" index=0>0",
-                            {COINS_TEXT, palette::WHITE, true});
+    auto& amount =
+        AddLabel(amountObject, "<sprite=\"gc_gui\" index=0>0", {COINS_TEXT, palette::WHITE, true});
     amount.SetWrap(false);
     ShowGuiEvent(amount, "GlobalCoinsUpdate");
 
@@ -69,11 +69,10 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
         body, "ZumButton.Settings", "icon_settings", true, {1, 1},
         {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
         SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumRoundButton(
-        body, "ZumButton.Customise", "icon_customise", true, {1, 1},
-        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
-         TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
+    AddZumRoundButton(body, "ZumButton.Customise", "icon_customise", true, {1, 1},
+                      {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+                       TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
     return screen;
 }
 

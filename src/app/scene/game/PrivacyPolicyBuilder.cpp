@@ -62,7 +62,8 @@ void BuildPolicyText(engine::GameObject& card) {
     scroll.SetContent(&rect);
     view.AddComponent<ScrollBounds>();
 
-    engine::GameObject& track = Placed(view, "ScrollBar", {1, 0.5f}, {0, 0}, {BAR_WIDTH, 0}, {1, 0.5f});
+    engine::GameObject& track =
+        Placed(view, "ScrollBar", {1, 0.5f}, {0, 0}, {BAR_WIDTH, 0}, {1, 0.5f});
     auto& trackRect = *track.GetComponent<engine::RectTransform>();
     trackRect.SetAnchorMin({1, 0});
     trackRect.SetAnchorMax({1, 1});
