@@ -14,8 +14,6 @@
 #include "app/AppTestSupport.h"
 #include "engine/ui/UiText.h"
 #include "gui/GuiManager.h"
-#include "gui/Popup.h"
-#include "gui/SingleScreen.h"
 
 namespace {
 
@@ -33,16 +31,6 @@ int CountEvents(const std::string& text, const std::string& event) {
     return apptest::CountOccurrences(text, "\"event\":\"" + event + "\"");
 }
 
-/// The current popup is `name` and has finished entering.
-bool PopupOpen(const char* name) {
-    Gui::Popup* popup = Gui::GuiManager::Instance()->GetCurrentPopup();
-    return popup && popup->GetGUIElemName() == name && popup->State() == Gui::ElemState::Open;
-}
-bool ScreenOpen(const char* name) {
-    Gui::SingleScreen* screen = Gui::GuiManager::Instance()->GetCurrent();
-    return screen && screen->GetGUIElemName() == name && screen->State() == Gui::ElemState::Open;
-}
-
 TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondStart) {
     TempFolder folder;
     const auto data = folder / "data";
@@ -53,7 +41,7 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
         run.Frames(30);
         privacy = run.Dump();
         ASSERT_TRUE(run.Tap("Accept"));
-        ASSERT_TRUE(run.FramesUntil([] { return PopupOpen("Tutorial"); }, 5 * SECONDS));
+        ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
         tutorial = run.Dump();
         ASSERT_TRUE(run.Tap("Play"));
         ASSERT_TRUE(run.StrikeArrows(1, 60 * SECONDS)) << "the bot strikes an arrow";
@@ -63,11 +51,11 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
         ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS))
             << "a tip reaches the still beam";
         // The popup's buttons take taps from half a second after it has entered.
-        ASSERT_TRUE(run.FramesUntil([] { return PopupOpen("YouLose"); }, 5 * SECONDS));
+        ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
         run.Frames(SECONDS);
         lost = run.Dump();
         ASSERT_TRUE(run.Tap("LoseMenu"));
-        ASSERT_TRUE(run.FramesUntil([] { return ScreenOpen("MainMenu"); }, 5 * SECONDS));
+        ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
         menu = run.Dump();
         // The wallet's text draws its own coin (the currency's sprite tag), once.
         engine::GameObject* wallet =

@@ -12,8 +12,6 @@
 #include "WholeGameRun.h"
 #include "app/AppTestSupport.h"
 #include "gui/GuiManager.h"
-#include "gui/Popup.h"
-#include "gui/SingleScreen.h"
 
 namespace {
 
@@ -23,15 +21,6 @@ using gameplay_test::WholeGameRun;
 
 constexpr int SECONDS = 60;  // frames
 
-bool PopupOpen(const char* name) {
-    Gui::Popup* popup = Gui::GuiManager::Instance()->GetCurrentPopup();
-    return popup && popup->GetGUIElemName() == name && popup->State() == Gui::ElemState::Open;
-}
-bool ScreenOpen(const char* name) {
-    Gui::SingleScreen* screen = Gui::GuiManager::Instance()->GetCurrent();
-    return screen && screen->GetGUIElemName() == name && screen->State() == Gui::ElemState::Open;
-}
-
 /// The dumps a first run takes on its way.
 struct FirstRun {
     nlohmann::json tutorial, grabbed, end;
@@ -40,9 +29,9 @@ struct FirstRun {
 /// Accept, Play, strike `hits` arrows, turn the beam away, let go until the round is lost.
 FirstRun PlayFirstRun(WholeGameRun& run, int hits) {
     FirstRun out;
-    EXPECT_TRUE(run.FramesUntil([] { return PopupOpen("PrivacyPolicy"); }, 5 * SECONDS));
+    EXPECT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
     EXPECT_TRUE(run.Tap("Accept"));
-    EXPECT_TRUE(run.FramesUntil([] { return PopupOpen("Tutorial"); }, 5 * SECONDS));
+    EXPECT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
     out.tutorial = run.Dump();
     EXPECT_TRUE(run.Tap("Play"));
     EXPECT_TRUE(run.StrikeArrows(hits, 60 * SECONDS)) << "the bot strikes " << hits;
@@ -141,16 +130,18 @@ TEST(ScriptedRound, ASplashBoughtInTheShopColoursTheNextRoundsStains) {
     nlohmann::json bought, ready, end;
     {
         WholeGameRun run(data, 8);
-        ASSERT_TRUE(run.FramesUntil([] { return ScreenOpen("MainMenu"); }, 5 * SECONDS));
+        ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
         ASSERT_TRUE(run.Tap("Customise"));
-        ASSERT_TRUE(run.FramesUntil([] { return ScreenOpen("Customise"); }, 5 * SECONDS));
+        ASSERT_TRUE(run.UntilScreen("Customise", 5 * SECONDS));
         ASSERT_TRUE(run.Tap("BuyRandom"));
         run.Frames(12 * SECONDS);
         bought = run.Dump();
         run.Key("Escape");
         // Back on the menu with the reset over (it ends once the beam rests).
         ASSERT_TRUE(run.FramesUntil(
-            [&] { return ScreenOpen("MainMenu") && std::fabs(run.BeamAngle()) < 0.1f; },
+            [&] {
+                return WholeGameRun::ScreenOpen("MainMenu") && std::fabs(run.BeamAngle()) < 0.1f;
+            },
             10 * SECONDS));
         ready = run.Dump();
         ASSERT_TRUE(run.StrikeArrows(1, 60 * SECONDS)) << "the round struck an arrow";

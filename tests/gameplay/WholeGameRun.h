@@ -30,6 +30,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
+#include "gui/GuiManager.h"
+#include "gui/Popup.h"
+#include "gui/SingleScreen.h"
 
 namespace gameplay_test {
 
@@ -132,6 +135,23 @@ class WholeGameRun {
     }
 
     bool Lost() { return State() == ZUM::Managers::GameState::YouLose; }
+    /// Runs until the popup (screen) `name` is the current one and has entered.
+    bool UntilPopup(std::string_view name, int budget) {
+        return FramesUntil([name] { return PopupOpen(name); }, budget);
+    }
+    bool UntilScreen(std::string_view name, int budget) {
+        return FramesUntil([name] { return ScreenOpen(name); }, budget);
+    }
+    /// The current popup (screen) is `name` and has finished entering.
+    static bool PopupOpen(std::string_view name) {
+        Gui::Popup* popup = Gui::GuiManager::Instance()->GetCurrentPopup();
+        return popup && popup->GetGUIElemName() == name && popup->State() == Gui::ElemState::Open;
+    }
+    static bool ScreenOpen(std::string_view name) {
+        Gui::SingleScreen* screen = Gui::GuiManager::Instance()->GetCurrent();
+        return screen && screen->GetGUIElemName() == name &&
+               screen->State() == Gui::ElemState::Open;
+    }
     ZUM::Managers::GameState State() { return ZUM::Managers::MainManager::Instance()->state; }
     /// The beam's rotation in degrees.
     float BeamAngle() {
