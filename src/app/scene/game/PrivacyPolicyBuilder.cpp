@@ -81,6 +81,8 @@ void BuildPrivacyPolicy(GuiRoot& gui) {
 
     auto [popup, card] = BuildPopupCard<Gui::VantlePrivacyPolicyPopup>(
         gui, "Popup.PrivacyPolicy", CARD_SIZE, "{PrivacyPolicy}", false);
+    // Opened again from the settings, it lies over the menu or a round like the settings popup.
+    popup->blurBackground = true;
     AddLabel(Placed(*card, "UiText.Intro", {0.5f, 1}, INTRO_POSITION, INTRO_SIZE),
              "{PrivacyPolicyIntro}", {40, palette::INK_SOFT, false});
     BuildPolicyText(*card);
