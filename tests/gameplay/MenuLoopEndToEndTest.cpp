@@ -19,9 +19,8 @@ namespace {
 
 using apptest::RunVantle;
 using apptest::TempFolder;
+using gameplay_test::SECONDS;
 using gameplay_test::WholeGameRun;
-
-constexpr int SECONDS = 60;  // frames
 
 nlohmann::json Dump(const TempFolder& folder, const char* name) {
     return nlohmann::json::parse(apptest::ReadFile(folder / name));

@@ -10,16 +10,8 @@ namespace {
 
 using namespace gameplay_test;
 
-struct ScreenSize {
-    int width, height;
-};
-
-class PrivacyPolicyScroll : public GameSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+class PrivacyPolicyScroll : public GameSceneOnScreen {
   protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        engine.Service<engine::Screen>().Resize(GetParam().width, GetParam().height);
-    }
     engine::GameObject& Named(const char* name) {
         engine::GameObject* o = engine.GetScene().Find(name);
         EXPECT_NE(o, nullptr) << name;
@@ -84,12 +76,6 @@ TEST_P(PrivacyPolicyScroll, TheTextIsReadableScrollsWithinItsEndsAndAcceptStaysI
     EXPECT_EQ(HitAt({a.x + a.width / 2, a.y + a.height / 2}), &accept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PrivacyPolicyScroll,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170},
-                                           ScreenSize{768, 1024}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PrivacyPolicyScroll, PHONE_AND_TABLET_SIZES, ScreenSizeName);
 
 }  // namespace

@@ -17,9 +17,8 @@ namespace {
 
 using apptest::RunVantle;
 using apptest::TempFolder;
+using gameplay_test::SECONDS;
 using gameplay_test::WholeGameRun;
-
-constexpr int SECONDS = 60;  // frames
 
 /// The dumps a first run takes on its way.
 struct FirstRun {

@@ -36,6 +36,9 @@
 
 namespace gameplay_test {
 
+/// Frames in a second of the fixed 1/60 s step: frame budgets are written in seconds.
+inline constexpr int SECONDS = 60;
+
 class WholeGameRun {
   public:
     static constexpr double kFrame = 1.0 / 60.0;
