@@ -54,6 +54,7 @@ class DrawContext {
 
     /// A textured quad. Corners in order bottom left, bottom right, top right, top left.
     /// `uv` is the part of the texture shown, as fractions (x from the left, y from the top).
+    /// An unturned quad in pixels is cut to the surface and the clip before it is drawn.
     void DrawQuad(const Image* image, const Vec2 (&corners)[4], const PixelRect& uv, Color color);
     void DrawQuad(const RenderTarget& target, const Vec2 (&corners)[4], const PixelRect& uv,
                   Color color);
