@@ -1,7 +1,7 @@
 // What the game gives the GUI for start-up: the first screen, the canvas
 // scale factors and the frame rate come from MainManager (its defaults while
-// it is not in the scene yet). Adverts keep the GUI's stand-ins until the ads
-// manager is part of the game. Installed by the game's engine set-up.
+// it is not in the scene yet). Adverts go to the ads manager through the GUI's
+// own defaults. Installed by the game's engine set-up.
 #pragma once
 
 #include "gui/GuiDependencies.h"

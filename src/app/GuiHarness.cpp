@@ -24,6 +24,13 @@ std::string_view GuiName(std::string_view objectName) {
     return dot == std::string_view::npos ? objectName : objectName.substr(dot + 1);
 }
 
+/// The name without its type prefix: "Tab.splashes" for an object named
+/// "ZumButton.Tab.splashes" (whose GUI name is only "splashes").
+std::string_view UnprefixedName(std::string_view objectName) {
+    const std::size_t dot = objectName.find('.');
+    return dot == std::string_view::npos ? objectName : objectName.substr(dot + 1);
+}
+
 bool TakesPointer(const engine::GameObject& o) {
     return o.GetComponent<engine::PointerHandler>() != nullptr;
 }
@@ -43,7 +50,7 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
         // Later objects draw on top, so the last match in walking order is the topmost.
         if (o.Name() == name)
             exact = &o;
-        else if (GuiName(o.Name()) == name) {
+        else if (GuiName(o.Name()) == name || UnprefixedName(o.Name()) == name) {
             const bool pointer = TakesPointer(o);
             if (pointer || !byGuiNameTakesPointer) {
                 byGuiName = &o;

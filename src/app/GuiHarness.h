@@ -1,9 +1,11 @@
 // The harness's view of the GUI: where a named GUI element is on the screen
 // (for the script's `tap ELEMENT`) and the "gui" block of the state dump.
 //
-// Names: an object's full name ("Button.Play", "SingleScreen.MainMenu") or its
-// GUI name, the part after the last "." ("Play", "MainMenu"). A full name wins;
-// among GUI names, objects that take pointer events (buttons, sliders, fields)
+// Names: an object's full name ("Button.Play", "SingleScreen.MainMenu"), its
+// GUI name, the part after the last "." ("Play", "MainMenu"), or its name
+// without the type prefix, the part after the first "." ("Tab.splashes" for
+// "ZumButton.Tab.splashes"). A full name wins;
+// among the others, objects that take pointer events (buttons, sliders, fields)
 // come first, and of those the topmost in draw order. Only active objects with a
 // rectangle count, below the GUI manager, then any other active UI object of
 // that exact name (what an SDK draws over the GUI, such as "AdClose");

@@ -187,6 +187,11 @@ void MainManager::Startup() {
     else
         LoadMainMenu();
     if (engine::GameObject* beam = legacyBelkaObject.Get()) beam->SetActive(true);
+    // The banner stays at the bottom of every screen once the policy is accepted (only the
+    // privacy popup hides it while it is open). The ads manager only creates it, so it is
+    // shown here, as the first screen comes up: after acceptance on a first start, at once
+    // on every later one.
+    if (AdsManager* ads = AdsManager::IfPresent()) ads->BannerDisplay();
 }
 
 void MainManager::LoadTutorial() {

@@ -1,7 +1,8 @@
 // MainManager: the manager the scene holds from the start. Its preparation
 // brings up every other manager in a fixed order (the privacy policy first,
 // when it has not been accepted), loads the save, logs the start and the login
-// day, and 0.7 s later opens the tutorial (first run) or the main menu. From
+// day, and 0.7 s later opens the tutorial (first run) or the main menu and
+// shows the advert banner. From
 // then on it owns the game state and does what each transition asks (screens
 // and popups, game time, the loss's interstitial, analytics and saving), and
 // answers whether touches may move the beam.

@@ -18,6 +18,7 @@
 #include "gui/reusables/ReusablesManager.h"
 #include "gui/seams/GuiSounds.h"
 #include "services/SoundManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Gui {
@@ -221,10 +222,15 @@ std::string GuiDependencies::FirstScreenName() {
 void GuiDependencies::UpdateCanvasScaleFactors() {}
 void GuiDependencies::UnlockFramerate() {}
 bool GuiDependencies::AdsPrepared() {
-    return false;
+    return ZUM::Managers::AdsManager::Prepared();
 }
-void GuiDependencies::BannerHide() {}
-void GuiDependencies::BannerDisplay() {}
+void GuiDependencies::BannerHide() {
+    if (ZUM::Managers::AdsManager::Prepared()) ZUM::Managers::AdsManager::Instance()->BannerHide();
+}
+void GuiDependencies::BannerDisplay() {
+    if (ZUM::Managers::AdsManager::Prepared())
+        ZUM::Managers::AdsManager::Instance()->BannerDisplay();
+}
 
 engine::net::HttpClientOptions GuiDependencies::TextureClientOptions() {
     engine::net::HttpClientOptions options;

@@ -14,9 +14,11 @@
 //     the SoundManager when the scene has one;
 //   - the reusables calls go to the scene's ReusablesManager (nothing without one);
 //   - StartTextureRequest downloads with the engine's HTTP client (certificates
-//     always verified) and decodes the picture.
-// Stand-ins remain for what has not landed: start-up (the first screen is "MainMenu", the canvas
-// and frame-rate calls do nothing) and adverts (never prepared).
+//     always verified) and decodes the picture;
+//   - AdsPrepared, BannerHide and BannerDisplay to the scene's AdsManager (nothing
+//     while it is not prepared).
+// Stand-ins remain for start-up, which belongs to the game (the first screen is "MainMenu", the
+// canvas and frame-rate calls do nothing).
 //
 // One set per engine: GuiDependencies::Of(engine) gives the installed set, or
 // the stand-ins when none is installed. Install replaces it (tests install

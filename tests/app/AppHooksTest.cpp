@@ -1,11 +1,13 @@
 // The game's hooks at the GUI seams: a scripted `tap` presses a UI object found
-// by name through the real input and UI modules, and the state dump carries
-// the "gui" block of UI elements.
+// by name through the real input and UI modules (by its full name, its GUI name
+// or its name without the type prefix), and the state dump carries the "gui"
+// block of UI elements.
 #include "app/AppHooks.h"
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/GuiHarness.h"
 #include "app/Run.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -66,6 +68,44 @@ TEST(AppHooks, TapPressesANamedUiObjectAndTheDumpListsTheElements) {
     EXPECT_EQ(elements[1].at("kind"), "RectTransform");
     EXPECT_EQ(elements[2].at("name"), "Hint");
     EXPECT_EQ(elements[2].at("visible"), false) << "alpha 0";
+}
+
+TEST(AppHooks, ATapNameIsTheFullNameTheGuiNameOrTheNameWithoutItsTypePrefix) {
+    engine::Engine e;
+    auto place = [&e](const char* name, float x, float y) {
+        auto& rt = e.GetScene().CreateObject(name).AddComponent<engine::RectTransform>();
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetAnchoredPosition({x, y});
+        rt.SetSizeDelta({100, 100});
+    };
+    place("ZumButton.Tab.splashes", 0, 0);
+    place("SplashSlot.0.white", 200, 0);
+    place("Button.Settings", 0, 200);
+    e.GetScene().Load();
+    const struct {
+        const char* name;
+        std::optional<engine::Vec2> centre;
+    } cases[] = {
+        {"ZumButton.Tab.splashes", engine::Vec2{50, 50}},
+        {"Tab.splashes", engine::Vec2{50, 50}},  // without the type prefix
+        {"splashes", engine::Vec2{50, 50}},      // the GUI name
+        {"SplashSlot.0.white", engine::Vec2{250, 50}},
+        {"Settings", engine::Vec2{50, 250}},
+        {"Tab", std::nullopt},
+        {"Button", std::nullopt},
+        {"Nowhere", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<engine::Vec2> at = app::LocateGuiElement(e, c.name);
+        ASSERT_EQ(at.has_value(), c.centre.has_value());
+        if (at) {
+            EXPECT_FLOAT_EQ(at->x, c.centre->x);
+            EXPECT_FLOAT_EQ(at->y, c.centre->y);
+        }
+    }
 }
 
 }  // namespace

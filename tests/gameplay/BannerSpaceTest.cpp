@@ -14,16 +14,8 @@ namespace {
 using namespace gameplay_test;
 using ZUM::Managers::GameState;
 
-struct ScreenSize {
-    int width, height;
-};
-
-class BannerSpace : public GameSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+class BannerSpace : public GameSceneOnScreen {
   protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        engine.Service<engine::Screen>().Resize(GetParam().width, GetParam().height);
-    }
     /// Every visible button and text of `element` lies above the strip.
     void ExpectClearOfTheStrip(Gui::GuiElement& element, const char* what) {
         const float strip = app::ui::BannerSpace::StripPixels(static_cast<float>(GetParam().width));
@@ -66,13 +58,7 @@ TEST_P(BannerSpace, NoButtonOrTextOfTheGameLiesUnderTheBannerStrip) {
     ExpectClearOfTheStrip(*Gui::GuiManager::Instance()->GetCurrentPopup(), "tutorial");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BannerSpace,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170},
-                                           ScreenSize{768, 1024}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BannerSpace, PHONE_AND_TABLET_SIZES, ScreenSizeName);
 
 TEST(BannerSpaceRule, TheStripFollowsTheWidthAndTheOffsetTheCanvasScale) {
     EXPECT_FLOAT_EQ(app::ui::BannerSpace::StripPixels(1080), 150);

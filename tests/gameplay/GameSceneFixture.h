@@ -150,4 +150,24 @@ class GameSceneTest : public ::testing::Test {
     app::AppHooks hooks;
 };
 
+/// The screens a layout is checked on: a phone, a tall phone and a 4:3 tablet.
+struct ScreenSize {
+    int width, height;
+};
+inline const auto PHONE_AND_TABLET_SIZES =
+    ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170}, ScreenSize{768, 1024});
+/// "540x960": the test name of a size.
+inline std::string ScreenSizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+/// The game's scene on the screen size of the test's parameter.
+class GameSceneOnScreen : public GameSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        engine.Service<engine::Screen>().Resize(GetParam().width, GetParam().height);
+    }
+};
+
 }  // namespace gameplay_test

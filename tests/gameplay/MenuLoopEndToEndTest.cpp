@@ -1,45 +1,26 @@
-// The whole loop through the binary, headless and scripted, as a new player
-// meets it: the privacy policy on a fresh data folder, accepted; the tutorial
-// over the paused round, played; the beam grabbed and spun until arrows are
-// struck and a tip ends the round; the lose popup; its menu button; the reset
-// swinging the beam back until the menu can start a round again. A second
-// start opens the menu at once and the decoded save holds the coins earned. Each step is checked in
-// the dump and in analytics.jsonl.
+// The whole loop as a new player meets it, on the game's own hooks, driven by
+// what happens rather than by frame numbers: the privacy policy on a fresh data
+// folder, accepted; the tutorial over the paused round, played; the beam taken
+// by the autoplay bot until an arrow is struck, then turned away from rest and
+// let go until a tip ends the round; the lose popup; its menu button; the reset
+// swinging the beam back until it rests. A second start of the binary opens the
+// menu at once with the banner up, and the decoded save holds the coins earned.
+// Each step is checked in the state dump and in analytics.jsonl; every wait has a
+// frame budget, so no seed has to make particular arrows meet a fixed swing.
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "WholeGameRun.h"
 #include "app/AppTestSupport.h"
+#include "engine/ui/UiText.h"
+#include "gui/GuiManager.h"
 
 namespace {
 
 using apptest::RunVantle;
 using apptest::TempFolder;
-
-/// Steps of the script: the frame each dump is taken at.
-constexpr int PRIVACY = 30, TUTORIAL = 150, ROUND = 300, LOST = 780, MENU = 840, RESTED = 2000;
-
-std::string LoopScript(const TempFolder& folder) {
-    auto dump = [&folder](int frame, const char* name) {
-        return "at " + std::to_string(frame) + " dump " + (folder / name).string() + "\n";
-    };
-    std::ostringstream s;
-    s << dump(PRIVACY, "privacy.json") << "at 40 tap Accept\n"
-      << dump(TUTORIAL, "tutorial.json") << "at 160 tap Play\n"
-      << "at 200 touch-down 400 480\n";
-    // Turn the finger around the beam's centre, anticlockwise, 0.1 rad a frame.
-    float angle = 0;
-    for (int frame = 201; frame < 520; ++frame) {
-        angle += 0.1f;
-        s << "at " << frame << " touch-move " << std::lround(270 + 130 * std::cos(angle)) << " "
-          << std::lround(480 + 130 * std::sin(angle)) << "\n";
-        if (frame == ROUND) s << dump(ROUND, "round.json");
-    }
-    s << "at 520 touch-up\n"
-      << dump(LOST, "lost.json") << "at 800 tap LoseMenu\n"
-      << dump(MENU, "menu.json") << dump(RESTED, "rested.json") << "at 2001 quit\n";
-    return s.str();
-}
+using gameplay_test::SECONDS;
+using gameplay_test::WholeGameRun;
 
 nlohmann::json Dump(const TempFolder& folder, const char* name) {
     return nlohmann::json::parse(apptest::ReadFile(folder / name));
@@ -51,37 +32,63 @@ int CountEvents(const std::string& text, const std::string& event) {
 
 TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondStart) {
     TempFolder folder;
-    apptest::WriteFile(folder / "loop.txt", LoopScript(folder));
     const auto data = folder / "data";
-    const auto run =
-        RunVantle(folder, {"--headless", "--seed", "5", "--size", "540x960", "--data-dir",
-                           data.string(), "--script", (folder / "loop.txt").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json privacy, tutorial, round, lost, menu, rested;
+    std::string walletText;
+    {
+        WholeGameRun run(data, 5);
+        run.Frames(30);
+        privacy = run.Dump();
+        ASSERT_TRUE(run.Tap("Accept"));
+        ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+        tutorial = run.Dump();
+        ASSERT_TRUE(run.Tap("Play"));
+        ASSERT_TRUE(run.StrikeArrows(1, 60 * SECONDS)) << "the bot strikes an arrow";
+        round = run.Dump();
+        run.Lift();
+        run.TurnBeamAway(90);  // so the reset has a swing to show
+        ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS))
+            << "a tip reaches the still beam";
+        // The popup's buttons take taps from half a second after it has entered.
+        ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
+        run.Frames(SECONDS);
+        lost = run.Dump();
+        ASSERT_TRUE(run.Tap("LoseMenu"));
+        ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
+        menu = run.Dump();
+        // The wallet's text draws its own coin (the currency's sprite tag), once.
+        engine::GameObject* wallet =
+            Gui::GuiManager::Instance()->GetCurrent()->Object().FindDescendant("UiText.Coins");
+        ASSERT_NE(wallet, nullptr);
+        walletText = wallet->GetComponent<engine::UiText>()->GetText();
+        ASSERT_TRUE(
+            run.FramesUntil([&] { return std::fabs(run.BeamAngle()) < 0.1f; }, 60 * SECONDS))
+            << "the beam comes to rest";
+        run.Frames(2);
+        rested = run.Dump();
+    }  // quits: the preferences are written
 
-    const nlohmann::json privacy = Dump(folder, "privacy.json");
     EXPECT_EQ(privacy["gui"]["screen"], "PrivacyPolicy");
     EXPECT_EQ(privacy["gui"]["popup"], "PrivacyPolicy");
+    EXPECT_FALSE(privacy.contains("ads")) << "nothing of the adverts before acceptance";
 
-    const nlohmann::json tutorial = Dump(folder, "tutorial.json");
     EXPECT_EQ(tutorial["gui"]["popup"], "Tutorial");
     EXPECT_EQ(tutorial["game"]["state"], "Pause");
     EXPECT_EQ(tutorial["timeScale"], 0);
 
-    const nlohmann::json round = Dump(folder, "round.json");
     EXPECT_EQ(round["gui"]["screen"], "Gameplay");
     EXPECT_EQ(round["gui"]["popup"], nullptr);
     EXPECT_EQ(round["game"]["state"], "Gameplay");
     EXPECT_EQ(round["game"]["grabbed"], true);
 
-    const nlohmann::json lost = Dump(folder, "lost.json");
     EXPECT_EQ(lost["gui"]["popup"], "YouLose");
     EXPECT_EQ(lost["game"]["state"], "YouLose");
     EXPECT_EQ(lost["timeScale"], 0);
     EXPECT_GE(lost["game"]["hits"].get<int>(), 1) << "arrows were struck";
     EXPECT_GE(lost["game"]["coins"].get<int>(), lost["game"]["hits"].get<int>());
     EXPECT_EQ(lost["game"]["highscores"][1], lost["game"]["score"]);
+    EXPECT_GE(std::fabs(lost["game"]["beamAngle"].get<double>()), 90);
 
-    const nlohmann::json menu = Dump(folder, "menu.json");
     EXPECT_EQ(menu["gui"]["screen"], "MainMenu");
     EXPECT_EQ(menu["gui"]["popup"], nullptr);
     EXPECT_EQ(menu["game"]["state"], "Menu");
@@ -92,7 +99,7 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_GT(std::fabs(menu["game"]["beamAngle"].get<double>()), 1) << "still swinging back";
     EXPECT_EQ(menu["timeScale"], 1);
     // The menu's own wallet: the splash shop has a "UiText.Coins" too, which it refreshes
-    // when it opens (closed, it does not listen).
+    // when it opens (closed, it does not listen). The text carries the coin sprite.
     int wallets = 0;
     for (const auto& e : menu["gui"]["elements"]) {
         if (e["name"] != "UiText.Coins" ||
@@ -104,8 +111,15 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
             << "the menu shows the wallet";
     }
     EXPECT_EQ(wallets, 1) << "the menu has one wallet label";
+    EXPECT_EQ(apptest::CountOccurrences(walletText, "<sprite="), 1) << walletText;
+    int coinIcons = 0;
+    for (const auto& e : menu["gui"]["elements"])
+        if (e["path"].get<std::string>().find("SingleScreen.MainMenu/") != std::string::npos &&
+            e["path"].get<std::string>().find("/Coins/") != std::string::npos &&
+            e["kind"] == "UiImage")
+            ++coinIcons;
+    EXPECT_EQ(coinIcons, 0) << "no coin picture beside the wallet's own";
 
-    const nlohmann::json rested = Dump(folder, "rested.json");
     EXPECT_LT(std::fabs(rested["game"]["beamAngle"].get<double>()), 0.1);
     EXPECT_EQ(rested["game"]["state"], "Menu");
 
@@ -116,15 +130,20 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(CountEvents(analytics, "ev_level_start"), 0)
         << "the tutorial's round is not started from the menu";
 
-    // A second start: the menu at once, and the save holds the wallet.
+    // A second start: the menu at once, the banner up, and the save holds the wallet.
     const auto second =
         RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),
-                           "--frames", "120", "--dump-state", (folder / "second.json").string()});
+                           "--frames", "150", "--dump-state", (folder / "second.json").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const nlohmann::json again = Dump(folder, "second.json");
     EXPECT_EQ(again["gui"]["screen"], "MainMenu");
     EXPECT_EQ(again["game"]["state"], "Menu");
     EXPECT_EQ(again["game"]["highscores"], lost["game"]["highscores"]);
+    EXPECT_EQ(again["ads"]["banner"]["created"], true);
+    EXPECT_EQ(again["ads"]["banner"]["visible"], true) << "the banner shows with the menu";
+    EXPECT_EQ(second.err.find("Recorded"), std::string::npos)
+        << "recorded analytics events are no warnings:\n"
+        << second.err;
     const auto decoded = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
     const nlohmann::json save = nlohmann::json::parse(decoded.out);

@@ -1,61 +1,67 @@
-// A whole first run through the binary, headless and scripted: the privacy
-// policy accepted, the tutorial's Play, the beam grabbed by a touch on it and
-// swung back and forth with touch moves, arrows struck, and the round lost.
-// The dump's game block and analytics.jsonl tell what happened.
+// A whole first run on the game's own hooks: the privacy policy accepted, the
+// tutorial's Play, the beam taken by the autoplay bot until arrows are struck,
+// then turned away and let go until a tip ends the round. The dump's game block,
+// analytics.jsonl, the save and the preferences on disk tell what happened; a
+// second start of the binary keeps the record. Then a splash bought in the shop
+// colours the next round's stains. Every wait runs until its condition, within a
+// frame budget: no seed has to make particular arrows meet a fixed swing.
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "WholeGameRun.h"
 #include "app/AppTestSupport.h"
+#include "gui/GuiManager.h"
 
 namespace {
 
 using apptest::RunVantle;
 using apptest::TempFolder;
+using gameplay_test::SECONDS;
+using gameplay_test::WholeGameRun;
 
-/// The script: accept, play, touch the beam right of its centre (540 x 960 screen), then
-/// swing the finger around the centre, turning every half second.
-std::string RoundScript(const TempFolder& folder) {
-    std::ostringstream s;
-    s << "at 110 tap Accept\n"
-      << "at 195 dump " << (folder / "tutorial.json").string() << "\n"
-      << "at 200 tap Play\n"
-      << "at 240 touch-down 400 480\n"
-      << "at 244 dump " << (folder / "grabbed.json").string() << "\n";
-    float angle = 0;
-    for (int i = 0; i < 2400; ++i) {
-        angle += (i / 30) % 2 == 0 ? 0.1f : -0.1f;
-        s << "at " << 242 + i << " touch-move " << 270 + 130 * std::cos(angle) << " "
-          << 480 + 130 * std::sin(angle) << "\n";
-    }
-    s << "at 2700 quit\n";
-    return s.str();
-}
+/// The dumps a first run takes on its way.
+struct FirstRun {
+    nlohmann::json tutorial, grabbed, end;
+};
 
-nlohmann::json Game(const std::filesystem::path& dump) {
-    return nlohmann::json::parse(apptest::ReadFile(dump)).at("game");
+/// Accept, Play, strike `hits` arrows, turn the beam away, let go until the round is lost.
+FirstRun PlayFirstRun(WholeGameRun& run, int hits) {
+    FirstRun out;
+    EXPECT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    EXPECT_TRUE(run.Tap("Accept"));
+    EXPECT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    out.tutorial = run.Dump();
+    EXPECT_TRUE(run.Tap("Play"));
+    EXPECT_TRUE(run.StrikeArrows(hits, 60 * SECONDS)) << "the bot strikes " << hits;
+    out.grabbed = run.Dump();
+    run.Lift();
+    run.TurnBeamAway(90);
+    EXPECT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS))
+        << "a tip reaches the still beam";
+    run.Frames(SECONDS);  // the loss's save is written
+    out.end = run.Dump();
+    return out;
 }
 
 TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
     TempFolder folder;
-    apptest::WriteFile(folder / "round.txt", RoundScript(folder));
     const auto data = folder / "data";
-    const auto result =
-        RunVantle(folder, {"--headless", "--seed", "3", "--size", "540x960", "--data-dir",
-                           data.string(), "--script", (folder / "round.txt").string(),
-                           "--dump-state", (folder / "end.json").string()});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+    FirstRun first;
+    {
+        WholeGameRun run(data, 3);
+        first = PlayFirstRun(run, 2);
+    }  // quits: the preferences are written
 
-    const nlohmann::json tutorial = Game(folder / "tutorial.json");
+    const nlohmann::json& tutorial = first.tutorial["game"];
     EXPECT_EQ(tutorial["state"], "Pause") << "the first round waits under the tutorial";
     EXPECT_EQ(tutorial["mode"], "GAME");
 
-    const nlohmann::json grabbed = Game(folder / "grabbed.json");
+    const nlohmann::json& grabbed = first.grabbed["game"];
     EXPECT_EQ(grabbed["state"], "Gameplay");
     EXPECT_EQ(grabbed["grabbed"], true);
 
-    const nlohmann::json end = Game(folder / "end.json");
+    const nlohmann::json& end = first.end["game"];
     EXPECT_EQ(end["state"], "YouLose");
     EXPECT_EQ(end["tryb"], 1);
     EXPECT_GE(end["hits"].get<int>(), 2);
@@ -86,27 +92,11 @@ TEST(ScriptedRound, FirstRunThroughTheTutorialToARoundWithHitsAndALoss) {
         RunVantle(folder, {"--headless", "--size", "540x960", "--data-dir", data.string(),
                            "--frames", "120", "--dump-state", (folder / "second.json").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const nlohmann::json again = Game(folder / "second.json");
-    EXPECT_EQ(again["state"], "Menu");
-    EXPECT_EQ(again["mode"], "MENU");
-    EXPECT_EQ(again["highscores"], end["highscores"]);
-    const nlohmann::json gui =
-        nlohmann::json::parse(apptest::ReadFile(folder / "second.json")).at("gui");
-    EXPECT_EQ(gui["screen"], "MainMenu");
-}
-
-/// The beam grabbed at `start` (touching it right of its centre) and swung back and forth
-/// until `end`.
-std::string Swing(int start, int end) {
-    std::ostringstream s;
-    s << "at " << start << " touch-down 400 480\n";
-    float angle = 0;
-    for (int frame = start + 2; frame < end; ++frame) {
-        angle += ((frame - start) / 30) % 2 == 0 ? 0.1f : -0.1f;
-        s << "at " << frame << " touch-move " << 270 + 130 * std::cos(angle) << " "
-          << 480 + 130 * std::sin(angle) << "\n";
-    }
-    return s.str();
+    const nlohmann::json again = nlohmann::json::parse(apptest::ReadFile(folder / "second.json"));
+    EXPECT_EQ(again["game"]["state"], "Menu");
+    EXPECT_EQ(again["game"]["mode"], "MENU");
+    EXPECT_EQ(again["game"]["highscores"], end["highscores"]);
+    EXPECT_EQ(again["gui"]["screen"], "MainMenu");
 }
 
 /// "#RRGGBB" from the content's "#RRGGBB" or "#RRGGBBAA".
@@ -119,15 +109,11 @@ std::string Hex(const nlohmann::json& colour) {
 TEST(ScriptedRound, ASplashBoughtInTheShopColoursTheNextRoundsStains) {
     TempFolder folder;
     const auto data = folder / "data";
-    const auto run = [&](const std::string& script, const char* dump, const char* seed) {
-        apptest::WriteFile(folder / "script.txt", script);
-        return RunVantle(folder, {"--headless", "--seed", seed, "--size", "540x960", "--data-dir",
-                                  data.string(), "--script", (folder / "script.txt").string(),
-                                  "--dump-state", (folder / dump).string()});
-    };
     // A first round (privacy, tutorial, a loss) writes the save; then the wallet gets 300.
-    const auto first = run(RoundScript(folder), "first.json", "3");
-    ASSERT_EQ(first.exitCode, 0) << first.err;
+    {
+        WholeGameRun run(data, 3);
+        PlayFirstRun(run, 1);
+    }
     const auto decoded = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
     nlohmann::json save = nlohmann::json::parse(decoded.out);
@@ -139,28 +125,33 @@ TEST(ScriptedRound, ASplashBoughtInTheShopColoursTheNextRoundsStains) {
               0);
 
     // Menu -> the shop -> buy (the roulette runs about 8 s) -> back (the menu's reset runs
-    // again; the beam was at rest) -> a round (seed 8: one in which this swing strikes arrows).
-    const auto shop =
-        run("at 120 tap Customise\n"
-            "at 170 tap BuyRandom\n"
-            "at 890 dump " +
-                (folder / "bought.json").string() +
-                "\n"
-                "at 900 key-down Escape\nat 901 key-up Escape\n"
-                "at 1090 dump " +
-                (folder / "ready.json").string() + "\n" + Swing(1100, 2800) +
-                "at 2800 quit\n",
-            "end.json", "8");
-    ASSERT_EQ(shop.exitCode, 0) << shop.err;
-    const auto bought = nlohmann::json::parse(apptest::ReadFile(folder / "bought.json"));
+    // again; the beam was at rest) -> a round with a hit, lost.
+    nlohmann::json bought, ready, end;
+    {
+        WholeGameRun run(data, 8);
+        ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
+        ASSERT_TRUE(run.Tap("Customise"));
+        ASSERT_TRUE(run.UntilScreen("Customise", 5 * SECONDS));
+        ASSERT_TRUE(run.Tap("BuyRandom"));
+        run.Frames(12 * SECONDS);
+        bought = run.Dump();
+        run.Key("Escape");
+        // Back on the menu with the reset over (it ends once the beam rests).
+        ASSERT_TRUE(run.FramesUntil(
+            [&] {
+                return WholeGameRun::ScreenOpen("MainMenu") && std::fabs(run.BeamAngle()) < 0.1f;
+            },
+            10 * SECONDS));
+        ready = run.Dump();
+        ASSERT_TRUE(run.StrikeArrows(1, 60 * SECONDS)) << "the round struck an arrow";
+        run.Lift();
+        ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS));
+        run.Frames(SECONDS);
+        end = run.Dump()["game"];
+    }
     EXPECT_EQ(bought["gui"]["screen"], "Customise");
-    // Before the touch: back on the menu with the reset over (it ends once the beam rests),
-    // so the touch grabs the beam.
-    const auto ready = nlohmann::json::parse(apptest::ReadFile(folder / "ready.json"));
     EXPECT_EQ(ready["gui"]["screen"], "MainMenu");
     EXPECT_EQ(ready["game"]["state"], "Menu");
-    EXPECT_LT(std::fabs(ready["game"]["beamAngle"].get<double>()), 0.1);
-    const nlohmann::json end = Game(folder / "end.json");
     ASSERT_GE(end["hits"].get<int>(), 1) << "the round struck arrows";
 
     const auto after = RunVantle(folder, {"--save-decode", (data / "GAMESAVE.json").string()});

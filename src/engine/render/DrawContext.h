@@ -54,6 +54,7 @@ class DrawContext {
 
     /// A textured quad. Corners in order bottom left, bottom right, top right, top left.
     /// `uv` is the part of the texture shown, as fractions (x from the left, y from the top).
+    /// An unturned quad in pixels is cut to the surface and the clip before it is drawn.
     void DrawQuad(const Image* image, const Vec2 (&corners)[4], const PixelRect& uv, Color color);
     void DrawQuad(const RenderTarget& target, const Vec2 (&corners)[4], const PixelRect& uv,
                   Color color);
@@ -66,6 +67,9 @@ class DrawContext {
     const std::optional<CameraView>& WorldView() const { return view_; }
     /// Surface pixels per unit of the positions given: 1, or the world view's pixels per unit.
     float PixelsPerUnit() const { return view_ ? view_->PixelsPerUnit() : 1.0f; }
+    /// Draws from now on only inside `clip` (surface pixels, edges rounded to whole pixels);
+    /// none: the whole surface.
+    void SetClip(std::optional<PixelRect> clip);
 
   private:
     friend class SceneRenderer;
@@ -77,6 +81,7 @@ class DrawContext {
     int height_;
     Color tint_{1, 1, 1, 1};
     std::optional<CameraView> view_;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine

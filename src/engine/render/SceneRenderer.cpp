@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -94,6 +95,23 @@ void DrawContext::Clear(Color color) {
     owner_.stats_.drawCalls++;
 }
 
+void DrawContext::SetClip(std::optional<PixelRect> clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    SDL_Renderer* r = owner_.renderer_;
+    if (!clip) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Whole-pixel edges; SDL's rectangle runs from the top of the surface (the viewport).
+    const auto left = static_cast<int>(std::lround(clip->x));
+    const auto right = static_cast<int>(std::lround(clip->x + clip->width));
+    const auto top = height_ - static_cast<int>(std::lround(clip->y + clip->height));
+    const auto bottom = height_ - static_cast<int>(std::lround(clip->y));
+    const SDL_Rect rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(r, &rect);
+}
+
 void DrawContext::FillRect(const PixelRect& rect, Color color) {
     if (view_) {
         // World points: the rectangle may turn with the view, so it goes as triangles.
@@ -142,12 +160,78 @@ void QuadVertices(const Vec2 (&corners)[4], const PixelRect& uv, Color color, Dr
     v[3] = {corners[3], color, {u0, v0}};
 }
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// Textures taller or wider than this draw through a plain copy when unturned: the software
+// rasteriser's triangles lose the texture position in very large textures (a long text in a
+// scroll view, thousands of pixels tall, turns to noise near its bottom).
+constexpr int LARGE_TEXTURE_PIXELS = 2048;
+
+// An unturned quad in surface pixels: the part of it inside `visible`, its texture coordinates
+// cut with it. `aligned` false for a turned quad (left whole); `shown` false when nothing shows.
+struct CroppedQuad {
+    bool aligned = false;
+    bool shown = true;
+    PixelRect rect;  // surface pixels
+    PixelRect uv;
+};
+
+CroppedQuad CropAxisAlignedQuad(const Vec2 (&corners)[4], const PixelRect& uv,
+                                const PixelRect& visible) {
+    CroppedQuad out;
+    out.aligned = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                  corners[2].y == corners[3].y && corners[3].x == corners[0].x &&
+                  corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (!out.aligned) return out;
+    const PixelRect quad{corners[0].x, corners[0].y, corners[1].x - corners[0].x,
+                         corners[3].y - corners[0].y};
+    out.rect = quad;
+    out.uv = uv;
+    const float left = std::max(quad.x, visible.x);
+    const float right = std::min(quad.x + quad.width, visible.x + visible.width);
+    const float bottom = std::max(quad.y, visible.y);
+    const float top = std::min(quad.y + quad.height, visible.y + visible.height);
+    if (right <= left || top <= bottom) {
+        out.shown = false;
+        return out;
+    }
+    if (left == quad.x && right == quad.x + quad.width && bottom == quad.y &&
+        top == quad.y + quad.height)
+        return out;  // wholly inside: drawn exactly as given
+    // uv.x runs with x; uv.y runs from the texture's top, so against y.
+    const float u0 = uv.x + uv.width * (left - quad.x) / quad.width;
+    const float u1 = uv.x + uv.width * (right - quad.x) / quad.width;
+    const float v0 = uv.y + uv.height * (quad.y + quad.height - top) / quad.height;
+    const float v1 = uv.y + uv.height * (quad.y + quad.height - bottom) / quad.height;
+    out.rect = {left, bottom, right - left, top - bottom};
+    out.uv = {u0, v0, u1 - u0, v1 - v0};
+    return out;
+}
 }  // namespace
 
 void DrawContext::DrawQuad(const Image* image, const Vec2 (&corners)[4], const PixelRect& uv,
                            Color color) {
+    if (view_) {
+        DrawVertex v[4];
+        QuadVertices(corners, uv, color, v);
+        DrawTriangles(image, v, kQuadIndices);
+        return;
+    }
+    // Unturned quads are cut to what can show: mostly off-surface geometry (a long text
+    // scrolled away) is neither rasterised nor sampled.
+    PixelRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (clip_) visible = Intersection(visible, *clip_);
+    const CroppedQuad crop = CropAxisAlignedQuad(corners, uv, visible);
+    if (!crop.shown) return;
+    if (crop.aligned && image &&
+        (image->Width() > LARGE_TEXTURE_PIXELS || image->Height() > LARGE_TEXTURE_PIXELS)) {
+        owner_.CopyTexture(*image, crop.rect, crop.uv, color, *this);
+        return;
+    }
+    const PixelRect& r = crop.rect;
+    const Vec2 shown[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     DrawVertex v[4];
-    QuadVertices(corners, uv, color, v);
+    QuadVertices(crop.aligned ? shown : corners, crop.aligned ? crop.uv : uv, color, v);
     DrawTriangles(image, v, kQuadIndices);
 }
 
@@ -242,6 +326,28 @@ void SceneRenderer::DrawRects(SDL_Texture* texture, const std::vector<AxisRect>&
         SDL_SetTextureAlphaMod(texture, 255);
         if (!blending) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+}
+
+void SceneRenderer::CopyTexture(const Image& image, const PixelRect& rect, const PixelRect& uv,
+                                Color color, const DrawContext& context) {
+    SDL_Texture* texture = TextureFor(image);
+    if (!texture) return;
+    const Color t = context.Tint();
+    const SDL_Color c = ToSdl({color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a});
+    const float w = static_cast<float>(image.Width()), h = static_cast<float>(image.Height());
+    const auto x0 = static_cast<int>(std::lround(uv.x * w));
+    const auto y0 = static_cast<int>(std::lround(uv.y * h));
+    const SDL_Rect source{x0, y0, static_cast<int>(std::lround((uv.x + uv.width) * w)) - x0,
+                          static_cast<int>(std::lround((uv.y + uv.height) * h)) - y0};
+    const SDL_FRect target{rect.x, static_cast<float>(context.Height()) - rect.y - rect.height,
+                           rect.width, rect.height};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (SDL_RenderCopyF(renderer_, texture, &source, &target) != 0)
+        log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    stats_.drawCalls++;
 }
 
 SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
@@ -519,9 +625,15 @@ void SceneRenderer::DrawFrame(Engine& engine) {
     for (Camera* camera : cameras_)
         if (!camera->TargetTexture()) DrawCamera(*camera, area.w, area.h);
 
-    // 4. The UI over everything.
+    // 4. The UI over everything, each graphic inside the masks above it.
     DrawContext ui(*this, area.w, area.h);
-    for (UiGraphic* g : ui_) DrawUiGraphic(*g, ui);
+    for (UiGraphic* g : ui_) {
+        const std::optional<PixelRect> clip = RectMask::ClipFor(g->Object());
+        if (clip && (clip->width <= 0 || clip->height <= 0)) continue;  // masked out whole
+        ui.SetClip(clip);
+        DrawUiGraphic(*g, ui);
+    }
+    ui.SetClip(std::nullopt);
 }
 
 void SceneRenderer::Flush() {

@@ -9,7 +9,8 @@
 // UI graphics under a world-space canvas (Canvas.h) are not part of step 4:
 // each camera draws them after its sprites, in hierarchy order, when its
 // culling mask has the canvas's layer. Every UI graphic draws with the product
-// of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic).
+// of its alpha groups' alphas (CanvasGroup) and its state tint (UiGraphic), and a
+// screen-space graphic only inside the masks above it (RectMask).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
 // Triangles that only make upright rectangles are drawn as rectangle copies
@@ -99,6 +100,9 @@ class SceneRenderer : public EngineModule {
     void PruneTextures();
     void DrawCamera(Camera& camera, int width, int height);
     void CollectScene(Engine& engine);
+    /// The `uv` part of the image drawn unturned into `rect` (surface pixels, y up), tinted.
+    void CopyTexture(const Image& image, const PixelRect& rect, const PixelRect& uv, Color color,
+                     const DrawContext& context);
     /// `image`: the texture's entry when it is an image's (nullptr for render targets).
     void SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, std::size_t count,
                          const int* indices, std::size_t indexCount, const DrawContext& context,

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiText.h"
@@ -96,8 +97,11 @@ void UiEventSystem::CollectTargets() const {
 
 GameObject* UiEventSystem::HitTest(Vec2 screen) const {
     CollectTargets();
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
-        if (Contains(it->rect->WorldRect(), screen)) return it->object;
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        if (!Contains(it->rect->WorldRect(), screen)) continue;
+        const std::optional<PixelRect> clip = RectMask::ClipFor(*it->object);
+        if (!clip || Contains(*clip, screen)) return it->object;  // not where a mask cuts it off
+    }
     return nullptr;
 }
 

@@ -10,7 +10,8 @@
 // the point wins, in draw order (depth-first over the scene, later siblings
 // and children on top). A subtree under an enabled CanvasGroup that does not
 // block the pointer is skipped (transparent); world-space canvases take no
-// part. Rectangles are tested as laid out (a turned image is tested unturned).
+// part. Rectangles are tested as laid out (a turned image is tested unturned),
+// and only inside the masks above them (RectMask).
 // The events go to the hit object, or to the nearest ancestor with a
 // pointer handler (bubbling); a target without any handler still swallows the
 // pointer (a full-screen click blocker with a transparent image).

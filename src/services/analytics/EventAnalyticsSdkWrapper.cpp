@@ -36,7 +36,13 @@ void EventAnalyticsSdkWrapper::InitSDK() {
 void EventAnalyticsSdkWrapper::LogEvent(const std::string& name,
                                         const engine::sdk::SdkParameters* pams) {
     const engine::sdk::EventRecordStatus status = sdk_->LogEvent(name, pams);
-    engine::log::Warning("Event {0}: {1}", name, engine::sdk::EventRecordStatusName(status));
+    // Every event passes here: a recorded one is routine (verbose output only); an SDK that
+    // was not started or could not record it is worth a warning.
+    const std::string_view statusName = engine::sdk::EventRecordStatusName(status);
+    if (status == engine::sdk::EventRecordStatus::Recorded)
+        engine::log::Debug("Event {0}: {1}", name, statusName);
+    else
+        engine::log::Warning("Event {0}: {1}", name, statusName);
 }
 
 }  // namespace ZUM::Services::Analytics

@@ -94,7 +94,9 @@ TEST_F(SdkWrappersTest, AnEventReachesTheRecordWithItsParametersAndAPseudonymFor
     EXPECT_EQ(pseudonym.rfind("sha256:", 0), 0u);
     EXPECT_EQ(lines[3]["parameters"]["deviceID"],
               pseudonym);  // stable, so events still group by device
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_interstitial_show: Recorded"), 2);
+    // A recorded event is routine: a debug line, no warning.
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Event ev_interstitial_show: Recorded"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_interstitial_show: Recorded"), 0);
 
     // Neither the device id nor any key appears anywhere in the file or the log.
     const std::string file = services_test::ReadFile(LogFile());
@@ -163,6 +165,39 @@ TEST_F(SdkWrappersTest, ASocialSdkThatFailsToInitialiseIsLogged) {
     engine::LogCapture log;
     SocialSdkWrapper wrapper(std::make_unique<Failing>());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to initialize the social SDK"), 1);
+}
+
+TEST_F(SdkWrappersTest, TheEventLineIsAWarningOnlyWhenTheSdkDidNotRecordTheEvent) {
+    // An SDK that answers every event with one status.
+    struct FixedStatusSdk : engine::sdk::EventAnalyticsSdk {
+        explicit FixedStatusSdk(engine::sdk::EventRecordStatus s) : status(s) {}
+        void SetVersionName(const std::string&) override {}
+        void Start(const engine::sdk::EventAnalyticsStartOptions&,
+                   const std::optional<std::string>&) override {}
+        engine::sdk::EventRecordStatus LogEvent(const std::string&,
+                                                const engine::sdk::SdkParameters*) override {
+            return status;
+        }
+        engine::sdk::EventRecordStatus status;
+    };
+    using Status = engine::sdk::EventRecordStatus;
+    const struct {
+        Status status;
+        const char* line;
+        engine::LogLevel level;
+    } cases[] = {
+        {Status::Recorded, "Event ev_death: Recorded", engine::LogLevel::Debug},
+        {Status::NotStarted, "Event ev_death: NotStarted", engine::LogLevel::Warning},
+        {Status::Failed, "Event ev_death: Failed", engine::LogLevel::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EventAnalyticsSdkWrapper wrapper(std::make_unique<FixedStatusSdk>(c.status));
+        engine::LogCapture log;
+        wrapper.LogEvent("ev_death", nullptr);
+        EXPECT_EQ(log.Count(c.level, c.line), 1);
+        EXPECT_EQ(log.Entries().size(), 1u) << "one line, at one level";
+    }
 }
 
 TEST_F(SdkWrappersTest, AnUnwritableRecordIsReportedOnceAndTheGameCarriesOn) {

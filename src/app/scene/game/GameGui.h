@@ -30,7 +30,8 @@ void BuildPrivacyPolicy(ui::GuiRoot& gui);
 Gui::SingleScreen& BuildMainMenuScreen(ui::GuiRoot& gui, Gameplay::PauseGameScript& reset);
 Gui::SingleScreen& BuildGameplayScreen(ui::GuiRoot& gui, engine::GameObject& beam);
 Gui::Popup& BuildPausePopup(ui::GuiRoot& gui);
-Gui::Popup& BuildTutorialPopup(ui::GuiRoot& gui, const Playfield& field);
+/// `round`: the round's screen, whose pause button the card hides while it is open.
+Gui::Popup& BuildTutorialPopup(ui::GuiRoot& gui, const Playfield& field, Gui::SingleScreen& round);
 Gui::Popup& BuildYouLosePopup(ui::GuiRoot& gui);
 /// The score picture (inactive); the GUI manager holds it as scoreSharer.
 engine::GameObject& BuildScoreSharer(engine::Engine& engine);

@@ -52,9 +52,9 @@ void BuildGameScene(engine::Engine& engine) {
     Gameplay::PauseGameScript& reset = BuildMenuLoop(engine, field);
     BuildMainMenuScreen(gui, reset);
     ui::BuildCustomiseScreen(gui);
-    BuildGameplayScreen(gui, *field.beam);
+    Gui::SingleScreen& round = BuildGameplayScreen(gui, *field.beam);
     BuildPausePopup(gui);
-    BuildTutorialPopup(gui, field);
+    BuildTutorialPopup(gui, field, round);
     BuildYouLosePopup(gui);
     auto& settingsPopup = settings::BuildVantleSettingsPopup(*gui.popups);
     settingsPopup.blurBackground = true;  // like the round's popups it may replace

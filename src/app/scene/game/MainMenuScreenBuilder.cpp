@@ -30,7 +30,7 @@ constexpr int TAGLINE_TEXT = 40;
 constexpr engine::Color TAGLINE_COLOR{1, 1, 1, 0.7f};
 constexpr engine::Vec2 TOP_BAR_INSET{40, -40};  // from the top corners
 constexpr engine::Vec2 COINS_SIZE{330, 110};
-constexpr float COIN_ICON = 84;
+constexpr float COINS_PADDING = 24;  // the wallet text's inset from the pill's ends
 constexpr int COINS_TEXT = 50;
 constexpr float SETTINGS_DIAMETER = 130;
 constexpr float CUSTOMISE_GAP = 30;  // between the customise and settings buttons
@@ -54,22 +54,25 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
     engine::GameObject& coins =
         Placed(body, "Coins", {0, 1}, {TOP_BAR_INSET.x, TOP_BAR_INSET.y}, COINS_SIZE, {0, 1});
     AddImage(coins, "panel_dark").SetRaycastTarget(false);
-    AddImage(Placed(coins, "Icon", {0, 0.5f}, {62, 0}, {COIN_ICON, COIN_ICON}), "coin")
-        .SetRaycastTarget(false);
+    // The wallet's text carries its own coin (CurrencyManager's "<sprite=...>{0}" format), so
+    // the pill has no icon of its own.
+    engine::GameObject& amountObject = Stretched(coins, "UiText.Coins");
+    engine::RectTransform& amountRect = *amountObject.GetComponent<engine::RectTransform>();
+    amountRect.SetOffsetMin({COINS_PADDING, 0});
+    amountRect.SetOffsetMax({-COINS_PADDING, 0});
     auto& amount =
-        AddLabel(Placed(coins, "UiText.Coins", {0, 0.5f}, {120, 0}, {190, 80}, {0, 0.5f}), "0",
-                 {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
+        AddLabel(amountObject, "<sprite=\"gc_gui\" index=0>0", {COINS_TEXT, palette::WHITE, true});
+    amount.SetWrap(false);
     ShowGuiEvent(amount, "GlobalCoinsUpdate");
 
     AddZumRoundButton(
         body, "ZumButton.Settings", "icon_settings", true, {1, 1},
         {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
         SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumRoundButton(
-        body, "ZumButton.Customise", "icon_customise", true, {1, 1},
-        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
-         TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
+    AddZumRoundButton(body, "ZumButton.Customise", "icon_customise", true, {1, 1},
+                      {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+                       TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
     return screen;
 }
 

@@ -9,6 +9,7 @@
 //
 //   RectTransform.Card > UiText.Title, Step0..2 (UiText.TutorialStepN + drawing)
 //   ZumButton.Play
+//   GuiElement.HudCover      hides the round's pause button while the card is up
 #include <string>
 
 #include "app/scene/game/GameGui.h"
@@ -25,6 +26,7 @@
 #include "gameplay/TutorialIllustration.h"
 #include "gameplay/TutorialSzczalka.h"
 #include "gameplay/szczalka_scr.h"
+#include "gui/HideWhileOpen.h"
 
 namespace app::game {
 
@@ -154,7 +156,7 @@ void BuildIllustration(engine::Engine& engine, const Playfield& field,
 }
 }  // namespace
 
-Gui::Popup& BuildTutorialPopup(GuiRoot& gui, const Playfield& field) {
+Gui::Popup& BuildTutorialPopup(GuiRoot& gui, const Playfield& field, Gui::SingleScreen& round) {
     auto& popup = AddElement<Gameplay::RoundPopup>(*gui.popups, "Popup.Tutorial");
     popup.blurBackground = false;  // the beam and the illustration stay in view
     engine::GameObject& content = AddAppearance(popup, POPUP_APPEARANCE);
@@ -179,6 +181,12 @@ Gui::Popup& BuildTutorialPopup(GuiRoot& gui, const Playfield& field) {
     }
     AddZumPillButton(body, "ZumButton.Play", PillStyle::Green, "{Play}", {0.5f, 0}, PLAY_POSITION,
                      PLAY_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });
+
+    // The card lies over the round's HUD; the pause button's round corner would peek out
+    // beside the card's (and could not be used while the tutorial holds the round).
+    auto& cover = Stretched(content, "GuiElement.HudCover").AddComponent<Gui::HideWhileOpen>();
+    if (engine::GameObject* pause = round.Object().FindDescendant("ZumButton.Pause"))
+        cover.hidden.emplace_back(pause);
 
     engine::GameObject& illustration = Stretched(content, "GuiElement.Illustration");
     auto& show = illustration.AddComponent<Gameplay::TutorialIllustration>();

@@ -53,6 +53,7 @@ constexpr engine::Vec2 BUY_POSITION{0, 340};  // from the bottom centre
 constexpr float BUTTON_SIDE_MARGIN = 70;      // the panel's buttons span the width between
 constexpr float BUY_HEIGHT = 160;
 constexpr engine::Vec2 PRICE_SIZE{230, 110};
+constexpr float PRICE_INSET = 24;  // the price tag from the button's right end, inside its cap
 constexpr int PRICE_TEXT = 58;
 constexpr engine::Vec2 HINT_POSITION{0, 232};
 constexpr float HINT_HEIGHT = 50;
@@ -300,7 +301,7 @@ engine::GameObject& BuildBottomPanel(engine::GameObject& content,
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomItemClick));
     engine::GameObject& label = *buy.Object().FindChild("UiText.BuyLabel");
     auto* labelRect = label.GetComponent<engine::RectTransform>();
-    labelRect->SetOffsetMax({-look::PRICE_SIZE.x - 24, -4});
+    labelRect->SetOffsetMax({-look::PRICE_SIZE.x - 24 - look::PRICE_INSET, -4});
     // The price sits on the button beside its label: a coin and the amount.
     engine::GameObject& price = Placed(label, "PriceTag", {1, 0.5f}, {look::PRICE_SIZE.x + 24, 0},
                                        look::PRICE_SIZE, {1, 0.5f});
