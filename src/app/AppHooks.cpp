@@ -7,6 +7,7 @@
 #include "app/GameDump.h"
 #include "app/GameServices.h"
 #include "app/GuiHarness.h"
+#include "app/PageBridge.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/Window.h"
@@ -55,6 +56,10 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     Gui::GuiDependencies::Install(engine, std::make_unique<GameServices>());
 }
 
+harness::DumpBlocks GameDumpBlocks() {
+    return {{"game", DumpGame}, {"ads", DumpAds}};
+}
+
 int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& session) {
     backend::sdl::WindowOptions window;
     // The session decides when the run ends (--frames, a script's quit); the window
@@ -67,6 +72,8 @@ int RunInWindow(engine::Engine& engine, const Options&, harness::RunSession& ses
         else
             session.BeginFrame();
     };
+    // The browser's page reads the same dump and finds the same elements as the harness.
+    ExposeToPage(engine, {LocateGuiElement, DumpGui, GameDumpBlocks()});
     backend::sdl::WindowReport report;
     const int code = backend::sdl::RunWindow(
         engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); }, &report);
@@ -91,7 +98,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
-    hooks.dumpBlocks = {{"game", DumpGame}, {"ads", DumpAds}};
+    hooks.dumpBlocks = GameDumpBlocks();
     return hooks;
 }
 
