@@ -25,6 +25,8 @@ function(vantle_web_page target)
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
     -sMINIFY_HTML=0
+    # SDL's audio calls these JavaScript helpers (a file: their names start with "$").
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-functions.json"
     -sMIN_WEBGL_VERSION=1
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
