@@ -6,19 +6,23 @@
 # (the page, also as index.html), vantle.js, vantle.wasm and vantle.data (the
 # packed assets).
 #   --serve [PORT]  then serves build/web/ on 127.0.0.1 (default port 8080)
-#   --test          then runs the page's browser test (tools/web-test/)
+#   --test          then runs the page's browser test (tools/web-test/; needs
+#                   chromium, node and npm, installed when missing)
+#   --check         only says (exit status 0) whether everything the build and
+#                   its test need is installed; installs nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 JOBS=${VANTLE_WEB_JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-serve="" port=8080 test=""
+serve="" port=8080 test="" check=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --serve) serve=1; if [ "${2:-}" != "" ] && [ "${2#-}" = "$2" ]; then port=$2; shift; fi ;;
         --test) test=1 ;;
-        *) echo "usage: bash tools/web.sh [--serve [PORT]] [--test]" >&2; exit 2 ;;
+        --check) check=1; test=1 ;;
+        *) echo "usage: bash tools/web.sh [--serve [PORT]] [--test] [--check]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -34,6 +38,10 @@ if [ -n "$test" ]; then
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
             command -v "${p/nodejs/node}" >/dev/null || need+=("$p")
     done
+fi
+if [ -n "$check" ]; then
+    [ ${#need[@]} -eq 0 ] || { echo "web: missing ${need[*]}"; exit 1; }
+    exit 0
 fi
 if [ ${#need[@]} -gt 0 ]; then
     echo "web: installing ${need[*]}"
