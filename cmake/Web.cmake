@@ -5,7 +5,7 @@
 # libc++ 13 (Emscripten 3.1.6) lacks <coroutine> and floating-point
 # <charconv>: cmake/web/include fills both in, and clang takes the coroutine
 # keywords with -fcoroutines-ts.
-add_compile_options(-fexceptions -fcoroutines-ts)
+add_compile_options(-fexceptions -fcoroutines-ts -Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web/include")
 add_link_options(-fexceptions)
 

@@ -18,7 +18,7 @@ EM_JS(char*, ParseWithBrowser, (const char* text), {
     } catch (e) {
         return 0;
     }
-    var parts = url.protocol.replace(/:$/, "") + "\n" + url.hostname;
+    var parts = url.protocol.slice(0, -1) + "\n" + url.hostname;  // "https:" ends with its colon
     var size = lengthBytesUTF8(parts) + 1;
     var out = _malloc(size);
     stringToUTF8(parts, out, size);
