@@ -86,7 +86,8 @@ const browser = await puppeteer.launch({
   userDataDir: profile,
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-         "--disable-backgrounding-occluded-windows"],
+         "--disable-backgrounding-occluded-windows",
+         "--autoplay-policy=user-gesture-required"],  // as on a phone: sound waits for a touch
 });
 
 const logs = [];
@@ -196,10 +197,16 @@ try {
   check(canvas.w === canvas.cssW && canvas.h === canvas.cssH, "the canvas fills the viewport", canvas);
 
   await waitFor("the privacy policy", async () => (await gui()).screen === "PrivacyPolicy");
+  const audioContextState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ?
+                                                      Module.SDL2.audioContext.state : "none");
+  // Headless Chromium lets pages start sound without a gesture (even with the
+  // autoplay policy below), so only "running after the first touch" is checked.
   await shot("01-privacy-540x960.png");
   await tap("Accept");
   await waitFor("the tutorial's Play button", () => page.evaluate(() => Module.vantleLocate("Play")));
   check((await gui()).screen !== "PrivacyPolicy", "tapping Accept closes the privacy policy");
+  const audio = await audioContextState();
+  check(audio === "running", "the first touch starts the sound", { audioContext: audio });
   await shot("02-how-to-play.png");
   await tap("Play");
   await frames(20);
@@ -225,6 +232,7 @@ try {
       lost = g.state === "YouLose";
     }
   }
+  report.roundFrames = await page.evaluate(() => Module.vantleFrames.summary());
   await touch("touchEnd", 0, cx, cy);
   check(grabbedSeen, "the touch grabs the beam");
   check(secondFingerKeptBeam, "a second finger leaves the first one's grab alone");
