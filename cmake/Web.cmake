@@ -44,3 +44,9 @@ function(vantle_web_targets)
     endif()
   endforeach()
 endfunction()
+
+# The browser HTTP client's check, run under Node by tools/web-test/run.sh.
+add_executable(vantle_http_check EXCLUDE_FROM_ALL tools/web-test/http-check.cpp)
+target_link_libraries(vantle_http_check PRIVATE vantle_engine)
+target_link_options(vantle_http_check PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sEXIT_RUNTIME=1
+                    "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")

@@ -69,7 +69,9 @@ emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DOPENSSL_ROOT_DIR="$PREFIX" -DOPENSSL_USE_STATIC_LIBS=ON \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >"$ROOT/build/web-configure.log" 2>&1 ||
     { tail -30 "$ROOT/build/web-configure.log" >&2; exit 1; }
-nice cmake --build "$BUILD" --target vantle -j "$JOBS"
+targets=(vantle)
+if [ -n "$test" ]; then targets+=(vantle_http_check); fi
+nice cmake --build "$BUILD" --target "${targets[@]}" -j "$JOBS"
 
 OUT=$ROOT/build/web
 rm -rf "$OUT" && mkdir -p "$OUT"
