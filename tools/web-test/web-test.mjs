@@ -8,8 +8,8 @@
 // Steps: a fresh browser profile loads the page; the privacy policy is
 // accepted by tapping it; the "How to play" is closed with Play; a finger
 // grabs the beam and spins it (a second finger comes and goes meanwhile)
-// until the round is lost; back on the menu, the settings are opened, a
-// setting is switched and Escape closes them; the tab is hidden (the game
+// until the round is lost; back on the menu, the settings are opened (with
+// the mouse), a setting is switched and Escape closes them; the tab is hidden (the game
 // pauses and saves) and shown again; the page is reloaded and must come back
 // on the menu with the same coins, high scores and settings. Screenshots of
 // each step (and of two more window shapes) go to DIR (build/web-test/);
@@ -141,7 +141,7 @@ async function touch(type, id, x, y) {
 }
 // Taps a GUI element once it is shown, takes input and nothing blocks clicks
 // (popups animate in before their buttons answer).
-async function tap(name) {
+async function tap(name, { mouse = false } = {}) {
   const ready = await waitFor(`the element ${name}`, async () => {
     const g = (await state()).gui;
     const element = g.elements.find((e) => (e.name === name || e.name.endsWith("." + name)) &&
@@ -152,9 +152,16 @@ async function tap(name) {
   await frames(10);
   const at = await page.evaluate((n) => Module.vantleLocate(n), name);
   if (!check(at, `${name} is on the screen`)) return false;
-  await touch("touchStart", 0, at.x, at.y);
-  await frames(3);
-  await touch("touchEnd", 0, at.x, at.y);
+  if (mouse) {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await frames(3);
+    await page.mouse.up();
+  } else {
+    await touch("touchStart", 0, at.x, at.y);
+    await frames(3);
+    await touch("touchEnd", 0, at.x, at.y);
+  }
   await frames(3);
   return true;
 }
@@ -251,8 +258,9 @@ try {
 
   // --- settings: switch one, close with Escape (the back action) ---
   const prefsBefore = await readPrefs();
-  await tap("Settings");
-  await waitFor("the settings", async () => (await gui()).popup !== null);
+  await tap("Settings", { mouse: true });
+  check(await waitFor("the settings", async () => (await gui()).popup !== null, 300),
+        "a mouse click opens the settings");
   await shot("06-settings.png");
   await tap("Sounds");
   await frames(10);
