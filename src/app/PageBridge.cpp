@@ -2,7 +2,7 @@
 
 namespace app {
 
-void ExposeToPage(engine::Engine&, PageQueries) {
+void ExposeToPage(engine::Engine&, const PageQueries&) {
     // No page around a desktop window.
 }
 

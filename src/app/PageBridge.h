@@ -19,6 +19,6 @@ struct PageQueries {
     harness::DumpBlocks dumpBlocks;
 };
 
-void ExposeToPage(engine::Engine& engine, PageQueries queries);
+void ExposeToPage(engine::Engine& engine, const PageQueries& queries);
 
 }  // namespace app

@@ -23,9 +23,9 @@ Exposed& Current() {
 
 }  // namespace
 
-void ExposeToPage(engine::Engine& engine, PageQueries queries) {
+void ExposeToPage(engine::Engine& engine, const PageQueries& queries) {
     Current().engine = &engine;
-    Current().queries = std::move(queries);
+    Current().queries = queries;
 }
 
 }  // namespace app
