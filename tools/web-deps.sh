@@ -15,8 +15,10 @@ DEPS=$ROOT/build/web-deps
 JOBS=${VANTLE_WEB_JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# source package -> what it is called in the cache key and the build below
+# The source packages built below, in the cache key with their versions.
 PACKAGES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d fmtlib openssl)
+# Part of the cache key too: raise it whenever the way they are built changes.
+RECIPE=1
 
 log() { echo "web-deps: $*" >&2; }
 
@@ -26,17 +28,19 @@ ensure_deb_src() {
     if [ -f "$list" ]; then return; fi
     log "adding a deb-src entry ($list)"
     local tmp
+    local suite
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
     tmp=$(mktemp)
-    cat >"$tmp" <<'SRC'
+    cat >"$tmp" <<SRC
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
 URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
+Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
@@ -114,7 +118,7 @@ for p in "${PACKAGES[@]}"; do
     key_text+="$p=$(cat "${SRC[$p]}/.vantle-version")"$'\n'
 done
 key_text+="emscripten=$(emcc --version | head -1)"$'\n'
-key_text+="recipe=$(sha256sum "$0" | cut -c1-16)"$'\n'
+key_text+="recipe=$RECIPE"$'\n'
 KEY=$(printf '%s' "$key_text" | sha256sum | cut -c1-12)
 PREFIX=$DEPS/$KEY
 if [ -f "$PREFIX/.complete" ]; then
@@ -148,5 +152,9 @@ build_openssl "${SRC[openssl]}"
 
 printf '%s' "$key_text" >"$PREFIX/.complete"
 rm -rf "$WORK"
+# Libraries built from older sources or recipes are not used again.
+for old in "$DEPS"/*/.complete; do
+    [ "$(dirname "$old")" = "$PREFIX" ] || rm -rf "$(dirname "$old")"
+done
 log "done"
 echo "$PREFIX"
