@@ -30,6 +30,7 @@ Module.vantleStorage = {
   again: false,
   commits: 0,
   copies: 0,
+  warned: false,
   waiting: [],
   commit: function() {
     var storage = Module.vantleStorage;
@@ -39,7 +40,13 @@ Module.vantleStorage = {
     FS.syncfs(false, function(error) {
       storage.running = false;
       storage.copies++;
-      if (error) console.warn("storage: the data could not be written to the browser's storage: " + error);
+      if (error && !storage.warned) {
+        // Said once: without the browser's storage (a private window may refuse it) the
+        // game goes on, and its data lasts until the page is closed.
+        storage.warned = true;
+        console.warn("storage: the data could not be written to the browser's storage (" + error +
+                     "); it lasts only as long as this page");
+      }
       if (storage.again) { storage.again = false; storage.commits--; storage.commit(); return; }
       var waiting = storage.waiting; storage.waiting = [];
       waiting.forEach(function(resolve) { resolve(); });
