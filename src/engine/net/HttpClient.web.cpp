@@ -5,7 +5,10 @@
 // limit are the client's own, as on a desktop. A page cannot block on the
 // network, so Perform refuses (it reports so once in the log); Start runs the
 // request in the background and its PendingHttpRequest is Done once fetch
-// has answered.
+// has answered. For the same reason Take must follow Done: nothing could
+// deliver the answer while the page waits for it. A browser also applies its
+// own rules on top: a page served over https cannot fetch http addresses, and
+// another site's server must allow the page's origin (CORS).
 #include <emscripten.h>
 
 #include <future>
