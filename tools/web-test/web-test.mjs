@@ -261,6 +261,11 @@ try {
   await tap("Settings", { mouse: true });
   check(await waitFor("the settings", async () => (await gui()).popup !== null, 300),
         "a mouse click opens the settings");
+  await waitFor("the settings to finish opening", async () => {
+    const g = await gui();
+    return !g.elemToOpen && !g.clickBlocker;
+  });
+  await frames(60);
   await shot("06-settings.png");
   await tap("Sounds");
   await frames(10);
