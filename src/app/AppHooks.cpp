@@ -10,12 +10,14 @@
 #include "app/PageBridge.h"
 #include "app/SaveTool.h"
 #include "app/scene/BuildScene.h"
+#include "backend/sdl/PlatformRumbler.h"
 #include "backend/sdl/Window.h"
 #include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
@@ -46,6 +48,8 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (!o.headless) {
         engine.Service<engine::net::WebAddresses>().SetOpener(
             engine::net::SystemWebAddressOpener());
+        if (auto rumbler = backend::sdl::PlatformRumbler())
+            engine.Service<engine::Haptics>().SetRumbler(std::move(rumbler));
     }
     engine.Service<engine::AudioSystem>().Open();
     auto& modules = engine.Service<AppModules>();
