@@ -27,7 +27,7 @@ using ZUM::Managers::InventoryManager;
 
 /// A content folder with `count` splashes, the first free.
 std::filesystem::path ContentFolder(int count) {
-    const auto root =
+    auto root =
         std::filesystem::temp_directory_path() / fmt::format("vantle_bench_inventory_{}", count);
     std::filesystem::create_directories(root / "Content");
     std::string list;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -23,9 +24,7 @@ namespace {
 
 /// "#RRGGBB" of a colour's red, green and blue.
 std::string Hex(engine::Color c) {
-    const auto byte = [](float v) {
-        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-    };
+    const auto byte = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
 }
 

@@ -42,7 +42,7 @@ CLI::Validator WholeNumber(std::string what) {
 /// A whole number from `low` to `high`.
 CLI::Validator WholeBetween(std::string what, int low, int high) {
     return CLI::Validator(
-        [what, low, high](std::string& s) {
+        [what = std::move(what), low, high](std::string& s) {
             const auto v = ParseWhole<int>(s);
             return v && *v >= low && *v <= high
                        ? std::string{}
@@ -55,7 +55,7 @@ CLI::Validator WholeBetween(std::string what, int low, int high) {
 /// A decimal number from `low` to `high`.
 CLI::Validator NumberBetween(std::string what, double low, double high) {
     return CLI::Validator(
-        [what, low, high](std::string& s) {
+        [what = std::move(what), low, high](std::string& s) {
             char* end = nullptr;
             const double v = std::strtod(s.c_str(), &end);
             return !s.empty() && end == s.c_str() + s.size() && v >= low && v <= high

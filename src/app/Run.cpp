@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayReport.h"
@@ -99,6 +101,82 @@ bool WriteText(const std::filesystem::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+/// The script of --script, read and parsed (an empty one without --script); none, once
+/// its bad lines are logged, when it cannot be run.
+std::optional<harness::Script> LoadRunScript(const Options& o) {
+    if (!o.script) return harness::Script{};
+    harness::ScriptParseResult parsed = harness::LoadScript(*o.script);
+    if (!parsed.Ok()) {
+        for (const auto& error : parsed.errors)
+            engine::log::Error(harness::FormatScriptError(o.script->string(), error));
+        Refuse(fmt::format("the script '{}' has {} bad line{}; nothing was run", o.script->string(),
+                           parsed.errors.size(), parsed.errors.size() == 1 ? "" : "s"));
+        return std::nullopt;
+    }
+    return std::move(parsed.script);
+}
+
+/// The options that only work together are given together, and a headless run has an end.
+bool OptionsFitTogether(const Options& o, const AppHooks& hooks, const harness::Script& script) {
+    if (!o.headless && !hooks.runWindow) {
+        Refuse("the window is not available in this build yet; run with --headless");
+        return false;
+    }
+    const bool autoplay = o.autoplay || o.autoplayReport;
+    if (o.rounds && !autoplay) {
+        Refuse("--rounds counts the bot's rounds: give --autoplay MODE or --autoplay-report FILE");
+        return false;
+    }
+    if (o.autoplayReport && !o.rounds) {
+        Refuse("--autoplay-report needs --rounds N (rounds per mode)");
+        return false;
+    }
+    if (o.headless && !o.frames && !script.HasQuit() && !(autoplay && o.rounds)) {
+        Refuse(
+            "--headless needs --frames N or a script with a quit command (or --autoplay with "
+            "--rounds N), or it never ends");
+        return false;
+    }
+    return true;
+}
+
+/// Every file the run is to write (the report, the dump, the recording, the screenshots,
+/// and the script's own dumps and screenshots) can be written where it is named.
+bool OutputsCanBeWritten(const Options& o, const harness::Script& script) {
+    if (o.autoplayReport && !CanWriteInto(*o.autoplayReport, "--autoplay-report")) return false;
+    if (o.dumpState && !CanWriteInto(*o.dumpState, "--dump-state")) return false;
+    if (o.record && !CanWriteInto(*o.record, "--record")) return false;
+    for (const auto& shot : o.screenshots)
+        if (!CanWriteInto(shot.path, "--screenshot")) return false;
+    for (const auto& c : script.commands)
+        if ((c.kind == harness::CommandKind::Dump || c.kind == harness::CommandKind::Screenshot) &&
+            !CanWriteInto(c.text,
+                          fmt::format("script line {}: {}", c.line, harness::CommandName(c.kind))))
+            return false;
+    return true;
+}
+
+/// The data folder of an --autoplay-report run: the one given, which must be empty, or a
+/// fresh one made for the run (`own` is then set: the run's end removes it).
+bool ChooseReportDataDir(Options& run, bool& own) {
+    if (run.dataDir) {
+        std::error_code ec;
+        if (!std::filesystem::is_empty(*run.dataDir, ec) || ec) {
+            Refuse(fmt::format("--autoplay-report: the data folder '{}' must be empty",
+                               run.dataDir->string()));
+            return false;
+        }
+        return true;
+    }
+    own = true;
+    run.dataDir = FreshDataDir();
+    if (!run.dataDir) {
+        Refuse("--autoplay-report: cannot make a fresh data folder");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -123,67 +201,14 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script);
 int RunGame(const Options& o, const AppHooks& hooks) {
     // Everything that can be checked before the engine starts is, so a bad run
     // ends at once with 2 and leaves no half-written files behind.
-    harness::Script script;
-    if (o.script) {
-        harness::ScriptParseResult parsed = harness::LoadScript(*o.script);
-        if (!parsed.Ok()) {
-            for (const auto& error : parsed.errors)
-                engine::log::Error(harness::FormatScriptError(o.script->string(), error));
-            Refuse(fmt::format("the script '{}' has {} bad line{}; nothing was run",
-                               o.script->string(), parsed.errors.size(),
-                               parsed.errors.size() == 1 ? "" : "s"));
-            return 2;
-        }
-        script = std::move(parsed.script);
-    }
-    if (!o.headless && !hooks.runWindow) {
-        Refuse("the window is not available in this build yet; run with --headless");
+    std::optional<harness::Script> script = LoadRunScript(o);
+    if (!script || !OptionsFitTogether(o, hooks, *script) || !OutputsCanBeWritten(o, *script))
         return 2;
-    }
-    const bool autoplay = o.autoplay || o.autoplayReport;
-    if (o.rounds && !autoplay) {
-        Refuse("--rounds counts the bot's rounds: give --autoplay MODE or --autoplay-report FILE");
-        return 2;
-    }
-    if (o.autoplayReport && !o.rounds) {
-        Refuse("--autoplay-report needs --rounds N (rounds per mode)");
-        return 2;
-    }
-    if (o.headless && !o.frames && !script.HasQuit() && !(autoplay && o.rounds)) {
-        Refuse(
-            "--headless needs --frames N or a script with a quit command (or --autoplay with "
-            "--rounds N), or it never ends");
-        return 2;
-    }
-    if (o.autoplayReport && !CanWriteInto(*o.autoplayReport, "--autoplay-report")) return 2;
-    if (o.dumpState && !CanWriteInto(*o.dumpState, "--dump-state")) return 2;
-    if (o.record && !CanWriteInto(*o.record, "--record")) return 2;
-    for (const auto& shot : o.screenshots)
-        if (!CanWriteInto(shot.path, "--screenshot")) return 2;
-    for (const auto& c : script.commands)
-        if ((c.kind == harness::CommandKind::Dump || c.kind == harness::CommandKind::Screenshot) &&
-            !CanWriteInto(c.text,
-                          fmt::format("script line {}: {}", c.line, harness::CommandName(c.kind))))
-            return 2;
     if (o.dataDir && !PrepareDataDir(*o.dataDir)) return 2;
     Options run = o;
     bool ownFolder = false;
-    if (o.autoplayReport && o.dataDir) {
-        std::error_code ec;
-        if (!std::filesystem::is_empty(*o.dataDir, ec) || ec) {
-            Refuse(fmt::format("--autoplay-report: the data folder '{}' must be empty",
-                               o.dataDir->string()));
-            return 2;
-        }
-    } else if (o.autoplayReport) {
-        ownFolder = true;
-        run.dataDir = FreshDataDir();
-        if (!run.dataDir) {
-            Refuse("--autoplay-report: cannot make a fresh data folder");
-            return 2;
-        }
-    }
-    const int code = RunEngine(run, hooks, std::move(script));
+    if (o.autoplayReport && !ChooseReportDataDir(run, ownFolder)) return 2;
+    const int code = RunEngine(run, hooks, std::move(*script));
     if (ownFolder && run.dataDir) {
         std::error_code ec;
         std::filesystem::remove_all(*run.dataDir, ec);

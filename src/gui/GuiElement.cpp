@@ -203,77 +203,88 @@ void GuiElement::SetInternalState(ElemState newState) {
     GuiManager* manager = GuiManager::Instance();
     switch (state_) {
         case ElemState::Closed:
-            if (newState == ElemState::Open) {
-                if (manager) manager->BeforeOpen(this);
-                state_ = ElemState::Zombie;
-                entering_ = true;
-                const std::uint64_t id = BeginTransition();
-                OnEnterAnimFinished([this, id] {
-                    if (state_ == ElemState::Zombie && transition_ == id)
-                        SetInternalState(ElemState::Open);
-                });
-            } else if (newState == ElemState::Zombie) {
-                state_ = ElemState::Zombie;
-                BeginTransition();
-            }
+            if (newState == ElemState::Open)
+                StartEntering(manager);
+            else if (newState == ElemState::Zombie)
+                BecomeZombie();
             break;
         case ElemState::Zombie:
-            if (newState == ElemState::Open) {
-                // The after-enter hooks and the post-open action run while the state still
-                // reads Zombie; they may close (or reopen) this element, and then the state
-                // they left stands.
-                const std::uint64_t id = BeginTransition();
-                if (manager) {
-                    manager->AfterOpen(*this);
-                } else {
-                    BaseAfterEnter();
-                    if (Action post = postOpenAction_) post();
-                }
-                if (state_ == ElemState::Zombie && transition_ == id) state_ = ElemState::Open;
-            } else if (newState == ElemState::Closed) {
-                state_ = ElemState::Closed;
-                BeginTransition();
-                BaseAfterLeave();
-                if (manager)
-                    manager->AfterClose(*this);
-                else if (Action post = postCloseAction_)
-                    post();
-            }
+            if (newState == ElemState::Open)
+                FinishEntering(manager);
+            else if (newState == ElemState::Closed)
+                FinishLeaving(manager);
             break;
         case ElemState::Open:
-            if (newState == ElemState::Closed) {
-                state_ = ElemState::Zombie;
-                entering_ = false;
-                const std::uint64_t id = BeginTransition();
-                Action requestClosed = [this, id] {
-                    if (state_ == ElemState::Zombie && transition_ == id)
-                        SetInternalState(ElemState::Closed);
-                };
-                GuiElement* current =
-                    manager ? manager->GetCorrespondingCurrentItem(this) : nullptr;
-                const bool withTransition =
-                    current != nullptr && current->animationWithTransition &&
-                    animationWithTransition && onExitOffset != 0.0f && current != this;
-                Action transition;
-                if (withTransition) {
-                    // The next element may start entering before this one has finished
-                    // leaving: its opening is this element's post-close action.
-                    transition = [this, id] {
-                        if (transition_ != id) return;
-                        Action post = std::exchange(postCloseAction_, Action{});
-                        if (GuiManager* m = GuiManager::Instance())
-                            m->AfterCloseWith(*this, post);
-                        else if (post)
-                            post();
-                    };
-                }
-                OnExitAnimFinished(std::move(requestClosed), std::move(transition));
-            } else if (newState == ElemState::Zombie) {
-                state_ = ElemState::Zombie;
-                BeginTransition();
-            }
+            if (newState == ElemState::Closed)
+                StartLeaving(manager);
+            else if (newState == ElemState::Zombie)
+                BecomeZombie();
             break;
     }
+}
+
+void GuiElement::StartEntering(GuiManager* manager) {
+    if (manager) manager->BeforeOpen(this);
+    state_ = ElemState::Zombie;
+    entering_ = true;
+    const std::uint64_t id = BeginTransition();
+    OnEnterAnimFinished([this, id] {
+        if (state_ == ElemState::Zombie && transition_ == id) SetInternalState(ElemState::Open);
+    });
+}
+
+void GuiElement::FinishEntering(GuiManager* manager) {
+    // The after-enter hooks and the post-open action run while the state still reads
+    // Zombie; they may close (or reopen) this element, and then the state they left stands.
+    const std::uint64_t id = BeginTransition();
+    if (manager) {
+        manager->AfterOpen(*this);
+    } else {
+        BaseAfterEnter();
+        if (Action post = postOpenAction_) post();
+    }
+    if (state_ == ElemState::Zombie && transition_ == id) state_ = ElemState::Open;
+}
+
+void GuiElement::StartLeaving(GuiManager* manager) {
+    state_ = ElemState::Zombie;
+    entering_ = false;
+    const std::uint64_t id = BeginTransition();
+    Action requestClosed = [this, id] {
+        if (state_ == ElemState::Zombie && transition_ == id) SetInternalState(ElemState::Closed);
+    };
+    GuiElement* current = manager ? manager->GetCorrespondingCurrentItem(this) : nullptr;
+    const bool withTransition = current != nullptr && current->animationWithTransition &&
+                                animationWithTransition && onExitOffset != 0.0f && current != this;
+    Action transition;
+    if (withTransition) {
+        // The next element may start entering before this one has finished leaving: its
+        // opening is this element's post-close action.
+        transition = [this, id] {
+            if (transition_ != id) return;
+            Action post = std::exchange(postCloseAction_, Action{});
+            if (GuiManager* m = GuiManager::Instance())
+                m->AfterCloseWith(*this, post);
+            else if (post)
+                post();
+        };
+    }
+    OnExitAnimFinished(std::move(requestClosed), std::move(transition));
+}
+
+void GuiElement::FinishLeaving(GuiManager* manager) {
+    state_ = ElemState::Closed;
+    BeginTransition();
+    BaseAfterLeave();
+    if (manager)
+        manager->AfterClose(*this);
+    else if (Action post = postCloseAction_)
+        post();
+}
+
+void GuiElement::BecomeZombie() {
+    state_ = ElemState::Zombie;
+    BeginTransition();
 }
 
 // --- Actions ---------------------------------------------------------------------------------

@@ -275,6 +275,12 @@ class GuiElement : public ZUM::Managers::BehaviourWrapper, public IGuiApiContext
                                    Action transitionAction);
     /// Bumps the transition counter; a wait started for an older transition does nothing.
     std::uint64_t BeginTransition();
+    // SetInternalState's transitions (see the table at the top; `manager` may be null).
+    void StartEntering(GuiManager* manager);   // Closed + Open
+    void FinishEntering(GuiManager* manager);  // Zombie + Open
+    void StartLeaving(GuiManager* manager);    // Open + Closed
+    void FinishLeaving(GuiManager* manager);   // Zombie + Closed
+    void BecomeZombie();                       // Closed or Open + Zombie
 
     // Runtime state (not copied).
     using NamedDictionary = std::map<std::string, engine::Ref<engine::Component>, std::less<>>;

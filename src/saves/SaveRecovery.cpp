@@ -36,7 +36,7 @@ namespace recovery {
 std::filesystem::path KeepAside(const std::filesystem::path& file, std::string* error) {
     const std::time_t now = std::time(nullptr);
     for (int n = 1; n < 1000; ++n) {
-        const std::filesystem::path aside = engine::DamagedFileName(file, now, n);
+        std::filesystem::path aside = engine::DamagedFileName(file, now, n);
         std::error_code ec;
         if (std::filesystem::exists(aside, ec) || ec) continue;
         if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct SplashDef {
 /// `count` splashes "s0", "s1", ...: the first `autoUnlocked` free, the rest of one part.
 inline std::vector<SplashDef> Splashes(int count, int autoUnlocked = 1) {
     std::vector<SplashDef> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) out.push_back({fmt::format("s{}", i), 1, i < autoUnlocked});
     return out;
 }
@@ -155,11 +157,12 @@ class MetaFixture : protected SaveEnvironmentHolder, public guitest::GuiFixture 
 /// Records the payloads of GUI events by name, in order.
 class GuiEventLog {
   public:
-    explicit GuiEventLog(std::vector<std::string> names) {
-        for (auto& name : names)
-            connections_.push_back(ZUM::Managers::EventManager::Listen(
-                name,
-                [this, name](const std::string& text) { events.push_back(name + ":" + text); }));
+    explicit GuiEventLog(const std::vector<std::string>& names) {
+        for (const auto& name : names)
+            connections_.push_back(
+                ZUM::Managers::EventManager::Listen(name, [this, name](const std::string& text) {
+                    events.push_back(fmt::format("{}:{}", name, text));
+                }));
     }
     std::vector<std::string> events;
     std::size_t Count(const std::string& entry) const {

@@ -207,7 +207,7 @@ TEST_F(FileSerializerTest, AWriteOverTheReadLimitIsRefusedAndTheOldFileKept) {
     Save().Write(JSON + " ");
     const std::string before = ReadFile(env.SaveFile());
     const std::string backup = ReadFile(env.BackupFile());
-    const std::string huge(800 * 1024, 'x');  // about 1.07 MB once enciphered
+    const std::string huge(std::size_t{800} * 1024, 'x');  // about 1.07 MB once enciphered
     ASSERT_GT(FileSerializer::PrepareText(huge).size(), FileSerializer::MAX_FILE_BYTES);
     try {
         Save().Write(huge);
@@ -221,7 +221,7 @@ TEST_F(FileSerializerTest, AWriteOverTheReadLimitIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(ReadFile(env.BackupFile()), backup);
     EXPECT_EQ(Save().Read(), JSON + " ");
     // Just under the limit is written and read back.
-    std::string largest(700 * 1024, 'y');
+    std::string largest(std::size_t{700} * 1024, 'y');
     Save().Write(largest);
     EXPECT_EQ(Save().Read(), largest);
 }

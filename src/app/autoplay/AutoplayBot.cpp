@@ -284,23 +284,7 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
     const auto state = State();
     const std::string popup = PopupName();
     if (state == GameState::YouLose || state == GameState::Pause) {
-        if (hand_ != Hand::Free) Lift(deliver);
-        if (engine.Clock().frameCount < waitUntil_) return;
-        // An interstitial after a loss covers everything until its close button shows.
-        if (LocateGuiElement(engine, "AdClose")) {
-            Tap(engine, "AdClose", deliver);
-            return;
-        }
-        if (state == GameState::Pause) {
-            // The tutorial's card pauses the first round; a pause popup has its resume.
-            Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);
-        } else if (popup == "YouLose" && engine.Clock().unscaledTime - lostAt_ >= LOSE_POPUP_LOOK) {
-            if (Done()) {
-                engine.RequestQuit();
-                return;
-            }
-            Tap(engine, "LoseMenu", deliver);
-        }
+        OnLostOrPaused(engine, state == GameState::Pause, popup, deliver);
         return;
     }
     if (engine.Clock().frameCount < waitUntil_) return;
@@ -326,24 +310,48 @@ void AutoplayBot::BeforeFrame(engine::Engine& engine, const Deliver& deliver) {
         Tap(engine, "Play", deliver);
         return;
     }
-    if (state == GameState::Gameplay || state == GameState::TutorialGameplay) {
-        if (hand_ == Hand::Holding && BeamFree() && !Gameplay::BelkaMovement::rotationEnabled() &&
-            engine.Clock().frameCount > grabbedAt_ + 2)
-            Lift(deliver);  // the beam slipped from the finger: take it again
-        if (hand_ != Hand::Holding) {
-            if (hand_ == Hand::Dragging) Lift(deliver);
-            Grab(engine, deliver);
-            return;
-        }
-        if (config_.detours && counting_ && !pausedThisRound_ && results_.size() % 3 == 1 &&
-            engine.Clock().time - roundStart_ > 5) {
-            pausedThisRound_ = true;  // the pause popup's resume follows (state Pause)
-            Lift(deliver);
-            taps_ = {"Pause"};
-            return;
-        }
-        Steer(engine, deliver);
+    if (state == GameState::Gameplay || state == GameState::TutorialGameplay)
+        OnRound(engine, deliver);
+}
+
+void AutoplayBot::OnLostOrPaused(engine::Engine& engine, bool paused, const std::string& popup,
+                                 const Deliver& deliver) {
+    if (hand_ != Hand::Free) Lift(deliver);
+    if (engine.Clock().frameCount < waitUntil_) return;
+    // An interstitial after a loss covers everything until its close button shows.
+    if (LocateGuiElement(engine, "AdClose")) {
+        Tap(engine, "AdClose", deliver);
+        return;
     }
+    if (paused) {
+        // The tutorial's card pauses the first round; a pause popup has its resume.
+        Tap(engine, popup == "Tutorial" ? "Play" : "Resume", deliver);
+    } else if (popup == "YouLose" && engine.Clock().unscaledTime - lostAt_ >= LOSE_POPUP_LOOK) {
+        if (Done()) {
+            engine.RequestQuit();
+            return;
+        }
+        Tap(engine, "LoseMenu", deliver);
+    }
+}
+
+void AutoplayBot::OnRound(engine::Engine& engine, const Deliver& deliver) {
+    if (hand_ == Hand::Holding && BeamFree() && !Gameplay::BelkaMovement::rotationEnabled() &&
+        engine.Clock().frameCount > grabbedAt_ + 2)
+        Lift(deliver);  // the beam slipped from the finger: take it again
+    if (hand_ != Hand::Holding) {
+        if (hand_ == Hand::Dragging) Lift(deliver);
+        Grab(engine, deliver);
+        return;
+    }
+    if (config_.detours && counting_ && !pausedThisRound_ && results_.size() % 3 == 1 &&
+        engine.Clock().time - roundStart_ > 5) {
+        pausedThisRound_ = true;  // the pause popup's resume follows (state Pause)
+        Lift(deliver);
+        taps_ = {"Pause"};
+        return;
+    }
+    Steer(engine, deliver);
 }
 
 }  // namespace app::autoplay

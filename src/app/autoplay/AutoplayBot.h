@@ -69,6 +69,11 @@ class AutoplayBot {
     void TrackRound(engine::Engine& engine);
     void Tap(engine::Engine& engine, std::string_view name, const Deliver& deliver);
     void OnMenu(engine::Engine& engine, const Deliver& deliver);
+    /// The lose popup (or an advert over it), or a paused round: `paused` tells which.
+    void OnLostOrPaused(engine::Engine& engine, bool paused, const std::string& popup,
+                        const Deliver& deliver);
+    /// A round in play: hold the beam and steer it.
+    void OnRound(engine::Engine& engine, const Deliver& deliver);
     void Steer(engine::Engine& engine, const Deliver& deliver);
     void Grab(engine::Engine& engine, const Deliver& deliver);
     void Lift(const Deliver& deliver);

@@ -38,7 +38,7 @@ struct ScriptParseResult {
 ScriptParseResult ParseScript(std::string_view text);
 
 /// Largest script file read (a recorded hour of play is a few MB).
-inline constexpr std::size_t MAX_SCRIPT_BYTES = 64 * 1024 * 1024;
+inline constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{64} * 1024 * 1024;
 
 /// Reads and parses a script file. A file that cannot be read (missing, not a
 /// regular file, too large, no permission) gives one error at line 0.

@@ -43,6 +43,16 @@ class EventTranslator {
     bool OnScreen(engine::Vec2 screen) const;
 
   private:
+    // Translate's steps, one per kind of SDL event.
+    void OnMouseButton(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnMouseMotion(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnFingerDown(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnFingerMotionOrUp(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnKey(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnTextInput(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    /// The number a new finger gets: the lowest one no finger down has.
+    int LowestFreeFingerNumber() const;
+
     float pointScaleX_ = 1, pointScaleY_ = 1;
     int outputWidth_ = 1, outputHeight_ = 1;
     engine::PixelRect area_{0, 0, 1, 1};

@@ -27,13 +27,13 @@ void Component::SetEnabled(bool enabled) {
         GetScene().ComponentBecameInactive(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(const Routine& routine) {
     VANTLE_CHECK_OR_RETURN(
         IsAlive() && object_ != nullptr,
         "StartRoutine: the host component was destroyed; start routines on a live "
         "component",
         {});
-    return GetEngine().Routines().Start(*this, std::move(routine));
+    return GetEngine().Routines().Start(*this, routine);
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {

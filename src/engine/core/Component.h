@@ -71,7 +71,7 @@ class Component : public Lifetime {
     bool IsDestroyed() const { return destroyed_; }
 
     /// Starts a routine hosted on this component; its first step runs at once.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(const Routine& routine);
     /// Stops a routine started on any component. Empty or ended handles do nothing.
     static void StopRoutine(RoutineHandle& handle);
     /// Ends every routine hosted on this component.

@@ -50,7 +50,7 @@ std::string ReadOrCreateDeviceId(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "device-id";
     const ReadResult in = ReadFileLimited(file, 4096);
     if (in.status != ReadStatus::Missing) {
-        const std::string text = in.bytes.substr(0, in.bytes.find('\n'));
+        std::string text = in.bytes.substr(0, in.bytes.find('\n'));
         if (IsDeviceId(text)) return text;
         log::Error("The device identifier file {} is damaged; a new identifier is made",
                    file.string());

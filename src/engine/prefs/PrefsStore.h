@@ -39,7 +39,7 @@ namespace engine {
 class PrefsStore {
   public:
     /// Largest preferences file read (a real one is a few hundred bytes).
-    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1024} * 1024;
     enum class ValueType { Int, Float, String };
     using Value = std::variant<std::int32_t, float, std::string>;
 

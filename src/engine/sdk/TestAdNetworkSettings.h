@@ -13,6 +13,7 @@
 // defaults are used: the network never works with half a file.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ struct TestAdKindSettings {
 struct TestAdNetworkSettings {
     static constexpr std::string_view RESOURCE = "Config/testAdNetwork.json";
     static constexpr float MAX_SECONDS = 3600;
-    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} * 1024;
 
     TestAdKindSettings interstitial{1, 1, 3, 0};
     TestAdKindSettings rewarded{1, 1, 5, 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace engine::text {
 
@@ -94,6 +95,81 @@ std::optional<Tag> ParseTag(std::string_view body) {
     return std::nullopt;
 }
 
+/// The runs of a markup text as it is read: text joins the last run when that is text of
+/// the same colour, and colour tags nest.
+class RunBuilder {
+  public:
+    void AddText(std::string_view s) {
+        if (s.empty()) return;
+        if (!runs_.empty() && runs_.back().kind == RichRun::Kind::Text &&
+            runs_.back().color == Current())
+            runs_.back().text += s;
+        else
+            runs_.push_back({RichRun::Kind::Text, std::string(s), Current(), {}, 0});
+    }
+
+    void AddBreak() { runs_.push_back({RichRun::Kind::LineBreak, {}, std::nullopt, {}, 0}); }
+
+    /// Applies a tag. False for a tag that means nothing where it stands (a "</color>" with
+    /// no colour open): it is then text.
+    bool Apply(const Tag& tag) {
+        switch (tag.kind) {
+            case Tag::Kind::LineBreak:
+                AddBreak();
+                return true;
+            case Tag::Kind::LessThan:
+                AddText("<");
+                return true;
+            case Tag::Kind::ColorOpen:
+                colors_.push_back(tag.color);
+                return true;
+            case Tag::Kind::ColorClose:
+                if (colors_.empty()) return false;
+                colors_.pop_back();
+                return true;
+            case Tag::Kind::Sprite:
+                runs_.push_back({RichRun::Kind::Sprite, {}, Current(), tag.sheet, tag.index});
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<RichRun> Take() { return std::move(runs_); }
+
+  private:
+    std::optional<Color> Current() const {
+        if (colors_.empty()) return std::nullopt;
+        return colors_.back();
+    }
+
+    std::vector<RichRun> runs_;
+    std::vector<Color> colors_;
+};
+
+/// Finds the ">" that closes the "<" at a position, when it comes before the next "<".
+/// The next ">" at or after a position only moves forward: it is remembered, so a text
+/// full of "<" stays linear.
+class TagCloser {
+  public:
+    explicit TagCloser(std::string_view markup) : markup_(markup) {}
+
+    std::optional<std::size_t> CloseOf(std::size_t open) {
+        if (!noMoreClose_ && nextClose_ <= open) {
+            nextClose_ = markup_.find('>', open + 1);
+            noMoreClose_ = nextClose_ == std::string_view::npos;
+        }
+        if (noMoreClose_) return std::nullopt;
+        const std::size_t nextOpen = markup_.find('<', open + 1);
+        if (nextOpen != std::string_view::npos && nextOpen < nextClose_) return std::nullopt;
+        return nextClose_;
+    }
+
+  private:
+    std::string_view markup_;
+    std::size_t nextClose_ = 0;
+    bool noMoreClose_ = false;
+};
+
 }  // namespace
 
 std::optional<Color> ParseColor(std::string_view value) {
@@ -136,87 +212,32 @@ std::optional<Color> ParseColor(std::string_view value) {
 }
 
 std::vector<RichRun> ParseRichText(std::string_view markup) {
-    std::vector<RichRun> runs;
-    std::vector<Color> colors;
-    auto current = [&]() -> std::optional<Color> {
-        if (colors.empty()) return std::nullopt;
-        return colors.back();
-    };
-    auto addText = [&](std::string_view s) {
-        if (s.empty()) return;
-        if (!runs.empty() && runs.back().kind == RichRun::Kind::Text &&
-            runs.back().color == current())
-            runs.back().text += s;
-        else
-            runs.push_back({RichRun::Kind::Text, std::string(s), current(), {}, 0});
-    };
-    auto addBreak = [&] { runs.push_back({RichRun::Kind::LineBreak, {}, std::nullopt, {}, 0}); };
-
-    // The next ">" at or after a position only moves forward: remember it, so a text full
-    // of "<" stays linear.
-    std::size_t nextClose = 0;
-    bool noMoreClose = false;
+    RunBuilder runs;
+    TagCloser closer(markup);
     std::size_t i = 0;
     while (i < markup.size()) {
         const char c = markup[i];
-        if (c == '\n') {
-            addBreak();
-            ++i;
-            continue;
-        }
-        if (c == '\r') {  // "\r\n" and a lone "\r" both end a line
-            addBreak();
-            i += (i + 1 < markup.size() && markup[i + 1] == '\n') ? 2 : 1;
-            continue;
-        }
-        if (c == '<') {
-            if (!noMoreClose && nextClose <= i) {
-                nextClose = markup.find('>', i + 1);
-                noMoreClose = nextClose == std::string_view::npos;
+        if (c == '\n' || c == '\r') {  // "\r\n" and a lone "\r" both end a line
+            runs.AddBreak();
+            i += (c == '\r' && i + 1 < markup.size() && markup[i + 1] == '\n') ? 2 : 1;
+        } else if (c == '<') {
+            const std::optional<std::size_t> close = closer.CloseOf(i);
+            const std::optional<Tag> tag =
+                close ? ParseTag(markup.substr(i + 1, *close - i - 1)) : std::nullopt;
+            if (tag && runs.Apply(*tag)) {
+                i = *close + 1;
+            } else {  // not a tag, or one that means nothing here: the "<" is text
+                runs.AddText("<");
+                ++i;
             }
-            std::size_t close = noMoreClose ? std::string_view::npos : nextClose;
-            std::size_t nextOpen =
-                close == std::string_view::npos ? std::string_view::npos : markup.find('<', i + 1);
-            if (close != std::string_view::npos &&
-                (nextOpen == std::string_view::npos || close < nextOpen)) {
-                std::optional<Tag> tag = ParseTag(markup.substr(i + 1, close - i - 1));
-                bool used = true;
-                if (tag) switch (tag->kind) {
-                        case Tag::Kind::LineBreak:
-                            addBreak();
-                            break;
-                        case Tag::Kind::LessThan:
-                            addText("<");
-                            break;
-                        case Tag::Kind::ColorOpen:
-                            colors.push_back(tag->color);
-                            break;
-                        case Tag::Kind::ColorClose:
-                            if (colors.empty())
-                                used = false;
-                            else
-                                colors.pop_back();
-                            break;
-                        case Tag::Kind::Sprite:
-                            runs.push_back(
-                                {RichRun::Kind::Sprite, {}, current(), tag->sheet, tag->index});
-                            break;
-                    }
-                if (tag && used) {
-                    i = close + 1;
-                    continue;
-                }
-            }
-            addText("<");
-            ++i;
-            continue;
+        } else {
+            std::size_t end = markup.find_first_of("<\n\r", i);
+            if (end == std::string_view::npos) end = markup.size();
+            runs.AddText(markup.substr(i, end - i));
+            i = end;
         }
-        std::size_t end = markup.find_first_of("<\n\r", i);
-        if (end == std::string_view::npos) end = markup.size();
-        addText(markup.substr(i, end - i));
-        i = end;
     }
-    return runs;
+    return runs.Take();
 }
 
 std::string PlainText(const std::vector<RichRun>& runs) {

@@ -1,6 +1,7 @@
 #include "services/ads/MediationAdNetworkWrapper.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,7 @@ void MediationAdNetworkWrapper::EnsureDispatcher() {
 void MediationAdNetworkWrapper::Subscribe() {
     ResetWrapper();
     auto& c = sdk_.callbacks;
-    auto line = [](std::string text) { return [text] { LogToConsole(text); }; };
+    auto line = [](std::string text) { return [text = std::move(text)] { LogToConsole(text); }; };
     connections_.emplace_back(c.interstitialReady.Add(line("InterstitialAdReadyEvent")));
     connections_.emplace_back(c.interstitialLoadFailed.Add(
         [](const AdError& e) { LogToConsole("InterstitialAdLoadFailedEvent " + e.description); }));

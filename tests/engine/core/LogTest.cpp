@@ -36,6 +36,7 @@ TEST(Log, ALongLineIsCutAndSaysHowManyBytesWent) {
     } cases[] = {
         {"at the limit", std::string(MAX, 'a'), std::string(MAX, 'a'), 0},
         {"one byte over", std::string(MAX + 1, 'a'), std::string(MAX, 'a'), 1},
+        // NOLINTNEXTLINE(bugprone-string-constructor): the over-long message is the case
         {"fifty megabytes", std::string(50'000'000, 'x'), std::string(MAX, 'x'), 50'000'000 - MAX},
         // The limit falls after the first byte of the euro sign: the whole sign goes.
         {"inside a character", std::string(MAX - 1, 'a') + euro + "b", std::string(MAX - 1, 'a'),

@@ -142,7 +142,7 @@ TEST_F(InventoryTest, AThreePartSplashNeedsThreeAdvertsAndOnlyTheThirdSelectsIt)
     AddManagers();
     for (int advert = 1; advert <= 3; ++advert) {
         SCOPED_TRACE(advert);
-        now = NOW + advert * 2000;
+        now = NOW + std::int64_t{advert} * 2000;
         Inventory().UnlockRandomSplashPart();
         // One locked splash: no sweep, the part is unlocked at once.
         EXPECT_EQ(Set().GetItemSave("tri")->CollectedCount(), advert);
@@ -197,7 +197,7 @@ TEST_F(InventoryTest, TheSweepStopsJustBeforeTheTargetAndOnTheLastItemForTheFirs
         ASSERT_GE(log.events.size(), 2u);
         const std::size_t index = static_cast<std::size_t>(
             std::find(locked.begin(), locked.end(), target) - locked.begin());
-        const std::string before = locked[(index + locked.size() - 1) % locked.size()];
+        const std::string& before = locked[(index + locked.size() - 1) % locked.size()];
         EXPECT_EQ(log.events[log.events.size() - 2], "UnlockableHighlighted:" + before);
         EXPECT_EQ(log.events.back(), "UnlockableHighlighted:" + target);
         sawFirst = index == 0;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdk/AdMediationSdk.h"
@@ -76,7 +77,7 @@ inline void UseFakeWrapper(engine::Engine& engine, std::shared_ptr<std::vector<s
                            FakeAdWrapper*& made) {
     auto& setup = engine.Service<ZUM::Services::Ads::AdsSetup>();
     setup.saveManagerExists = [] { return true; };
-    setup.makeWrapper = [calls, &made](engine::GameObject&) {
+    setup.makeWrapper = [calls = std::move(calls), &made](engine::GameObject&) {
         auto w = std::make_unique<FakeAdWrapper>(calls);
         made = w.get();
         return w;

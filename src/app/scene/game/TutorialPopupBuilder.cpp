@@ -45,9 +45,9 @@ constexpr engine::Vec2 STEP_TEXT_SIZE{620, 140};
 constexpr float STEP_TEXT_X = 300;  // left edge, from the card's left edge
 constexpr int STEP_TEXT = 44;
 constexpr engine::Color DANGER{0.92f, 0.22f, 0.2f, 1};
-constexpr engine::Vec2 PLAY_POSITION{0,
-                                     40 + 170 / 2};  // its centre: the pill stays above the banner
 constexpr engine::Vec2 PLAY_SIZE{560, 170};
+constexpr float PLAY_BOTTOM = 40;  // the pill's lower edge stays above the banner
+constexpr engine::Vec2 PLAY_POSITION{0, PLAY_BOTTOM + PLAY_SIZE.y / 2};  // its centre
 // The world illustration around the beam (world units; rotations in degrees, before the
 // arrows' own quarter turn).
 constexpr engine::Vec3 STRUCK_AT{-1.1f, -0.55f, 0};

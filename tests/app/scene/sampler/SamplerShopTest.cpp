@@ -134,8 +134,10 @@ TEST_F(SamplerShop, AnAdvertWatchedToItsEndUnlocksOnePartThenTheButtonRestsWithI
     const std::string timer = Element(rested, "UiText.Cooldown")["text"];
     ASSERT_THAT(timer, ::testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]"));
     const long long left = std::stoll(timer.substr(0, 2)) * 60 + std::stoll(timer.substr(3));
-    EXPECT_LE(left, 30 * 60) << timer;
-    EXPECT_GE(left, 30 * 60 - tookSeconds) << timer << " after a run of " << tookSeconds << " s";
+    constexpr long long COOLDOWN_SECONDS = 30LL * 60;
+    EXPECT_LE(left, COOLDOWN_SECONDS) << timer;
+    EXPECT_GE(left, COOLDOWN_SECONDS - tookSeconds)
+        << timer << " after a run of " << tookSeconds << " s";
     EXPECT_EQ(Element(rested, "WatchCooldown")["visible"], true);
     // The resting button takes no tap: no second advert starts.
     const auto end = nlohmann::json::parse(apptest::ReadFile(folder / "end.json"));
