@@ -249,8 +249,16 @@ try {
   const afterRound = await game();
   report.round = { score: afterRound.score, coins: afterRound.coins, highscores: afterRound.highscores };
   check(ended, "the round ends", report.round);
-  await waitFor("the round-over popup", () => page.evaluate(() => Module.vantleLocate("LoseMenu")));
+  // The round-over popup blocks clicks for its first second (game time), and an
+  // advert may cover it until its close button shows.
+  await waitFor("the round-over popup", async () => (await gui()).popup === "YouLose");
+  const lostAt = (await state()).unscaledTime;
+  await waitFor("the round-over popup to take taps", async () => {
+    const s = await state();
+    return s.unscaledTime - lostAt >= 1.5 && !s.gui.clickBlocker;
+  });
   await shot("04-round-over.png");
+  if (await page.evaluate(() => Module.vantleLocate("AdClose"))) await tap("AdClose");
   await tap("LoseMenu");
   await waitFor("the main menu", async () => (await game()).state === "Menu");
   await frames(60);
