@@ -26,9 +26,10 @@ cmake --preset tidy >/dev/null
 db=build/tidy/compile_commands.json
 
 # The sources to check, as absolute paths (what the build globs: every .cpp of
-# src/ and tests/, the .cpp files at the top of bench/).
+# src/ and tests/, the .cpp files at the top of bench/). The browser's forms of
+# files (X.web.cpp) are compiled by the browser build alone (tools/web.sh).
 mapfile -t wanted < <({
-  find src -name '*.cpp'
+  find src -name '*.cpp' ! -name '*.web.cpp'
   find bench -maxdepth 1 -name '*.cpp'
   if [ "$scope" = "--all" ]; then
     find tests -name '*.cpp'

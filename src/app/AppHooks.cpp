@@ -7,9 +7,11 @@
 #include "app/GameDump.h"
 #include "app/GameServices.h"
 #include "app/GuiHarness.h"
+#include "app/PageBridge.h"
 #include "app/SaveTool.h"
 #include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
+#include "backend/sdl/PlatformRumbler.h"
 #include "backend/sdl/Window.h"
 #include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +19,7 @@
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
@@ -49,6 +52,8 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     if (!o.headless) {
         engine.Service<engine::net::WebAddresses>().SetOpener(
             engine::net::SystemWebAddressOpener());
+        if (auto rumbler = backend::sdl::PlatformRumbler())
+            engine.Service<engine::Haptics>().SetRumbler(std::move(rumbler));
     }
     // The dummy device's mixing thread sleeps a buffer's length at a time and closing the
     // device waits for it: short buffers keep a headless run's exit quick.
@@ -61,6 +66,10 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     engine.AddModule(*modules.physics);
     modules.ui = std::make_unique<engine::UiEventSystem>(engine);
     Gui::GuiDependencies::Install(engine, std::make_unique<GameServices>());
+}
+
+harness::DumpBlocks GameDumpBlocks() {
+    return {{"game", DumpGame}, {"ads", DumpAds}};
 }
 
 int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& session) {
@@ -76,6 +85,8 @@ int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& s
         else
             session.BeginFrame();
     };
+    // The browser's page reads the same dump and finds the same elements as the harness.
+    ExposeToPage(engine, {LocateGuiElement, DumpGui, GameDumpBlocks()});
     backend::sdl::WindowReport report;
     const int code = backend::sdl::RunWindow(
         engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); }, &report);
@@ -100,7 +111,7 @@ AppHooks DefaultAppHooks() {
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
     hooks.dumpGui = DumpGui;
-    hooks.dumpBlocks = {{"game", DumpGame}, {"ads", DumpAds}};
+    hooks.dumpBlocks = GameDumpBlocks();
     hooks.afterFrame = [](engine::Engine& e) {
         if (engine::log::Verbose()) LogStartupMilestones(e);
     };

@@ -334,9 +334,10 @@ int RunPhysicsBench(int bodies, std::uint64_t frames, std::uint64_t seed) {
     std::fflush(stdout);
 
     std::vector<double> raw, frame, module;
-    raw.reserve(frames);
-    frame.reserve(frames);
-    module.reserve(frames);
+    const auto kept = static_cast<std::size_t>(frames);  // at most 10 million
+    raw.reserve(kept);
+    frame.reserve(kept);
+    module.reserve(kept);
     // Both scenes live side by side and step in turn, so drifts of the machine's speed
     // (clock scaling, other load) hit both alike.
     RawArrowScene rawScene(bodies, seed);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backend/sdl/EventTranslator.h"
+#include "backend/sdl/FrameLoop.h"
 #include "backend/sdl/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -301,15 +302,13 @@ int WindowLoop::Run(WindowReport* report) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::uint64_t frames = 0;
-    while (!quit_ && !engine_.QuitRequested()) {
+    RunFrameLoop([&]() -> FramePass {
+        if (quit_ || engine_.QuitRequested()) return {FramePass::Next::Stop};
         SDL_Event event;
-        if (paused_) {
-            // Nothing runs while paused; wake for events only.
-            if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
-        }
         while (SDL_PollEvent(&event)) HandleEvent(event);
         Forward(pending_);
-        if (quit_ || paused_) continue;
+        if (quit_) return {FramePass::Next::Stop};
+        if (paused_) return {FramePass::Next::Idle};
 
         const auto frameStart = Clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
@@ -325,13 +324,13 @@ int WindowLoop::Run(WindowReport* report) {
                                MillisecondsSinceProcessStart());
         if (options_.afterFrame)
             engine::CallSafely("Window afterFrame", [&] { options_.afterFrame(engine_); });
-        if (options_.maxFrames && frames >= options_.maxFrames) break;
+        if (options_.maxFrames && frames >= options_.maxFrames)
+            return {FramePass::Next::Stop, 0, true};
 
         // Pace to the target frame rate (vsync may already have waited).
         const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        const double rest = TargetPeriod() - spent;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-    }
+        return {FramePass::Next::Frame, TargetPeriod() - spent, true};
+    });
 
     graphics.SetPresenter(nullptr);
     engine_.RemoveModule(*scene_);

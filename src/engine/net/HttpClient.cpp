@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/net/HttpChecks.h"
 #include "engine/net/WebAddress.h"
 
 namespace engine::net {
@@ -41,30 +42,11 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-HttpResponse NetworkFailure(std::string error) {
-    HttpResponse r;
-    r.outcome = HttpOutcome::NetworkError;
-    r.error = std::move(error);
-    return r;
-}
-
 long Millis(std::chrono::milliseconds ms) {
     return static_cast<long>(ms.count());
 }
 
 }  // namespace
-
-bool PendingHttpRequest::Done() const {
-    if (!future_.valid()) return true;
-    return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-HttpResponse PendingHttpRequest::Take() {
-    if (!future_.valid()) return NetworkFailure("no request was started");
-    return future_.get();
-}
-
-HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options)) {}
 
 PendingHttpRequest HttpClient::Start(HttpRequest request) const {
     // The worker owns copies of everything it reads: the client may go first.
@@ -119,14 +101,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
                          static_cast<curl_off_t>(request.body.size()));
     }
 
+    if (auto refused = RefusedHeader(request.headers)) return NetworkFailure(*refused);
     std::unique_ptr<curl_slist, ListDeleter> headers;
     for (const auto& [name, value] : request.headers) {
-        // A line break in a header would start a second header or the body.
-        if (name.find_first_of("\r\n:") != std::string::npos ||
-            value.find_first_of("\r\n") != std::string::npos) {
-            return NetworkFailure(fmt::format("refused header '{}': line breaks are not allowed",
-                                              name.substr(0, name.find_first_of("\r\n"))));
-        }
         std::string line = name;
         if (value.empty()) {
             line += ';';

@@ -2,34 +2,15 @@
 
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_misc.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/net/AddressParts.h"
 
 namespace engine::net {
-
-namespace {
-
-struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-struct CurlStringDeleter {
-    void operator()(char* s) const { curl_free(s); }
-};
-
-std::string Part(CURLU* url, CURLUPart part) {
-    char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
-    std::unique_ptr<char, CurlStringDeleter> owned(raw);
-    return std::string(raw);
-}
-
-}  // namespace
 
 WebAddressCheck CheckWebAddress(std::string_view address) {
     WebAddressCheck check;
@@ -47,25 +28,19 @@ WebAddressCheck CheckWebAddress(std::string_view address) {
         check.error = "the address contains spaces or control characters";
         return check;
     }
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url) {
-        check.error = "out of memory";
-        return check;
-    }
-    const std::string text(address);
-    // No default scheme: "example.com" is refused rather than guessed.
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    const std::optional<AddressParts> parts = ParseAbsoluteAddress(std::string(address));
+    if (!parts) {
         check.error = "the address is not an absolute web address";
         return check;
     }
-    std::string scheme = Part(url.get(), CURLUPART_SCHEME);
+    std::string scheme = parts->scheme;
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (scheme != "http" && scheme != "https") {
         check.error = fmt::format("the scheme '{}' is not allowed (only http and https)", scheme);
         return check;
     }
-    if (Part(url.get(), CURLUPART_HOST).empty()) {
+    if (parts->host.empty()) {
         check.error = "the address has no host";
         return check;
     }

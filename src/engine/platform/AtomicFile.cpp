@@ -1,7 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/platform/DurableStorage.h"
 #include "engine/platform/ReadFile.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ std::filesystem::path RandomTempName(const std::filesystem::path& path) {
     static constexpr char kAlphabet[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char noise[kTempSuffixLength] = {};
-    if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) {
+    if (::getentropy(noise, sizeof noise) != 0) {
         std::random_device device;
         for (unsigned char& c : noise) c = static_cast<unsigned char>(device());
     }
@@ -288,6 +288,7 @@ WriteResult ReplaceAtomically(const std::filesystem::path& path, std::string_vie
     ::close(dir);
     RemoveStaleTemps(path);
     if (options.keepBackup) RemoveStaleTemps(AtomicBackupPath(path, options));
+    if (synced) CommitDurableWrites();
     return {synced, error, backupError};
 }
 

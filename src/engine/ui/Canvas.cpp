@@ -8,11 +8,13 @@ namespace engine {
 
 const Canvas* Canvas::Of(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (typeid(*c) == typeid(Canvas)) {  // a final class: an exact test is enough
+        for (const auto& c : o->Components()) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(Canvas)) {  // a final class: an exact test is enough
                 const auto* canvas = static_cast<const Canvas*>(c.get());
                 if (canvas->Enabled() && !canvas->IsDestroyed()) return canvas;
             }
+        }
     return nullptr;
 }
 

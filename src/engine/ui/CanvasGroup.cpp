@@ -14,11 +14,13 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (typeid(*c) == typeid(CanvasGroup)) {  // a final class: an exact test is enough
+        for (const auto& c : o->Components()) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(CanvasGroup)) {  // a final class: an exact test is enough
                 const auto& g = static_cast<const CanvasGroup&>(*c);
                 if (g.Enabled() && !g.IsDestroyed() && !visit(g)) return;
             }
+        }
 }
 }  // namespace
 

@@ -1,0 +1,347 @@
+// The browser build's test: plays build/web/ in headless Chromium as a player
+// would, with touches (the Chrome DevTools protocol's touch events, which the
+// page receives as real touch events), and checks the game through the state
+// dump the page exposes (Module.vantleState()).
+//
+//   node tools/web-test/web-test.mjs [--out DIR] [--chromium PATH]
+//
+// Steps: a fresh browser profile loads the page; the privacy policy is
+// accepted by tapping it; the "How to play" is closed with Play; a finger
+// grabs the beam and spins it (a second finger comes and goes meanwhile)
+// until the round is lost; back on the menu, the settings are opened (with
+// the mouse), a setting is switched and Escape closes them; the tab is hidden (the game
+// pauses and saves) and shown again; the page is reloaded and must come back
+// on the menu with the same coins, high scores and settings. Screenshots of
+// each step (and of two more window shapes) go to DIR (build/web-test/);
+// DIR/report.json has the figures: download size, time to the first frame and
+// to the interactive menu, frame times. Waits are counted in the page's
+// animation frames, never in wall-clock time, so a slow machine is slower but
+// not failed.
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 && args[at + 1] ? args[at + 1] : fallback;
+};
+const site = path.join(root, "build/web");
+const out = path.resolve(option("--out", path.join(root, "build/web-test")));
+const chromium = option("--chromium", "/usr/bin/chromium");
+fs.mkdirSync(out, { recursive: true });
+
+const report = { steps: [] };
+const failures = [];
+function check(ok, what, detail) {
+  report.steps.push({ ok: !!ok, what, ...(detail === undefined ? {} : { detail }) });
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail === undefined ? "" : " " + JSON.stringify(detail)}`);
+  if (!ok) failures.push(what);
+  return !!ok;
+}
+
+// --- a static server for build/web on the loopback address ---
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream" };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+  const file = path.join(site, name === "/" ? "index.html" : name);
+  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                            "Cache-Control": "no-store" });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const address = `http://127.0.0.1:${server.address().port}/`;
+
+// --- the download: what a browser fetches, compressed as a server would send it ---
+const parts = ["index.html", "vantle.js", "vantle.wasm", "vantle.data"];
+report.download = { files: {} };
+let rawTotal = 0, packedTotal = 0;
+for (const name of parts) {
+  const bytes = fs.readFileSync(path.join(site, name));
+  const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+  report.download.files[name] = { bytes: bytes.length, gzip: packed };
+  rawTotal += bytes.length;
+  packedTotal += packed;
+}
+report.download.bytes = rawTotal;
+report.download.gzip = packedTotal;
+check(packedTotal <= 8 * 1024 * 1024, "the compressed download is at most 8 MB",
+      { gzipMB: +(packedTotal / 1048576).toFixed(2) });
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vantle-web-test-"));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: profile,
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+         "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+         "--disable-backgrounding-occluded-windows",
+         "--autoplay-policy=user-gesture-required"],  // as on a phone: sound waits for a touch
+});
+
+const logs = [];
+async function openPage(viewport) {
+  const page = await browser.newPage();
+  page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
+  page.on("pageerror", (e) => { logs.push(`pageerror: ${e.message}`); failures.push(`page error: ${e.message}`); });
+  await page.setViewport(viewport);
+  return page;
+}
+
+const phone = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+let page = await openPage(phone);
+let cdp = await page.createCDPSession();
+
+const frames = (n = 1) => page.evaluate((count) => new Promise((resolve) => {
+  let left = count;
+  const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
+  requestAnimationFrame(step);
+}), n);
+const state = () => page.evaluate(() => Module.vantleState());
+const game = async () => (await state()).game;
+const gui = async () => { const g = (await state()).gui; delete g.elements; return g; };
+
+// Polls `test` once every few animation frames, up to `limit` frames.
+async function waitFor(what, test, limit = 1200) {
+  for (let waited = 0; waited < limit; waited += 5) {
+    let value;
+    try { value = await test(); } catch (e) { value = undefined; }
+    if (value) return value;
+    await frames(5);
+  }
+  check(false, `waiting for ${what}`);
+  return undefined;
+}
+
+async function loadPage() {
+  await page.goto(address, { waitUntil: "load" });
+  await page.waitForFunction(() => window.Module && Module.vantleFrames && Module.vantleFrames.count > 0 &&
+                                   Module.ccall, { timeout: 0, polling: "raf" });
+}
+
+// Touches through the browser's input pipeline: touch ids stay per finger.
+const fingers = new Map();
+async function touch(type, id, x, y) {
+  if (type === "touchEnd") fingers.delete(id); else fingers.set(id, { x, y, id });
+  const touchPoints = [...fingers.values()];
+  await cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: type === "touchEnd" && touchPoints.length === 0 ? [] : touchPoints,
+  });
+}
+// Taps a GUI element once it is shown, takes input and nothing blocks clicks
+// (popups animate in before their buttons answer).
+async function tap(name, { mouse = false } = {}) {
+  const ready = await waitFor(`the element ${name}`, async () => {
+    const g = (await state()).gui;
+    const element = g.elements.find((e) => (e.name === name || e.name.endsWith("." + name)) &&
+                                           e.visible && e.interactable);
+    return element && !g.clickBlocker && !g.elemToOpen;
+  });
+  if (!ready) return false;
+  await frames(10);
+  const at = await page.evaluate((n) => Module.vantleLocate(n), name);
+  if (!check(at, `${name} is on the screen`)) return false;
+  if (mouse) {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await frames(3);
+    await page.mouse.up();
+  } else {
+    await touch("touchStart", 0, at.x, at.y);
+    await frames(3);
+    await touch("touchEnd", 0, at.x, at.y);
+  }
+  await frames(3);
+  return true;
+}
+async function shot(name) {
+  await frames(2);
+  await page.screenshot({ path: path.join(out, name) });
+}
+// The coins the menu shows (the wallet; the dump's game.coins is the round's).
+const menuCoins = async () => {
+  const element = (await state()).gui.elements.find((e) => e.path.includes("SingleScreen.MainMenu/") &&
+                                                         e.name === "UiText.Coins");
+  return element ? Number(element.text) : undefined;
+};
+// A file as the browser's storage (IndexedDB, where the data folder is mirrored) holds it.
+const storedFile = (file) => page.evaluate((name) => new Promise((resolve) => {
+  const open = indexedDB.open("/vantle-data");
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const db = open.result;
+    if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve(null); return; }
+    const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(name);
+    get.onsuccess = () => {
+      db.close();
+      resolve(get.result && get.result.contents ? new TextDecoder().decode(get.result.contents) : null);
+    };
+    get.onerror = () => { db.close(); resolve(null); };
+  };
+}), file);
+const readPrefs = () => page.evaluate(() => {
+  try { return FS.readFile("/vantle-data/preferences.json", { encoding: "utf8" }); } catch (e) { return null; }
+});
+
+try {
+  // --- first visit ---
+  await loadPage();
+  report.firstVisitFirstFrameMs = await page.evaluate(() => Module.vantleFrames.firstFrameAt);
+  check(report.firstVisitFirstFrameMs > 0, "the first frame is drawn", { ms: Math.round(report.firstVisitFirstFrameMs) });
+  const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height,
+                                              cssW: innerWidth, cssH: innerHeight }));
+  check(canvas.w === canvas.cssW && canvas.h === canvas.cssH, "the canvas fills the viewport", canvas);
+
+  await waitFor("the privacy policy", async () => (await gui()).screen === "PrivacyPolicy");
+  const audioContextState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ?
+                                                      Module.SDL2.audioContext.state : "none");
+  // Headless Chromium lets pages start sound without a gesture (even with the
+  // autoplay policy below), so only "running after the first touch" is checked.
+  await shot("01-privacy-540x960.png");
+  await tap("Accept");
+  await waitFor("the tutorial's Play button", () => page.evaluate(() => Module.vantleLocate("Play")));
+  check((await gui()).screen !== "PrivacyPolicy", "tapping Accept closes the privacy policy");
+  const audio = await audioContextState();
+  check(audio === "running", "the first touch starts the sound", { audioContext: audio });
+  await shot("02-how-to-play.png");
+  await tap("Play");
+  await frames(20);
+
+  // --- the round: grab the beam, spin it; a second finger comes and goes ---
+  const cx = 270, cy = 480, r = 130;
+  await touch("touchStart", 0, cx + r, cy);
+  await frames(2);
+  const angles = [];
+  let grabbedSeen = false, secondFingerKeptBeam = true, lost = false;
+  for (let step = 1; step <= 1500 && !lost; step++) {
+    const a = 0.08 * step;
+    await touch("touchMove", 0, cx + r * Math.cos(a), cy + r * Math.sin(a));
+    if (step === 60) await touch("touchStart", 1, 100, 850);
+    if (step === 90) await touch("touchEnd", 1, 100, 850);
+    await frames(1);
+    if (step % 10 === 0) {
+      const g = await game();
+      angles.push(g.beamAngle);
+      grabbedSeen = grabbedSeen || g.grabbed;
+      if (step > 60 && step < 90 && !g.grabbed) secondFingerKeptBeam = false;
+      if (step === 40) await shot("03-round.png");
+      lost = g.state === "YouLose";
+    }
+  }
+  report.roundFrames = await page.evaluate(() => Module.vantleFrames.summary());
+  await touch("touchEnd", 0, cx, cy);
+  check(grabbedSeen, "the touch grabs the beam");
+  check(secondFingerKeptBeam, "a second finger leaves the first one's grab alone");
+  const turned = new Set(angles.map((a) => Math.round(a))).size;
+  check(turned > 5, "the beam follows the finger round", { distinctAngles: turned });
+  const ended = await waitFor("the round's end", async () => (await game()).state === "YouLose", 6000);
+  const afterRound = await game();
+  report.round = { score: afterRound.score, coins: afterRound.coins, highscores: afterRound.highscores };
+  check(ended, "the round ends", report.round);
+  // The round-over popup blocks clicks for its first second (game time), and an
+  // advert may cover it until its close button shows.
+  await waitFor("the round-over popup", async () => (await gui()).popup === "YouLose");
+  const lostAt = (await state()).unscaledTime;
+  await waitFor("the round-over popup to take taps", async () => {
+    const s = await state();
+    return s.unscaledTime - lostAt >= 1.5 && !s.gui.clickBlocker;
+  });
+  await shot("04-round-over.png");
+  if (await page.evaluate(() => Module.vantleLocate("AdClose"))) await tap("AdClose");
+  await tap("LoseMenu");
+  await waitFor("the main menu", async () => (await game()).state === "Menu");
+  await frames(60);
+  await shot("05-menu.png");
+
+  // --- settings: switch one, close with Escape (the back action) ---
+  const prefsBefore = await readPrefs();
+  await tap("Settings", { mouse: true });
+  check(await waitFor("the settings", async () => (await gui()).popup !== null, 300),
+        "a mouse click opens the settings");
+  await waitFor("the settings to finish opening", async () => {
+    const g = await gui();
+    return !g.elemToOpen && !g.clickBlocker;
+  });
+  await frames(60);
+  await shot("06-settings.png");
+  await tap("Sounds");
+  await frames(10);
+  await page.keyboard.press("Escape");
+  const closed = await waitFor("the settings to close", async () => (await gui()).popup === null, 300);
+  check(closed, "Escape closes the settings");
+
+  // --- hide the tab: the game pauses, and what it wrote is in the browser's storage ---
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const hidden = await page.evaluate(() => document.visibilityState);
+  check(hidden === "hidden", "the tab is hidden", { visibility: hidden });
+  await page.evaluate(() => Module.vantleStorage.settled());
+  const prefsAfter = await readPrefs();
+  check(prefsAfter !== null && prefsAfter !== prefsBefore, "switching a setting writes the preferences");
+  check((await storedFile("/vantle-data/preferences.json")) === prefsAfter,
+        "with the tab hidden, the browser's storage holds the preferences as written");
+  const saveFile = (await page.evaluate(() => FS.readdir("/vantle-data"))).find((n) => /^GAMESAVE/.test(n));
+  check(saveFile && (await storedFile(`/vantle-data/${saveFile}`)) ===
+        (await page.evaluate((n) => FS.readFile(`/vantle-data/${n}`, { encoding: "utf8" }), saveFile)),
+        "with the tab hidden, the browser's storage holds the save as written", { saveFile });
+  await page.bringToFront();
+  await other.close();
+  await frames(10);
+  const beforeReload = await game();
+  const coinsBeforeReload = await menuCoins();
+  await page.evaluate(() => Module.vantleStorage.settled());
+
+  // --- reload: the save and the settings come back ---
+  const reloadStart = Date.now();
+  await loadPage();
+  report.reloadFirstFrameMs = await page.evaluate(() => Module.vantleFrames.firstFrameAt);
+  await waitFor("the menu after the reload", async () => (await game()).state === "Menu" &&
+                 (await page.evaluate(() => Module.vantleLocate("Settings"))) !== null);
+  report.reloadInteractiveMenuMs = await page.evaluate(() => performance.now());
+  report.reloadWallMs = Date.now() - reloadStart;
+  const afterReload = await game();
+  check((await gui()).screen !== "PrivacyPolicy", "the privacy acceptance survives the reload");
+  const coinsAfterReload = await menuCoins();
+  check(coinsBeforeReload >= afterRound.coins && coinsAfterReload === coinsBeforeReload,
+        "the coins survive the reload", { round: afterRound.coins, before: coinsBeforeReload, after: coinsAfterReload });
+  check(JSON.stringify(afterReload.highscores) === JSON.stringify(beforeReload.highscores) &&
+        afterReload.highscores.some((s) => s === afterRound.score),
+        "the high scores survive the reload", { before: beforeReload.highscores, after: afterReload.highscores });
+  check((await readPrefs()) === prefsAfter, "the settings survive the reload");
+  await shot("07-menu-after-reload-540x960.png");
+
+  // --- the menu's frame times, then two more window shapes ---
+  await frames(240);
+  report.menuFrames = await page.evaluate(() => Module.vantleFrames.summary());
+  for (const [w, h, dpr] of [[540, 1170, 2], [768, 1024, 1]]) {
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
+    await frames(30);
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(size[0] === w * dpr && size[1] === h * dpr, `the canvas follows a ${w}x${h} viewport at pixel ratio ${dpr}`,
+          { canvas: size });
+    await shot(`08-menu-${w}x${h}.png`);
+  }
+} catch (e) {
+  check(false, `the test ran to its end: ${e.stack || e}`);
+} finally {
+  report.logTail = logs.slice(-40);
+  report.failures = failures;
+  fs.writeFileSync(path.join(out, "report.json"), JSON.stringify(report, null, 2));
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(`web-test: ${failures.length ? failures.length + " failure(s)" : "all passed"}; ` +
+            `figures and screenshots in ${path.relative(process.cwd(), out) || "."}`);
+process.exit(failures.length ? 1 : 0);
