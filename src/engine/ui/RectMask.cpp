@@ -20,7 +20,9 @@ std::optional<PixelRect> RectMask::ClipFor(const GameObject& object) {
     std::optional<PixelRect> clip;
     for (const GameObject* o = &object; o; o = o->Parent())
         for (const auto& c : o->Components()) {
-            if (typeid(*c) != typeid(RectMask) || !c->Enabled() || c->IsDestroyed()) continue;
+            const Component& component = *c;  // named, so typeid reads no call's result
+            if (typeid(component) != typeid(RectMask) || !c->Enabled() || c->IsDestroyed())
+                continue;
             const auto* rect = o->GetComponent<RectTransform>();
             if (!rect) continue;
             const RectTransform::Layout layout = rect->ComputeLayout();
