@@ -14,7 +14,8 @@
 #include <vector>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+// SDL_mixer's own name for Mix_Music, declared here so users need not include SDL_mixer.
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
