@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +16,10 @@ namespace engine {
 namespace {
 constexpr int kInitialVoices = 16;
 constexpr int kMaxVoices = 256;
+
+bool IsOgg(std::span<const std::byte> bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -59,12 +64,14 @@ void AudioSystem::Close() {
     cache_.clear();
     failed_.clear();
     if (open_) {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
         open_ = false;
     }
     owners_.clear();
+    streamOwner_ = 0;
     if (audioSubsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioSubsystem_ = false;
@@ -107,6 +114,8 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
         return nullptr;
     }
     if (!open_) return std::make_shared<AudioClip>(std::move(name), nullptr, 0.0);
+    if (IsOgg(bytes))
+        if (auto streamed = OpenStream(name, bytes)) return streamed;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Closed here rather than by the mixer: on some refused inputs it does not free it.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
@@ -125,9 +134,39 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name,
     return std::make_shared<AudioClip>(std::move(name), chunk, length);
 }
 
+std::shared_ptr<AudioClip> AudioSystem::OpenStream(std::string& name,
+                                                   std::span<const std::byte> bytes) {
+    // The stream reads its bytes while it plays: the clip keeps its own copy.
+    auto encoded = std::make_unique<std::vector<std::byte>>(bytes.begin(), bytes.end());
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded->data(), static_cast<int>(encoded->size()));
+    if (!rw) return nullptr;
+    Mix_Music* stream = Mix_LoadMUS_RW(rw, 1);  // the stream closes rw (also on failure)
+    if (!stream) return nullptr;                // decoded as a whole instead, or reported
+    const double length = Mix_MusicDuration(stream);
+    if (length < kStreamFromSeconds) {
+        Mix_FreeMusic(stream);
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(encoded), stream, length);
+}
+
+AudioSystem::Voice AudioSystem::StartStream(const AudioClip& clip, bool loop, float volume,
+                                            std::uint64_t play) {
+    Mix_HaltMusic();  // a voice still on the stream ends here
+    streamOwner_ = 0;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(clip.Stream(), loop ? -1 : 1) < 0) {
+        log::Warning("Audio clip {} cannot be played: {}", clip.Name(), Mix_GetError());
+        return {-1, play};
+    }
+    streamOwner_ = play;
+    return {kStreamChannel, play};
+}
+
 AudioSystem::Voice AudioSystem::StartVoice(const AudioClip& clip, bool loop, float volume) {
     const std::uint64_t play = nextPlay_++;
     if (!open_ || !clip.HasSamples()) return {-1, play};
+    if (clip.IsStreamed()) return StartStream(clip, loop, volume, play);
     // Pick a free channel ourselves, so its volume is set before the first sample plays.
     auto freeChannel = [&] {
         for (int i = 0; i < VoiceCapacity(); ++i)
@@ -162,35 +201,50 @@ bool AudioSystem::Owns(const Voice& voice) const {
            owners_[static_cast<std::size_t>(voice.channel)] == voice.play;
 }
 
+bool AudioSystem::OwnsStream(const Voice& voice) const {
+    return open_ && voice.channel == kStreamChannel && streamOwner_ == voice.play;
+}
+
 bool AudioSystem::Sounding(const Voice& voice) const {
+    if (OwnsStream(voice)) return Mix_PlayingMusic() != 0;
     return Owns(voice) && Mix_Playing(voice.channel);
 }
 
 void AudioSystem::StopVoice(const Voice& voice) {
+    if (OwnsStream(voice)) {
+        Mix_HaltMusic();
+        streamOwner_ = 0;
+        return;
+    }
     if (!Owns(voice)) return;
     Mix_HaltChannel(voice.channel);
     owners_[static_cast<std::size_t>(voice.channel)] = 0;
 }
 
 void AudioSystem::PauseVoice(const Voice& voice) {
+    if (OwnsStream(voice)) Mix_PauseMusic();
     if (Owns(voice)) Mix_Pause(voice.channel);
 }
 
 void AudioSystem::ResumeVoice(const Voice& voice) {
+    if (OwnsStream(voice)) Mix_ResumeMusic();
     if (Owns(voice)) Mix_Resume(voice.channel);
 }
 
 void AudioSystem::SetVoiceVolume(const Voice& voice, float volume) {
+    if (OwnsStream(voice)) Mix_VolumeMusic(MixerVolume(volume));
     if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
 }
 
 float AudioSystem::VoiceVolume(const Voice& voice) const {
+    if (OwnsStream(voice)) return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
     if (!Owns(voice)) return 0.0f;
     return static_cast<float>(Mix_Volume(voice.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 int AudioSystem::SoundingVoiceCount() const {
-    return open_ ? Mix_Playing(-1) : 0;
+    if (!open_) return 0;
+    return Mix_Playing(-1) + (streamOwner_ != 0 && Mix_PlayingMusic() ? 1 : 0);
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@
 // logged once and gives nullptr.
 //
 // Voices are SDL_mixer channels; the pool grows when every channel is busy, so
-// one-shots overlap freely and nothing is queued. AudioChannel (a component)
+// one-shots overlap freely and nothing is queued. Long Ogg clips (music) are
+// streamed instead of decoded: they play on the mixer's one music stream, so a
+// second streamed clip started takes it over and the first voice ends. AudioChannel (a component)
 // is what game code uses; the voice calls below are for it.
 #pragma once
 
@@ -47,7 +49,12 @@ class AudioSystem {
     using ClipLoader =
         std::function<std::shared_ptr<AudioClip>(AudioSystem&, const std::string& name)>;
 
-    /// A playing voice: a mixer channel and the play it belongs to.
+    /// Ogg clips at least this long are streamed instead of decoded at load.
+    static constexpr double kStreamFromSeconds = 5.0;
+    /// The channel of a voice playing a streamed clip.
+    static constexpr int kStreamChannel = -2;
+
+    /// A playing voice: a mixer channel (or kStreamChannel) and the play it belongs to.
     struct Voice {
         int channel = -1;
         std::uint64_t play = 0;
@@ -93,6 +100,10 @@ class AudioSystem {
 
   private:
     bool Owns(const Voice& voice) const;
+    bool OwnsStream(const Voice& voice) const;
+    Voice StartStream(const AudioClip& clip, bool loop, float volume, std::uint64_t play);
+    /// An Ogg long enough to stream, or nullptr (then it is decoded like any clip).
+    std::shared_ptr<AudioClip> OpenStream(std::string& name, std::span<const std::byte> bytes);
 
     bool open_ = false;
     bool reportedFailure_ = false;
@@ -100,6 +111,7 @@ class AudioSystem {
     bool audioSubsystem_ = false;
     std::uint64_t nextPlay_ = 1;
     std::vector<std::uint64_t> owners_;  // per mixer channel: the play that started it
+    std::uint64_t streamOwner_ = 0;      // the play on the music stream
     ClipLoader loader_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;
     std::map<std::string, bool, std::less<>> failed_;

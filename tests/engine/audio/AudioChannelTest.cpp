@@ -191,6 +191,67 @@ TEST_F(DummyDeviceTest, ClipLoaderCanBeReplaced) {
     EXPECT_NEAR(clip->Length(), 0.5, 0.01);
 }
 
+// The shipped ambient music: long enough to be streamed instead of decoded at load.
+constexpr const char* kLongOgg = VANTLE_SOURCE_DIR "/assets/sounds/ambientDefault.ogg";
+
+TEST_F(DummyDeviceTest, LongOggIsStreamedAndPlaysLikeAnyClip) {
+    auto clip = Audio().LoadClip(kLongOgg);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_GE(clip->Length(), AudioSystem::kStreamFromSeconds);
+    EXPECT_LT(clip->Length(), 60.0);
+    EXPECT_FALSE(Clip("half.wav")->IsStreamed()) << "short sounds stay decoded";
+
+    channel->SetClip(clip);
+    channel->SetLoop(true);
+    channel->SetVolume(0.5f);
+    channel->Play();
+    channel->PlayOneShot(Clip("half.wav"));
+    ASSERT_EQ(channel->Voices().size(), 2u);
+    EXPECT_EQ(Audio().SoundingVoiceCount(), 2) << "the stream counts beside the channels";
+    EXPECT_NEAR(Audio().VoiceVolume(channel->Voices()[0]), 0.5f, 0.01f);
+    channel->SetVolume(0.25f);
+    EXPECT_NEAR(Audio().VoiceVolume(channel->Voices()[0]), 0.25f, 0.01f);
+    Seconds(1);
+    channel->Pause();
+    EXPECT_TRUE(channel->IsPaused());
+    channel->Resume();
+    EXPECT_TRUE(channel->IsPlaying());
+    EXPECT_TRUE(Audio().Sounding(channel->Voices()[0]));
+    channel->Stop();
+    EXPECT_FALSE(channel->IsPlaying());
+    EXPECT_EQ(Audio().SoundingVoiceCount(), 0);
+}
+
+// There is one music stream: the latest streamed voice owns it, and the voice it
+// replaced can neither stop nor change the new one.
+TEST_F(DummyDeviceTest, ASecondStreamedVoiceTakesTheStreamOver) {
+    auto clip = Audio().LoadClip(kLongOgg);
+    ASSERT_TRUE(clip);
+    const AudioSystem::Voice first = Audio().StartVoice(*clip, true, 0.5f);
+    const AudioSystem::Voice second = Audio().StartVoice(*clip, false, 0.75f);
+    EXPECT_FALSE(Audio().Sounding(first));
+    EXPECT_TRUE(Audio().Sounding(second));
+    Audio().StopVoice(first);
+    Audio().SetVoiceVolume(first, 0.0f);
+    Audio().PauseVoice(first);
+    EXPECT_TRUE(Audio().Sounding(second));
+    EXPECT_NEAR(Audio().VoiceVolume(second), 0.75f, 0.01f);
+    EXPECT_EQ(Audio().VoiceVolume(first), 0.0f);
+    Audio().StopVoice(second);
+    EXPECT_FALSE(Audio().Sounding(second));
+}
+
+TEST_F(DummyDeviceTest, StreamedClipOutlivesTheDevice) {
+    auto clip = Audio().LoadClip(kLongOgg);
+    ASSERT_TRUE(clip);
+    const AudioSystem::Voice voice = Audio().StartVoice(*clip, true, 1.0f);
+    Audio().Close();
+    EXPECT_FALSE(Audio().Sounding(voice));
+    clip.reset();  // freed after the device is gone: nothing to halt, nothing read
+}
+
 struct SilentCase {
     const char* name;
     bool tryToOpen;
