@@ -1,5 +1,7 @@
 #include "engine/sdk/TestAdNetworkSettings.h"
 
+#include "engine/json/JsonObject.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -54,15 +56,9 @@ bool ReadKind(const nlohmann::json& doc, const char* kind, bool shown, TestAdKin
 
 TestAdNetworkSettingsParse ParseTestAdNetworkSettings(std::string_view text) {
     TestAdNetworkSettingsParse result;
-    const nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = "not valid JSON";
-        return result;
-    }
-    if (!doc.is_object()) {
-        result.error = "the document must be a JSON object";
-        return result;
-    }
+    const std::optional<nlohmann::json> parsed = engine::json::ParseJsonObject(text, result.error);
+    if (!parsed) return result;
+    const nlohmann::json& doc = *parsed;
     TestAdNetworkSettings settings;
     if (!ReadKind(doc, "interstitial", true, settings.interstitial, result.error) ||
         !ReadKind(doc, "rewarded", true, settings.rewarded, result.error) ||

@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsSchema.h"
 
+#include "engine/json/JsonObject.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -46,15 +48,9 @@ const EventData* AnalyticsSchema::Find(std::string_view name) const {
 
 SchemaParseResult ParseAnalyticsSchema(std::string_view text) {
     SchemaParseResult result;
-    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = "not valid JSON";
-        return result;
-    }
-    if (!doc.is_object()) {
-        result.error = "the document must be a JSON object";
-        return result;
-    }
+    std::optional<nlohmann::json> parsed = engine::json::ParseJsonObject(text, result.error);
+    if (!parsed) return result;
+    nlohmann::json& doc = *parsed;
     AnalyticsSchema schema;
     auto events = doc.find("events");
     if (events != doc.end() && !events->is_null()) {
