@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CurlLibrary, TheRealLibraryLoadsAgainOnceTheSeamIsGone) {
     {
-        ScopedCurlLibraryFile seam("libvantle-no-such-curl.so.4");
+        // A name of its own: each name is loaded (and its failure logged) once per process.
+        ScopedCurlLibraryFile seam("libvantle-absent-curl.so.4");
         EXPECT_FALSE(LoadedCurl());
     }
     const CurlLibrary& library = LoadedCurl();
