@@ -10,7 +10,7 @@ namespace {
 
 struct UrlDeleter {
     const CurlFunctions* curl;
-    void operator()(CURLU* u) const { curl->url_cleanup(u); }
+    void operator()(CURLU* u) const { curl->urlCleanup(u); }
 };
 struct CurlStringDeleter {
     const CurlFunctions* curl;
@@ -19,7 +19,7 @@ struct CurlStringDeleter {
 
 std::string Part(const CurlFunctions& curl, CURLU* url, CURLUPart part) {
     char* raw = nullptr;
-    if (curl.url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
+    if (curl.urlGet(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
     std::unique_ptr<char, CurlStringDeleter> owned(raw, CurlStringDeleter{&curl});
     return std::string(raw);
 }
@@ -34,7 +34,7 @@ std::optional<AddressParts> ParseAbsoluteAddress(const std::string& text) {
     std::unique_ptr<CURLU, UrlDeleter> url(curl.url(), UrlDeleter{&curl});
     if (!url) return std::nullopt;
     // No default scheme: "example.com" is refused rather than guessed.
-    if (curl.url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (curl.urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
     return AddressParts{Part(curl, url.get(), CURLUPART_SCHEME),
                         Part(curl, url.get(), CURLUPART_HOST)};
 }

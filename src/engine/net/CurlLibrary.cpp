@@ -54,21 +54,21 @@ std::unique_ptr<CurlLibrary> LoadCurlFrom(const std::string& file) {
         return TakeCurlFunction(handle, file, name, slot, library->error);
     };
     const bool complete =
-        take("curl_global_init", f.global_init) && take("curl_easy_init", f.easy_init) &&
-        take("curl_easy_setopt", f.easy_setopt) && take("curl_easy_perform", f.easy_perform) &&
-        take("curl_easy_getinfo", f.easy_getinfo) && take("curl_easy_cleanup", f.easy_cleanup) &&
-        take("curl_easy_strerror", f.easy_strerror) && take("curl_slist_append", f.slist_append) &&
-        take("curl_slist_free_all", f.slist_free_all) && take("curl_url", f.url) &&
-        take("curl_url_set", f.url_set) && take("curl_url_get", f.url_get) &&
-        take("curl_url_cleanup", f.url_cleanup) && take("curl_free", f.free);
+        take("curl_global_init", f.globalInit) && take("curl_easy_init", f.easyInit) &&
+        take("curl_easy_setopt", f.easySetopt) && take("curl_easy_perform", f.easyPerform) &&
+        take("curl_easy_getinfo", f.easyGetinfo) && take("curl_easy_cleanup", f.easyCleanup) &&
+        take("curl_easy_strerror", f.easyStrerror) && take("curl_slist_append", f.slistAppend) &&
+        take("curl_slist_free_all", f.slistFreeAll) && take("curl_url", f.url) &&
+        take("curl_url_set", f.urlSet) && take("curl_url_get", f.urlGet) &&
+        take("curl_url_cleanup", f.urlCleanup) && take("curl_free", f.free);
     if (!complete) {
         library->functions = {};
         return library;
     }
     // Not thread-safe in libcurl itself: it runs here, under the load's lock.
-    const CURLcode init = f.global_init(CURL_GLOBAL_DEFAULT);
+    const CURLcode init = f.globalInit(CURL_GLOBAL_DEFAULT);
     if (init != CURLE_OK) {
-        library->error = fmt::format("{} did not start: {}", file, f.easy_strerror(init));
+        library->error = fmt::format("{} did not start: {}", file, f.easyStrerror(init));
         library->functions = {};
         return library;
     }
