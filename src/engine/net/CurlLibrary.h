@@ -22,8 +22,8 @@ namespace engine::net {
 /// The file opened when no test seam names another.
 inline constexpr const char* CURL_LIBRARY_FILE = "libcurl.so.4";
 
-/// Every libcurl function the engine calls, named after the function (camel case, without/// its
-/// "curl_" prefix.
+/// Every libcurl function the engine calls, named after the function (camel case, without
+/// its "curl_" prefix).
 struct CurlFunctions {
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
