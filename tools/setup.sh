@@ -9,7 +9,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
+  libbox2d-dev nlohmann-json3-dev libssl-dev
+  libcurl4-openssl-dev  # headers; brings libcurl4, the libcurl.so.4 opened at the first web request
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy libclang-rt-14-dev fonts-dejavu-core
   python3 time  # the soak (tools/soak.sh) and the report plot

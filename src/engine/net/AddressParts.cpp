@@ -1,35 +1,42 @@
 #include "engine/net/AddressParts.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace engine::net {
 
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    const CurlFunctions* curl;
+    void operator()(CURLU* u) const { curl->urlCleanup(u); }
 };
 struct CurlStringDeleter {
-    void operator()(char* s) const { curl_free(s); }
+    const CurlFunctions* curl;
+    void operator()(char* s) const { curl->free(s); }
 };
 
-std::string Part(CURLU* url, CURLUPart part) {
+std::string Part(const CurlFunctions& curl, CURLU* url, CURLUPart part) {
     char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
-    std::unique_ptr<char, CurlStringDeleter> owned(raw);
+    if (curl.urlGet(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
+    std::unique_ptr<char, CurlStringDeleter> owned(raw, CurlStringDeleter{&curl});
     return std::string(raw);
 }
 
 }  // namespace
 
 std::optional<AddressParts> ParseAbsoluteAddress(const std::string& text) {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    // Without libcurl nothing parses; LoadedCurl has logged why.
+    const CurlLibrary& library = LoadedCurl();
+    if (!library) return std::nullopt;
+    const CurlFunctions& curl = library.functions;
+    std::unique_ptr<CURLU, UrlDeleter> url(curl.url(), UrlDeleter{&curl});
     if (!url) return std::nullopt;
     // No default scheme: "example.com" is refused rather than guessed.
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    return AddressParts{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST)};
+    if (curl.urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    return AddressParts{Part(curl, url.get(), CURLUPART_SCHEME),
+                        Part(curl, url.get(), CURLUPART_HOST)};
 }
 
 }  // namespace engine::net

@@ -1,11 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <memory>
-#include <mutex>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpChecks.h"
 #include "engine/net/WebAddress.h"
 
@@ -13,16 +12,13 @@ namespace engine::net {
 
 namespace {
 
-void GlobalInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    const CurlFunctions* curl;
+    void operator()(CURL* c) const { curl->easyCleanup(c); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    const CurlFunctions* curl;
+    void operator()(curl_slist* l) const { curl->slistFreeAll(l); }
 };
 
 struct Sink {
@@ -57,12 +53,17 @@ PendingHttpRequest HttpClient::Start(HttpRequest request) const {
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) const {
+    // Loaded first, so that a missing library is reported as such rather than
+    // as an address the check (which parses with libcurl) could not read.
+    const CurlLibrary& library = LoadedCurl();
+    if (!library) return NetworkFailure(library.error);
+    const CurlFunctions& curl = library.functions;
+
     WebAddressCheck check = CheckWebAddress(request.url);
     if (!check) return NetworkFailure("refused address: " + check.error);
     if (request.method.empty()) return NetworkFailure("the request has no method");
 
-    GlobalInitOnce();
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(curl.easyInit(), EasyDeleter{&curl});
     if (!easy) return NetworkFailure("could not create a transfer");
     CURL* c = easy.get();
 
@@ -70,39 +71,39 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     Sink sink{&response.body, options_.maxResponseBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR,
-                     check.scheme == "https" ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    curl.easySetopt(c, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR,
+                    check.scheme == "https" ? "https" : "http,https");
+    curl.easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(c, CURLOPT_MAXREDIRS, options_.maxRedirects);
     // Verification on, always: the peer's chain must lead to a trusted authority and
     // the certificate must name the host we asked for.
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string caBundle = options_.caBundle ? options_.caBundle->string() : std::string();
     if (options_.caBundle) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, caBundle.c_str());
-        curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+        curl.easySetopt(c, CURLOPT_CAINFO, caBundle.c_str());
+        curl.easySetopt(c, CURLOPT_CAPATH, nullptr);
     }
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for time-outs
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, Millis(options_.connectTimeout));
+    curl.easySetopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for time-outs
+    curl.easySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, Millis(options_.connectTimeout));
     const auto timeout = request.timeout.count() > 0 ? request.timeout : options_.defaultTimeout;
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, Millis(timeout));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl.easySetopt(c, CURLOPT_TIMEOUT_MS, Millis(timeout));
+    curl.easySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl.easySetopt(c, CURLOPT_WRITEFUNCTION, &Collect);
+    curl.easySetopt(c, CURLOPT_WRITEDATA, &sink);
 
-    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    if (request.method == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl.easySetopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method == "HEAD") curl.easySetopt(c, CURLOPT_NOBODY, 1L);
     if (!request.body.empty()) {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.body.size()));
+        curl.easySetopt(c, CURLOPT_POSTFIELDS, request.body.data());
+        curl.easySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
+                        static_cast<curl_off_t>(request.body.size()));
     }
 
     if (auto refused = RefusedHeader(request.headers)) return NetworkFailure(*refused);
-    std::unique_ptr<curl_slist, ListDeleter> headers;
+    std::unique_ptr<curl_slist, ListDeleter> headers(nullptr, ListDeleter{&curl});
     for (const auto& [name, value] : request.headers) {
         std::string line = name;
         if (value.empty()) {
@@ -111,15 +112,15 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
             line += ": ";
             line += value;
         }
-        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* grown = curl.slistAppend(headers.get(), line.c_str());
         if (!grown) return NetworkFailure("out of memory");
         (void)headers.release();
         headers.reset(grown);
     }
-    if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    if (headers) curl.easySetopt(c, CURLOPT_HTTPHEADER, headers.get());
 
-    const CURLcode result = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    const CURLcode result = curl.easyPerform(c);
+    curl.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
         response.outcome = HttpOutcome::NetworkError;
         if (sink.overflow) {
@@ -127,7 +128,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
                 fmt::format("the response is larger than {} bytes", options_.maxResponseBytes);
         } else {
             response.error =
-                errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(result);
+                errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl.easyStrerror(result);
         }
         response.status = 0;
         response.body.clear();

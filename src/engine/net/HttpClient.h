@@ -1,5 +1,8 @@
 // The engine's HTTP client, over libcurl.
 //
+// libcurl is opened at the first request, not at start-up (CurlLibrary.h);
+// when it cannot be, every request fails as a network error saying why.
+//
 // Certificate and host-name verification are always on: there is no option to
 // turn them off. A test or a studio with its own certificate authority can
 // name a CA bundle (PEM) to trust instead of the system's. Only http and https

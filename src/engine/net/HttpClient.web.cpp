@@ -51,14 +51,19 @@ EM_JS(void, BrowserFetch,
           var lines = UTF8ToString(headerLines).split("\n");
           var headers = new Headers();
           for (var i = 0; i + 1 < lines.length; i += 2) headers.append(lines[i], lines[i + 1]);
-          var init = {method: UTF8ToString(method), headers: headers, redirect: "follow",
-                      credentials: "omit"};
+          var init = {
+              method : UTF8ToString(method),
+              headers : headers,
+              redirect : "follow",
+              credentials : "omit"
+          };
           if (bodySize > 0) init.body = HEAPU8.slice(body, body + bodySize);
-          var controller = typeof AbortController !== "undefined" ? new AbortController() : null;
+          var controller = typeof AbortController != = "undefined" ? new AbortController() : null;
           var timer = 0;
           if (controller) {
               init.signal = controller.signal;
-              timer = setTimeout(function() { controller.abort(); }, timeoutMs);
+              timer = setTimeout(
+                  function() { controller.abort(); }, timeoutMs);
           }
           var status = 0;
           fetch(UTF8ToString(url), init)
@@ -75,7 +80,7 @@ EM_JS(void, BrowserFetch,
               })
               .catch(function(e) {
                   clearTimeout(timer);
-                  var aborted = e && e.name === "AbortError";
+                  var aborted = e&& e.name == = "AbortError";
                   finish(0, null, aborted ? "the request timed out" : ("fetch failed: " + e));
               });
       });
@@ -114,8 +119,7 @@ PendingHttpRequest HttpClient::Start(HttpRequest request) const {
 
     std::string headerLines;
     for (const auto& [name, value] : request.headers) headerLines += name + '\n' + value + '\n';
-    const auto timeout =
-        request.timeout.count() > 0 ? request.timeout : options_.defaultTimeout;
+    const auto timeout = request.timeout.count() > 0 ? request.timeout : options_.defaultTimeout;
     auto* transfer = new Transfer{{}, options_.maxResponseBytes};
     PendingHttpRequest pending(transfer->promise.get_future());
     BrowserFetch(transfer, request.url.c_str(), request.method.c_str(), request.body.data(),
@@ -130,8 +134,10 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     static bool reported = false;
     if (!reported) {
         reported = true;
-        log::Warning("Web requests that wait for their answer cannot run in a browser; "
-                     "refused: {} {}", request.method, request.url);
+        log::Warning(
+            "Web requests that wait for their answer cannot run in a browser; "
+            "refused: {} {}",
+            request.method, request.url);
     }
     return NetworkFailure("a web request that waits for its answer cannot run in a browser");
 }

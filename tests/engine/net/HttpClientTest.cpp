@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
+#include "engine/net/WebAddress.h"
+
 #include "support/LoopbackTlsServer.h"
 #include "support/TempFolder.h"
 
@@ -189,5 +195,59 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRequest{"HeaderInjection", Req("https://127.0.0.1:1/", {{"X-A", "1\r\nX-Evil: 2"}}),
                        "line breaks are not allowed"}),
     [](const auto& p) { return std::string(p.param.label); });
+
+// libcurl is opened at the first request; when it cannot be, every request fails
+// as a network error that says why, and the reason is logged once.
+struct MissingCurlCase {
+    const char* label;
+    const char* file;
+    const char* errorFragment;
+};
+
+class MissingCurlTest : public testing::TestWithParam<MissingCurlCase> {};
+
+TEST_P(MissingCurlTest, RequestsFailAsNetworkErrorsNamingTheLibrary) {
+    const MissingCurlCase& c = GetParam();
+    engine::LogCapture log;
+    ScopedCurlLibraryFile seam(c.file);
+
+    HttpRequest request;
+    request.url = "https://127.0.0.1:1/";
+    std::vector<PendingHttpRequest> pending;
+    for (int i = 0; i < 4; ++i) pending.push_back(HttpClient().Start(request));
+    HttpResponse onThisThread = HttpClient().Perform(request);
+
+    for (PendingHttpRequest& started : pending) {
+        HttpResponse response = started.Take();
+        EXPECT_EQ(response.outcome, HttpOutcome::NetworkError);
+        EXPECT_EQ(response.error, onThisThread.error);
+    }
+    EXPECT_EQ(onThisThread.outcome, HttpOutcome::NetworkError);
+    EXPECT_EQ(onThisThread.status, 0);
+    EXPECT_NE(onThisThread.error.find(c.file), std::string::npos) << onThisThread.error;
+    EXPECT_NE(onThisThread.error.find(c.errorFragment), std::string::npos) << onThisThread.error;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Web requests are unavailable: "), 1);
+    // An address check cannot parse without the library either, and says so.
+    EXPECT_FALSE(CheckWebAddress("https://example.com/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingCurlTest,
+    testing::Values(MissingCurlCase{"NoSuchFile", "libvantle-no-such-curl.so.4",
+                                    "cannot open shared object file"},
+                    MissingCurlCase{"NotLibcurl", "libc.so.6", "has no function curl_global_init"}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(CurlLibrary, TheRealLibraryLoadsAgainOnceTheSeamIsGone) {
+    {
+        // A name of its own: each name is loaded (and its failure logged) once per process.
+        ScopedCurlLibraryFile seam("libvantle-absent-curl.so.4");
+        EXPECT_FALSE(LoadedCurl());
+    }
+    const CurlLibrary& library = LoadedCurl();
+    EXPECT_TRUE(library) << library.error;
+    EXPECT_TRUE(library.error.empty());
+    EXPECT_TRUE(CheckWebAddress("https://example.com/"));
+}
 
 }  // namespace
