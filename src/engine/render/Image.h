@@ -5,9 +5,21 @@
 // are plain values owned by whoever made them (sprites share them through
 // shared_ptr). Renderers upload an image the first time they draw it and again
 // after MarkChanged(); they drop the upload when the image is destroyed.
+//
+// An image read from a file may be deferred (Image::Deferred): its size is known
+// at once, its pixels are decoded the first time anything reads them (Bytes,
+// GetPixel, a copy), so a run that never draws it never pays for them. A renderer
+// that holds its own copy of the pixels may release the decoded ones
+// (ReleaseDecodedPixels); they are decoded again if read later. Decoding is safe
+// from any thread; releasing is for the drawing thread, while no other thread
+// holds a reference from Bytes(). Writing to a deferred image's pixels makes it
+// a plain image (its pixels are its own from then on).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +36,24 @@ class Image {
   public:
     Image() = default;
     Image(int width, int height, PixelFormat format = PixelFormat::RGBA32);
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
+    ~Image() = default;
+
+    /// Makes the RGBA32 pixels of a width x height image: Width*Height*4 bytes, rows
+    /// from the top; empty (or another size) when they cannot be made.
+    using PixelDecoder = std::function<std::vector<std::uint8_t>()>;
+    /// An RGBA32 image whose pixels `decode` makes when they are first read. When it
+    /// fails, the image reads as the checkerboard and the failure is logged once.
+    static Image Deferred(int width, int height, PixelDecoder decode);
+    /// Whether the pixels are in memory now (always, except for a deferred image that has
+    /// not been read yet or whose pixels were released).
+    bool Decoded() const;
+    /// Drops the decoded pixels of a deferred image (they can be made again); nothing for
+    /// any other image.
+    void ReleaseDecodedPixels() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -32,8 +62,11 @@ class Image {
     int Pitch() const { return width_ * BytesPerPixel(); }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
 
-    std::vector<std::uint8_t>& Bytes() { return bytes_; }
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::vector<std::uint8_t>& Bytes();
+    const std::vector<std::uint8_t>& Bytes() const {
+        if (NeedsDecoding()) Decode();
+        return bytes_;
+    }
 
     struct Rgba {
         std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -62,11 +95,25 @@ class Image {
     static Image SoftDot(int diameter);
 
   private:
+    // Where a deferred image's pixels are: not decoded yet, in bytes_, or released.
+    enum class Pixels : std::uint8_t { Own, Pending, Decoded, Released };
+
+    bool NeedsDecoding() const {
+        const Pixels p = pixels_.load(std::memory_order_acquire);
+        return p == Pixels::Pending || p == Pixels::Released;
+    }
+    void Decode() const;
+    void CopyFrom(const Image& other);
+    void MoveFrom(Image& other) noexcept;
+
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA32;
     TextureFilter filter_ = TextureFilter::Linear;
-    std::vector<std::uint8_t> bytes_;
+    mutable std::vector<std::uint8_t> bytes_;
+    // Shared by copies: the decoder never changes once made.
+    std::shared_ptr<const PixelDecoder> decoder_;
+    mutable std::atomic<Pixels> pixels_{Pixels::Own};
     std::uint64_t revision_ = 0;
     GpuIdentity identity_;
 };

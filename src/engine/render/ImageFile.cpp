@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ReadFile.h"
+#include "engine/render/PngLayout.h"
 
 namespace engine {
 
@@ -98,6 +100,23 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error) 
         return std::nullopt;
     }
     return ToRgbaImage(std::move(loaded), error);
+}
+
+std::optional<Image> OpenImageFile(const std::string& path, std::string* error) {
+    ReadResult read = ReadFileLimited(path, MAX_IMAGE_FILE_BYTES);
+    if (read.status != ReadStatus::Ok) {
+        if (error) *error = ReadFailureText(read, MAX_IMAGE_FILE_BYTES);
+        return std::nullopt;
+    }
+    const std::optional<PngSize> size = CheckPngLayout(read.bytes);
+    if (!size) return LoadImageBytes(read.bytes, error);  // not a PNG we can size: at once
+    auto bytes = std::make_shared<const std::string>(std::move(read.bytes));
+    return Image::Deferred(size->width, size->height, [bytes, size = *size] {
+        std::optional<Image> image = LoadImageBytes(*bytes);
+        if (!image || image->Width() != size.width || image->Height() != size.height)
+            return std::vector<std::uint8_t>();
+        return std::move(image->Bytes());
+    });
 }
 
 std::optional<Image> LoadImageBytes(std::string_view bytes, std::string* error) {

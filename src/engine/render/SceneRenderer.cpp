@@ -379,6 +379,8 @@ SDL_Texture* SceneRenderer::TextureFor(const Image& image) {
     for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
     SDL_UpdateTexture(entry.texture, nullptr, rgba.data(), image.Width() * 4);
     entry.revision = image.Revision();
+    // The texture holds the pixels now; a picture from a file can decode them again.
+    image.ReleaseDecodedPixels();
     return entry.texture;
 }
 

@@ -198,7 +198,7 @@ std::shared_ptr<const Image> Resources::LoadImage(std::string_view path) {
     if (auto it = images_.find(path); it != images_.end()) return it->second;
     const fs::path file = Locate(path, Kind::Image);
     std::string error;
-    std::optional<Image> image = file.empty() ? std::nullopt : LoadImageFile(file.string(), &error);
+    std::optional<Image> image = file.empty() ? std::nullopt : OpenImageFile(file.string(), &error);
     if (!image) {
         if (file.empty())
             NotFound(path);
