@@ -168,6 +168,10 @@ constexpr int LARGE_TEXTURE_PIXELS = 2048;
 
 // An unturned quad in surface pixels: the part of it inside `visible`, its texture coordinates
 // cut with it. `aligned` false for a turned quad (left whole); `shown` false when nothing shows.
+// With a texture's size given, each cut is moved outwards to the nearest whole texel, so the
+// cut quad still samples whole texels and the renderer can copy it as a rectangle (a cut
+// between texels would send a background that overhangs the screen down the far slower
+// triangle path every frame); the part outside `visible` is then under a texel wide.
 struct CroppedQuad {
     bool aligned = false;
     bool shown = true;
@@ -175,8 +179,19 @@ struct CroppedQuad {
     PixelRect uv;
 };
 
+// `c` (a texture coordinate) moved to a whole texel of `texels`, towards `toward`.
+float SnapToward(float c, float toward, int texels) {
+    constexpr float kOnTexel = 1e-3f;  // texels: already whole
+    const float at = c * static_cast<float>(texels);
+    const float whole = toward > c ? std::ceil(at - kOnTexel) : std::floor(at + kOnTexel);
+    const float snapped = whole / static_cast<float>(texels);
+    // Never past the quad's own edge (its coordinate need not be a whole texel).
+    if ((toward > c && snapped > toward) || (toward < c && snapped < toward)) return toward;
+    return snapped;
+}
+
 CroppedQuad CropAxisAlignedQuad(const Vec2 (&corners)[4], const PixelRect& uv,
-                                const PixelRect& visible) {
+                                const PixelRect& visible, int texW, int texH) {
     CroppedQuad out;
     out.aligned = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
                   corners[2].y == corners[3].y && corners[3].x == corners[0].x &&
@@ -186,10 +201,10 @@ CroppedQuad CropAxisAlignedQuad(const Vec2 (&corners)[4], const PixelRect& uv,
                          corners[3].y - corners[0].y};
     out.rect = quad;
     out.uv = uv;
-    const float left = std::max(quad.x, visible.x);
-    const float right = std::min(quad.x + quad.width, visible.x + visible.width);
-    const float bottom = std::max(quad.y, visible.y);
-    const float top = std::min(quad.y + quad.height, visible.y + visible.height);
+    float left = std::max(quad.x, visible.x);
+    float right = std::min(quad.x + quad.width, visible.x + visible.width);
+    float bottom = std::max(quad.y, visible.y);
+    float top = std::min(quad.y + quad.height, visible.y + visible.height);
     if (right <= left || top <= bottom) {
         out.shown = false;
         return out;
@@ -198,10 +213,22 @@ CroppedQuad CropAxisAlignedQuad(const Vec2 (&corners)[4], const PixelRect& uv,
         top == quad.y + quad.height)
         return out;  // wholly inside: drawn exactly as given
     // uv.x runs with x; uv.y runs from the texture's top, so against y.
-    const float u0 = uv.x + uv.width * (left - quad.x) / quad.width;
-    const float u1 = uv.x + uv.width * (right - quad.x) / quad.width;
-    const float v0 = uv.y + uv.height * (quad.y + quad.height - top) / quad.height;
-    const float v1 = uv.y + uv.height * (quad.y + quad.height - bottom) / quad.height;
+    const float uLeft = uv.x, uRight = uv.x + uv.width;
+    const float vTop = uv.y, vBottom = uv.y + uv.height;
+    float u0 = uLeft + uv.width * (left - quad.x) / quad.width;
+    float u1 = uLeft + uv.width * (right - quad.x) / quad.width;
+    float v0 = vTop + uv.height * (quad.y + quad.height - top) / quad.height;
+    float v1 = vTop + uv.height * (quad.y + quad.height - bottom) / quad.height;
+    if (texW > 0 && texH > 0 && uv.width != 0 && uv.height != 0) {
+        if (left != quad.x) u0 = SnapToward(u0, uLeft, texW);
+        if (right != quad.x + quad.width) u1 = SnapToward(u1, uRight, texW);
+        if (top != quad.y + quad.height) v0 = SnapToward(v0, vTop, texH);
+        if (bottom != quad.y) v1 = SnapToward(v1, vBottom, texH);
+        left = quad.x + quad.width * (u0 - uLeft) / uv.width;
+        right = quad.x + quad.width * (u1 - uLeft) / uv.width;
+        top = quad.y + quad.height - quad.height * (v0 - vTop) / uv.height;
+        bottom = quad.y + quad.height - quad.height * (v1 - vTop) / uv.height;
+    }
     out.rect = {left, bottom, right - left, top - bottom};
     out.uv = {u0, v0, u1 - u0, v1 - v0};
     return out;
@@ -220,7 +247,8 @@ void DrawContext::DrawQuad(const Image* image, const Vec2 (&corners)[4], const P
     // scrolled away) is neither rasterised nor sampled.
     PixelRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     if (clip_) visible = Intersection(visible, *clip_);
-    const CroppedQuad crop = CropAxisAlignedQuad(corners, uv, visible);
+    const CroppedQuad crop = CropAxisAlignedQuad(corners, uv, visible, image ? image->Width() : 0,
+                                                image ? image->Height() : 0);
     if (!crop.shown) return;
     if (crop.aligned && image &&
         (image->Width() > LARGE_TEXTURE_PIXELS || image->Height() > LARGE_TEXTURE_PIXELS)) {
@@ -292,6 +320,7 @@ void SceneRenderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vert
         log::Warning("SceneRenderer: drawing failed - {}", SDL_GetError());
     }
     stats_.drawCalls++;
+    stats_.triangleDraws++;
 }
 
 void SceneRenderer::DrawRects(SDL_Texture* texture, const std::vector<AxisRect>& rects,

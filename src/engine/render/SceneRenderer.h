@@ -81,6 +81,9 @@ class SceneRenderer : public EngineModule {
         int renderers = 0;
         int uiGraphics = 0;
         int drawCalls = 0;
+        /// Draws that took SDL's triangle rasteriser: in software many times slower than
+        /// the rectangle copies unturned images on whole texels get.
+        int triangleDraws = 0;
     };
     const Stats& LastFrameStats() const { return stats_; }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -300,6 +301,35 @@ TEST(Screenshot, WritesA24BitRgbPngOfTheScreenSize) {
 // A large scaled image drawn frame after frame is kept ready scaled: the frames that
 // draw it from the kept copy show what the first, scaled on the spot, showed, also
 // where it reaches past the screen's edge, and new pixels of the image show at once.
+// A picture larger than the screen that overhangs every edge by a part of a texel (a
+// backdrop) is cut to the screen on whole texels: it is still copied as a rectangle, not
+// sent down the triangle path, and lies where it would uncut.
+TEST(SceneRenderer, AnOverhangingPictureIsCutOnWholeTexelsAndCopiedAsARectangle) {
+    engine::Engine e;
+    rendertest::SetScreen(e, 64, 64);
+    AddCamera(e, 3.2f, engine::Color{0, 0, 0, 1});  // 10 pixels a unit
+    // 20 texels at 10 a unit, times 5: 100 pixels (5 a texel), centred at (33.3, 29.3).
+    AddSprite(e, "backdrop", rendertest::QuadrantSprite(20), {0.13f, -0.27f})
+        .Object()
+        .SetLocalScale({5, 5, 1});
+    e.GetScene().Load();
+    e.RunFrame(1.0 / 60);
+    const Image shot = Capture(e);
+    EXPECT_EQ(engine::Graphics::Of(e).Offscreen()->LastFrameStats().triangleDraws, 0);
+    const Rgba red{220, 0, 0, 255}, green{0, 200, 0, 255}, blue{0, 0, 230, 255},
+        yellow{240, 220, 0, 255};
+    struct Probe {
+        int x, y;
+        Rgba expected;
+    };
+    // The quadrants meet at x 33.3 and y 29.3 (from the bottom), as on the uncut picture.
+    const Probe probes[] = {{2, 62, red},    {31, 50, red},    {35, 50, green}, {62, 62, green},
+                            {50, 31, green}, {50, 27, yellow}, {62, 1, yellow}, {1, 1, blue},
+                            {31, 10, blue},  {35, 10, yellow}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(At(shot, p.x, p.y), p.expected) << "at " << p.x << "," << p.y;
+}
+
 TEST(SceneRenderer, AKeptScaledImageLooksLikeTheImageScaledOnTheSpot) {
     engine::Engine e;
     rendertest::SetScreen(e, 180, 320);
