@@ -4,7 +4,6 @@
 // started gives, and every width what a font opened at that size for this one
 // text measures, whatever was measured before; changing the font folders
 // forgets what was read.
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,16 +44,14 @@ const std::vector<std::string> TEXTS = {"Settings",
                                         "Vibration"};
 const std::vector<int> SIZES = {9, 17, 36, 120};
 
-// The width of a text measured by a font opened at that size for it alone (SDL_ttf is
-// started by the library the caller holds).
+// The width of a text measured first thing in a library of its own, by a font opened at that
+// size (drawing the text first opens one; measuring alone would re-size the face's
+// measuring font).
 int UncachedWidth(const char* face, int size, const std::string& text) {
-    TTF_Font* font = TTF_OpenFont((FONTS / face).c_str(), size);
-    if (!font) return -1;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    int w = -1, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    TTF_CloseFont(font);
-    return w;
+    FontLibrary fresh;
+    fresh.AddSearchFolder(FONTS);
+    fresh.RenderCoverage(face, size, 0, text);
+    return fresh.MeasureWidth(face, size, text);
 }
 
 bool SameImage(const Bitmap& a, const Bitmap& b) {
