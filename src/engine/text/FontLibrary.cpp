@@ -20,7 +20,7 @@ struct FontLibrary::FontFile {
 struct FontLibrary::OpenFont {
     std::shared_ptr<const FontFile> file;  // the bytes SDL_ttf reads glyphs from
     TTF_Font* font = nullptr;
-    int size = 0;              // pixels per em it is set to
+    int size = 0;               // pixels per em it is set to
     std::uint64_t lastUse = 0;  // drawn fonts: when last asked for
     ~OpenFont() {
         if (font) TTF_CloseFont(font);
@@ -97,7 +97,7 @@ std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view 
 }
 
 std::unique_ptr<FontLibrary::OpenFont> FontLibrary::OpenFromFile(std::string_view face, int size,
-                                                                int outline) {
+                                                                 int outline) {
     if (!ready_ || size <= 0) return nullptr;
     std::shared_ptr<const FontFile> file = Load(face);
     if (!file) return nullptr;
@@ -215,7 +215,8 @@ Bitmap FontLibrary::RenderCoverage(std::string_view face, int size, int outline,
     Bitmap out(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             std::uint8_t* d = out.At(x, y);
             d[0] = d[1] = d[2] = 255;
