@@ -9,16 +9,19 @@
 // HarfBuzz's copies of the face's tables, SDL_ttf's glyph cache), so few stay
 // open. Each face's file is read once and fonts are opened from those bytes:
 //  - one measuring font per face, re-sized to whatever size is asked
-//    (TTF_SetFontSize: widths and metrics equal those of a font opened at that
-//    size). Best fit tries many sizes of a label; they all share it.
+//    (TTF_SetFontSize gives the widths, metrics and glyphs of a font opened at
+//    that size). Best fit tries many sizes of a label and they all share it;
+//    re-sizing costs less than opening a font, whose first text loads the
+//    face's tables again. Headless runs only measure, so this is all they open.
 //  - the MAX_OPEN_FONTS drawn (face, size, outline) used last, each keeping its
-//    glyph cache, since a label re-drawn at its size (a score counter) should
-//    not render its glyphs again. Measuring at a size that is drawn uses that
-//    font and leaves the measuring font's cache alone.
-// Measured widths are remembered (MeasuredWidths), so a closed size is only
-// opened again to draw, and the measuring font only re-sized for new text.
-// Adding a search folder forgets all of it, since a face may now come from
-// another file.
+//    glyph cache, so a label re-drawn at its size (a score counter) does not
+//    render its glyphs again. When they are all in use, the one used longest
+//    ago makes room: re-sized when it has the face and outline asked for,
+//    else closed. Measuring at a drawn size uses that font and leaves the
+//    measuring font as it is.
+// Measured widths are remembered (MeasuredWidths), so the measuring font is
+// only re-sized for text not measured at that size yet. Adding a search folder
+// forgets all of it, since a face may now come from another file.
 //
 // One per engine (FontLibrary::Of(engine)); main thread only. SDL_ttf is
 // started by the first library and stopped with the last.
@@ -59,7 +62,9 @@ class FontLibrary {
   public:
     static constexpr const char* DEFAULT_FACE = "DejaVuSans-Bold.ttf";
     /// Drawn fonts kept open (one per face, size and outline) besides the measuring ones; the
-    /// least recently used closes first. A screen and its popup draw 4 to 8.
+    /// least recently used is re-sized or closed first. A tour of the game draws some 60 sizes
+    /// (labels of popups that scale in are drawn at each size they pass); keeping 16 drew its
+    /// frames no faster than 8.
     static constexpr std::size_t MAX_OPEN_FONTS = 8;
     /// A face file larger than this is refused (a large CJK face is a few tens of MB).
     static constexpr std::size_t MAX_FONT_FILE_BYTES = std::size_t{64} * 1024 * 1024;
