@@ -56,6 +56,7 @@ void FontLibrary::AddSearchFolder(std::filesystem::path folder) {
     measuring_.clear();
     files_.clear();
     widths_.Clear();
+    metrics_.clear();
 }
 
 std::size_t FontLibrary::LoadedFileCount() const {
@@ -180,6 +181,8 @@ bool FontLibrary::Available(std::string_view face) {
 }
 
 std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size) {
+    const auto known = metrics_.find(std::tuple<std::string_view, int>{face, size});
+    if (known != metrics_.end()) return known->second;
     TTF_Font* font = Measuring(face, size);
     if (!font) return std::nullopt;
     FontMetrics m;
@@ -187,6 +190,7 @@ std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size)
     m.descent = -TTF_FontDescent(font);
     m.height = TTF_FontHeight(font);
     m.lineSkip = TTF_FontLineSkip(font);
+    metrics_.emplace(std::tuple<std::string, int>{face, size}, m);
     return m;
 }
 

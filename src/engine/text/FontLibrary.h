@@ -19,8 +19,8 @@
 //    ago makes room: re-sized when it has the face and outline asked for,
 //    else closed. Measuring at a drawn size uses that font and leaves the
 //    measuring font as it is.
-// Measured widths are remembered (MeasuredWidths), so the measuring font is
-// only re-sized for text not measured at that size yet. Adding a search folder
+// Measured widths (MeasuredWidths) and metrics are remembered, so the
+// measuring font is only re-sized for text not measured at that size yet. Adding a search folder
 // forgets all of it, since a face may now come from another file.
 //
 // One per engine (FontLibrary::Of(engine)); main thread only. SDL_ttf is
@@ -133,6 +133,9 @@ class FontLibrary {
     std::map<std::string, std::unique_ptr<OpenFont>, std::less<>> measuring_;  // by face
     std::uint64_t useClock_ = 0;
     MeasuredWidths widths_;
+    // Metrics by (face, size): every layout asks, and the measuring font need not be re-sized
+    // for a size whose widths are all remembered.
+    std::map<std::tuple<std::string, int>, FontMetrics, std::less<>> metrics_;
     std::map<std::string, bool, std::less<>> warned_;  // faces something was logged about
     bool ready_ = false;
 };
