@@ -20,7 +20,8 @@ struct FontLibrary::FontFile {
 struct FontLibrary::OpenFont {
     std::shared_ptr<const FontFile> file;  // the bytes SDL_ttf reads glyphs from
     TTF_Font* font = nullptr;
-    std::uint64_t lastUse = 0;
+    int size = 0;               // pixels per em it is set to
+    std::uint64_t lastUse = 0;  // drawn fonts: when last asked for
     ~OpenFont() {
         if (font) TTF_CloseFont(font);
     }
@@ -44,6 +45,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     fonts_.clear();
+    measuring_.clear();
     if (ready_) TTF_Quit();
 }
 
@@ -51,8 +53,10 @@ void FontLibrary::AddSearchFolder(std::filesystem::path folder) {
     folders_.insert(folders_.begin(), std::move(folder));
     // A face may now come from another file: nothing read or measured so far still holds.
     fonts_.clear();
+    measuring_.clear();
     files_.clear();
     widths_.Clear();
+    metrics_.clear();
 }
 
 std::size_t FontLibrary::LoadedFileCount() const {
@@ -93,59 +97,107 @@ std::shared_ptr<const FontLibrary::FontFile> FontLibrary::Load(std::string_view 
     return loaded;
 }
 
-void FontLibrary::CloseLeastRecentlyUsed() {
-    auto oldest = fonts_.begin();
-    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
-        if (it->second->lastUse < oldest->second->lastUse) oldest = it;
-    if (oldest != fonts_.end()) fonts_.erase(oldest);
+std::unique_ptr<FontLibrary::OpenFont> FontLibrary::OpenFromFile(std::string_view face, int size,
+                                                                 int outline) {
+    if (!ready_ || size <= 0) return nullptr;
+    std::shared_ptr<const FontFile> file = Load(face);
+    if (!file) return nullptr;
+    SDL_RWops* source =
+        SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;  // closes source
+    if (!font) {
+        if (FirstWarning(face))
+            log::Error("Text - font \"{0}\" could not be opened at {1} px: {2}", face, size,
+                       TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    auto opened = std::make_unique<OpenFont>();
+    opened->file = std::move(file);
+    opened->font = font;
+    opened->size = size;
+    return opened;
 }
 
 TTF_Font* FontLibrary::Open(std::string_view face, int size, int outline) {
-    if (!ready_ || size <= 0) return nullptr;
     auto it = fonts_.find(FontKeyOrder::View{face, size, outline});
     if (it == fonts_.end()) {
-        std::shared_ptr<const FontFile> file = Load(face);
-        if (!file) return nullptr;
-        SDL_RWops* source =
-            SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
-        TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;  // closes source
-        if (!font) {
-            if (FirstWarning(face))
-                log::Error("Text - font \"{0}\" could not be opened at {1} px: {2}", face, size,
-                           TTF_GetError());
-            return nullptr;
-        }
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
-        if (fonts_.size() >= MAX_OPEN_FONTS) CloseLeastRecentlyUsed();
-        auto entry = std::make_unique<OpenFont>();
-        entry->file = std::move(file);
-        entry->font = font;
-        it = fonts_.emplace(FontKey{std::string(face), size, outline}, std::move(entry)).first;
+        // A face that does not open keeps the fonts that do.
+        if (size <= 0 || !MeasuringFont(face)) return nullptr;
+        if (fonts_.size() >= MAX_OPEN_FONTS) it = ReuseLeastRecentlyUsed(face, size, outline);
+    }
+    if (it == fonts_.end()) {
+        std::unique_ptr<OpenFont> opened = OpenFromFile(face, size, outline);
+        if (!opened) return nullptr;
+        it = fonts_.emplace(FontKey{std::string(face), size, outline}, std::move(opened)).first;
     }
     it->second->lastUse = ++useClock_;
     return it->second->font;
 }
 
+FontLibrary::DrawnFonts::iterator FontLibrary::ReuseLeastRecentlyUsed(std::string_view face,
+                                                                      int size, int outline) {
+    auto oldest = fonts_.begin();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        if (it->second->lastUse < oldest->second->lastUse) oldest = it;
+    if (oldest == fonts_.end()) return oldest;
+    if (std::get<0>(oldest->first) != face || std::get<2>(oldest->first) != outline) {
+        fonts_.erase(oldest);
+        return fonts_.end();
+    }
+    // The same face and outline at another size: re-sized, it draws what a font opened at the
+    // new size would, without reading the face's tables again.
+    auto node = fonts_.extract(oldest);
+    if (TTF_SetFontSize(node.mapped()->font, size) != 0) return fonts_.end();  // node closes
+    node.mapped()->size = size;
+    std::get<1>(node.key()) = size;
+    return fonts_.insert(std::move(node)).position;
+}
+
+FontLibrary::OpenFont* FontLibrary::MeasuringFont(std::string_view face) {
+    if (auto it = measuring_.find(face); it != measuring_.end()) return it->second.get();
+    std::unique_ptr<OpenFont> opened = OpenFromFile(face, 16, 0);
+    if (!opened) return nullptr;
+    return measuring_.emplace(std::string(face), std::move(opened)).first->second.get();
+}
+
+TTF_Font* FontLibrary::Measuring(std::string_view face, int size) {
+    if (!ready_ || size <= 0) return nullptr;
+    if (auto drawn = fonts_.find(FontKeyOrder::View{face, size, 0}); drawn != fonts_.end())
+        return drawn->second->font;
+    OpenFont* font = MeasuringFont(face);
+    if (!font) return nullptr;
+    // Re-sizing drops the font's glyph cache, so it is only done for another size.
+    if (font->size != size) {
+        font->size = TTF_SetFontSize(font->font, size) == 0 ? size : 0;
+        if (font->size == 0) return nullptr;
+    }
+    return font->font;
+}
+
 bool FontLibrary::Available(std::string_view face) {
-    return Open(face, 16, 0) != nullptr;
+    return ready_ && MeasuringFont(face) != nullptr;
 }
 
 std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size) {
-    TTF_Font* font = Open(face, size, 0);
+    const auto known = metrics_.find(std::tuple<std::string_view, int>{face, size});
+    if (known != metrics_.end()) return known->second;
+    TTF_Font* font = Measuring(face, size);
     if (!font) return std::nullopt;
     FontMetrics m;
     m.ascent = TTF_FontAscent(font);
     m.descent = -TTF_FontDescent(font);
     m.height = TTF_FontHeight(font);
     m.lineSkip = TTF_FontLineSkip(font);
+    metrics_.emplace(std::tuple<std::string, int>{face, size}, m);
     return m;
 }
 
 int FontLibrary::MeasureWidth(std::string_view face, int size, std::string_view text) {
     if (text.empty()) return 0;
     if (std::optional<int> known = widths_.Find(face, size, text)) return *known;
-    TTF_Font* font = Open(face, size, 0);
+    TTF_Font* font = Measuring(face, size);
     if (!font) return 0;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) w = 0;
@@ -167,7 +219,8 @@ Bitmap FontLibrary::RenderCoverage(std::string_view face, int size, int outline,
     Bitmap out(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             std::uint8_t* d = out.At(x, y);
             d[0] = d[1] = d[2] = 255;

@@ -5,12 +5,23 @@
 // search folders in order (the app adds assets/fonts first; the system's
 // DejaVu folder is the last resort). Sizes are pixels per em.
 //
-// What measuring and drawing need stays in memory: each face's file is read
-// once, and fonts are opened from those bytes, one per (face, size, outline),
-// so every size keeps SDL_ttf's glyph cache instead of re-sizing one font (which
-// drops it) and reading glyphs from disk again. The MAX_OPEN_FONTS used last
-// stay open. Measured widths are remembered (MeasuredWidths). Adding a search
-// folder forgets all of it, since a face may now come from another file.
+// Every open SDL_ttf font costs about 200 KB (FreeType's face and hinting data,
+// HarfBuzz's copies of the face's tables, SDL_ttf's glyph cache), so few stay
+// open. Each face's file is read once and fonts are opened from those bytes:
+//  - one measuring font per face, re-sized to whatever size is asked
+//    (TTF_SetFontSize gives the widths, metrics and glyphs of a font opened at
+//    that size). Best fit tries many sizes of a label and they all share it;
+//    re-sizing costs less than opening a font, whose first text loads the
+//    face's tables again. Headless runs only measure, so this is all they open.
+//  - the MAX_OPEN_FONTS drawn (face, size, outline) used last, each keeping its
+//    glyph cache, so a label re-drawn at its size (a score counter) does not
+//    render its glyphs again. When they are all in use, the one used longest
+//    ago makes room: re-sized when it has the face and outline asked for,
+//    else closed. Measuring at a drawn size uses that font and leaves the
+//    measuring font as it is.
+// Measured widths (MeasuredWidths) and metrics are remembered, so the
+// measuring font is only re-sized for text not measured at that size yet. Adding a search folder
+// forgets all of it, since a face may now come from another file.
 //
 // One per engine (FontLibrary::Of(engine)); main thread only. SDL_ttf is
 // started by the first library and stopped with the last.
@@ -50,10 +61,11 @@ struct FontMetrics {
 class FontLibrary {
   public:
     static constexpr const char* DEFAULT_FACE = "DejaVuSans-Bold.ttf";
-    /// Open fonts kept at once (one per face, size and outline); the least recently used
-    /// closes first (its widths stay remembered). Best fit tries many sizes: the sampler's
-    /// menu with one widget screen and its popups holds 40 to 64.
-    static constexpr std::size_t MAX_OPEN_FONTS = 64;
+    /// Drawn fonts kept open (one per face, size and outline) besides the measuring ones; the
+    /// least recently used is re-sized or closed first. A tour of the game draws some 60 sizes
+    /// (labels of popups that scale in are drawn at each size they pass); keeping 16 drew its
+    /// frames no faster than 8.
+    static constexpr std::size_t MAX_OPEN_FONTS = 8;
     /// A face file larger than this is refused (a large CJK face is a few tens of MB).
     static constexpr std::size_t MAX_FONT_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 
@@ -76,8 +88,9 @@ class FontLibrary {
     /// outline pixels further up and left. Empty for empty text or a missing face.
     Bitmap RenderCoverage(std::string_view face, int size, int outline, std::string_view text);
 
-    /// Fonts open now and face files read (what the caches hold; for tests and tuning).
-    std::size_t OpenFontCount() const { return fonts_.size(); }
+    /// Fonts open now (drawn and measuring) and face files read (what the caches hold; for
+    /// tests and tuning).
+    std::size_t OpenFontCount() const { return fonts_.size() + measuring_.size(); }
     std::size_t LoadedFileCount() const;
 
   private:
@@ -97,18 +110,32 @@ class FontLibrary {
         }
     };
 
+    /// The drawn font of (face, size, outline), opened when it is not.
     _TTF_Font* Open(std::string_view face, int size, int outline);
+    /// The face's measuring font at whatever size it was left, opened when it is not.
+    OpenFont* MeasuringFont(std::string_view face);
+    /// A font of `face` at `size` to measure with: the drawn one when open, else the face's
+    /// measuring font re-sized.
+    _TTF_Font* Measuring(std::string_view face, int size);
+    std::unique_ptr<OpenFont> OpenFromFile(std::string_view face, int size, int outline);
     std::shared_ptr<const FontFile> Load(std::string_view face);
-    void CloseLeastRecentlyUsed();
+    using DrawnFonts = std::map<FontKey, std::unique_ptr<OpenFont>, FontKeyOrder>;
+    /// Makes room for (face, size, outline) by the drawn font used longest ago: re-sized when it
+    /// has the same face and outline (its entry is returned), else closed (end() is returned).
+    DrawnFonts::iterator ReuseLeastRecentlyUsed(std::string_view face, int size, int outline);
     /// True the first time it is asked about `face`: what goes wrong with a face is logged once.
     bool FirstWarning(std::string_view face);
 
     std::vector<std::filesystem::path> folders_;
     // By face name; nullptr: not in any folder (or unreadable) until the folders change.
     std::map<std::string, std::shared_ptr<const FontFile>, std::less<>> files_;
-    std::map<FontKey, std::unique_ptr<OpenFont>, FontKeyOrder> fonts_;
+    DrawnFonts fonts_;
+    std::map<std::string, std::unique_ptr<OpenFont>, std::less<>> measuring_;  // by face
     std::uint64_t useClock_ = 0;
     MeasuredWidths widths_;
+    // Metrics by (face, size): every layout asks, and the measuring font need not be re-sized
+    // for a size whose widths are all remembered.
+    std::map<std::tuple<std::string, int>, FontMetrics, std::less<>> metrics_;
     std::map<std::string, bool, std::less<>> warned_;  // faces something was logged about
     bool ready_ = false;
 };

@@ -1,9 +1,9 @@
-// The font library's caches (face files in memory, one open font per face, size
-// and outline, remembered widths) must never change a result: every width,
-// layout and glyph image equals what a library that has just started gives
-// (nothing cached: the file read, the font opened at that size for this one
-// text), whatever was measured before, and changing the font folders forgets
-// what was read.
+// The font library's caches (face files in memory, a re-sized measuring font
+// per face, a few drawn fonts, remembered widths) must never change a result:
+// every width, layout and glyph image equals what a library that has just
+// started gives, and every width what a font opened at that size for this one
+// text measures, whatever was measured before; changing the font folders
+// forgets what was read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,10 +44,13 @@ const std::vector<std::string> TEXTS = {"Settings",
                                         "Vibration"};
 const std::vector<int> SIZES = {9, 17, 36, 120};
 
-// The width of a text measured first thing in a library of its own.
+// The width of a text measured first thing in a library of its own, by a font opened at that
+// size (drawing the text first opens one; measuring alone would re-size the face's
+// measuring font).
 int UncachedWidth(const char* face, int size, const std::string& text) {
     FontLibrary fresh;
     fresh.AddSearchFolder(FONTS);
+    fresh.RenderCoverage(face, size, 0, text);
     return fresh.MeasureWidth(face, size, text);
 }
 
@@ -118,14 +121,23 @@ TEST_F(FontCacheTest, GlyphImagesAndMetricsDoNotDependOnWhatWasDrawnBefore) {
 }
 
 TEST_F(FontCacheTest, FontsBeyondTheOpenLimitCloseAndReopenTheSame) {
-    const int sizes = static_cast<int>(FontLibrary::MAX_OPEN_FONTS) + 20;
+    // Far more sizes drawn and measured than stay open; the fonts that make room are re-sized
+    // (same face and outline) or closed (another face or outline).
+    const int sizes = static_cast<int>(FontLibrary::MAX_OPEN_FONTS) * 3;
     std::vector<Bitmap> first;
-    for (int size = 8; size < 8 + sizes; ++size)
+    for (int size = 8; size < 8 + sizes; ++size) {
         first.push_back(fonts.RenderCoverage(BOLD, size, 0, "Ag"));
-    EXPECT_LE(fonts.OpenFontCount(), FontLibrary::MAX_OPEN_FONTS);
-    EXPECT_EQ(fonts.LoadedFileCount(), 1u) << "the file is read once for all its sizes";
-    // The smallest sizes were closed first; they come back identical.
-    for (int size = 8; size < 8 + sizes; size += 7)
+        fonts.RenderCoverage(size % 2 ? BOLD : REGULAR, size, size % 3, "Ag");
+        EXPECT_EQ(fonts.MeasureWidth(REGULAR, size + 1, "Vibration"),
+                  UncachedWidth(REGULAR, size + 1, "Vibration"))
+            << size + 1 << " px";
+    }
+    EXPECT_LE(fonts.OpenFontCount(), FontLibrary::MAX_OPEN_FONTS + 2)
+        << "the drawn ones and a measuring font per face";
+    EXPECT_EQ(fonts.LoadedFileCount(), 2u) << "each file is read once for all its sizes";
+    // The first sizes were drawn by fonts opened at them; they come back identical from
+    // fonts re-sized since.
+    for (int size = 8; size < 8 + sizes; size += 5)
         EXPECT_TRUE(SameImage(fonts.RenderCoverage(BOLD, size, 0, "Ag"),
                               first[static_cast<size_t>(size - 8)]))
             << size << " px";
