@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +73,10 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
         boxHeight = Per(layout.rect.height, layout.scale.y) * rasterScale;
     }
     const CacheKey& k = cache_.key;
+    if (ScaleStillChanging(CacheKey{text_, font_, fontSize_, minSize_, maxSize_, bestFit_, wrap_,
+                                    align_, valign_, boxWidth, boxHeight, rasterScale}) &&
+        (cache_.drawn || !draw))
+        return cache_;
     const bool same = cache_.valid && k.text == text_ && k.font == font_ &&
                       k.fontSize == fontSize_ && k.minSize == minSize_ && k.maxSize == maxSize_ &&
                       k.bestFit == bestFit_ && k.wrap == wrap_ && k.align == align_ &&
@@ -111,6 +116,22 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
     cache_.offset = result.offset;
     cache_.drawn = draw;
     return cache_;
+}
+
+bool UiText::ScaleStillChanging(const CacheKey& now) const {
+    const std::uint64_t frame = GetEngine().Clock().frameCount;
+    if (now.rasterScale != seenScale_) {
+        seenScale_ = now.rasterScale;
+        seenFrame_ = frame;
+    }
+    if (!cache_.valid || frame != seenFrame_) return false;
+    const CacheKey& k = cache_.key;
+    if (k.rasterScale == now.rasterScale || k.rasterScale <= 0) return false;
+    // The box is left out: while the scale moves, a box fitted to the text (its preferred
+    // size, whose pixel rounding moves with the scale) moves with it.
+    return k.text == now.text && k.font == now.font && k.fontSize == now.fontSize &&
+           k.minSize == now.minSize && k.maxSize == now.maxSize && k.bestFit == now.bestFit &&
+           k.wrap == now.wrap && k.align == now.align && k.valign == now.valign;
 }
 
 int UiText::FontSizeUsed() const {

@@ -16,6 +16,7 @@
 // (UiTextDrawing.h), that is the engine's text renderer (engine/text).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,11 @@ class UiText : public UiGraphic, public Colored {
     };
     // Lays out (and draws, when `draw`) for the rectangle's current size and scale.
     const Cache& Refresh(bool draw) const;
+    // True when the scale on screen changed in this frame and the text and its settings did
+    // not: the last layout and image stand, drawn scaled, until the scale holds still for a
+    // frame (an element zooming in would otherwise be laid out and drawn anew every frame,
+    // a long text in software tens of milliseconds each).
+    bool ScaleStillChanging(const CacheKey& now) const;
 
     std::string text_;
     Color color_{1, 1, 1, 1};
@@ -107,6 +113,8 @@ class UiText : public UiGraphic, public Colored {
     std::string font_{DEFAULT_FONT};
     mutable Cache cache_;
     mutable int renderCount_ = 0;
+    mutable float seenScale_ = 0;          // the raster scale last asked for
+    mutable std::uint64_t seenFrame_ = 0;  // the frame it was first asked for in
 };
 
 }  // namespace engine

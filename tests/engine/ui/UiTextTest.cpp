@@ -105,6 +105,31 @@ TEST_F(UiTextTest, UnchangedTextIsDrawnOnce) {
     EXPECT_EQ(text.RenderCount(), 2);
 }
 
+// An element zooming in (its scale changing every frame) keeps its texts' last image, drawn
+// scaled, and lays them out and draws them anew once the scale holds still.
+TEST_F(UiTextTest, AZoomingTextIsDrawnAgainOnlyOnceTheZoomEnds) {
+    auto& zoom = Rect("Zoom", {0, 0, 400, 300});
+    auto& text = Rect("Title", {100, 100, 200, 50}, &zoom).AddComponent<UiText>();
+    text.SetText("Privacy policy");
+    text.SetBestFit(true, 10, 40);
+    Load();
+    for (int i = 0; i <= 10; ++i) {
+        const float scale = 0.8f + 0.02f * static_cast<float>(i);
+        zoom.SetLocalScale({scale, scale, 1});
+        Frame();
+        Capture();
+    }
+    EXPECT_EQ(text.RenderCount(), 1) << "drawn when it first showed, then scaled";
+    const int sizeWhileZooming = text.FontSizeUsed();
+    Frame();  // the scale holds still at 1
+    Capture();
+    EXPECT_EQ(text.RenderCount(), 2) << "drawn again at the scale it came to rest at";
+    EXPECT_GE(text.FontSizeUsed(), sizeWhileZooming) << "laid out for the larger scale";
+    Frame();
+    Capture();
+    EXPECT_EQ(text.RenderCount(), 2);
+}
+
 TEST_F(UiTextTest, AlignmentPlacesTheTextInItsRectangle) {
     eng.Service<engine::Screen>().Resize(200, 60);
     auto& left = Rect("Left", {0, 0, 200, 30}).AddComponent<UiText>();
