@@ -19,9 +19,12 @@ struct LoopState {
 // The page keeps the timings a test or a player's report reads
 // (Module.vantleFrames, see tools/web/pre.js): when the first frame was
 // presented and how long each frame's pass took.
+// The body is JavaScript, which clang-format would take apart ("!==" into "!= =").
+// clang-format off
 EM_JS(void, RecordFramePass, (double startedAt, double endedAt), {
     if (Module.vantleFrames) Module.vantleFrames.record(startedAt, endedAt);
 });
+// clang-format on
 
 // Returning to the browser unwinds the C++ calls that started the loop, and
 // the wasm stack pointer goes back above their frames, so later calls would
@@ -33,6 +36,8 @@ EM_JS(void, RecordFramePass, (double startedAt, double endedAt), {
 // until it returns 0.
 using PassFunction = int (*)(LoopState*);
 
+// The body is JavaScript, which clang-format would take apart ("!==" into "!= =").
+// clang-format off
 EM_JS(void, StartAnimationFrames, (LoopState * state, std::uintptr_t keepAbove, PassFunction pass), {
     var keep = function() { if (stackSave() > keepAbove) stackRestore(keepAbove); };
     Promise.resolve().then(keep);
@@ -42,6 +47,7 @@ EM_JS(void, StartAnimationFrames, (LoopState * state, std::uintptr_t keepAbove, 
     };
     requestAnimationFrame(frame);
 });
+// clang-format on
 
 int RunPass(LoopState* state) {
     if (state->stopped) return 0;

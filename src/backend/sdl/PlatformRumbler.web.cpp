@@ -8,10 +8,13 @@ namespace backend::sdl {
 
 namespace {
 
+// The body is JavaScript, which clang-format would take apart ("!==" into "!= =").
+// clang-format off
 EM_JS(int, VibrateFor, (int milliseconds), {
     if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
     return navigator.vibrate(milliseconds) ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

@@ -33,6 +33,8 @@ using TransferDone = void (*)(Transfer*, int status, const char* body, int size,
 // Starts fetch(); `done` is called once, from the browser's event loop, with
 // the status (0 when no answer came), the body and an error text ("" when an
 // answer came). Headers arrive as "name\nvalue\n" pairs.
+// The body is JavaScript, which clang-format would take apart ("!==" into "!= =").
+// clang-format off
 EM_JS(void, BrowserFetch,
       (Transfer * transfer, const char* url, const char* method, const char* body, int bodySize,
        const char* headerLines, int timeoutMs, int limit, TransferDone done),
@@ -51,19 +53,14 @@ EM_JS(void, BrowserFetch,
           var lines = UTF8ToString(headerLines).split("\n");
           var headers = new Headers();
           for (var i = 0; i + 1 < lines.length; i += 2) headers.append(lines[i], lines[i + 1]);
-          var init = {
-              method : UTF8ToString(method),
-              headers : headers,
-              redirect : "follow",
-              credentials : "omit"
-          };
+          var init = {method: UTF8ToString(method), headers: headers, redirect: "follow",
+                      credentials: "omit"};
           if (bodySize > 0) init.body = HEAPU8.slice(body, body + bodySize);
-          var controller = typeof AbortController != = "undefined" ? new AbortController() : null;
+          var controller = typeof AbortController !== "undefined" ? new AbortController() : null;
           var timer = 0;
           if (controller) {
               init.signal = controller.signal;
-              timer = setTimeout(
-                  function() { controller.abort(); }, timeoutMs);
+              timer = setTimeout(function() { controller.abort(); }, timeoutMs);
           }
           var status = 0;
           fetch(UTF8ToString(url), init)
@@ -80,10 +77,11 @@ EM_JS(void, BrowserFetch,
               })
               .catch(function(e) {
                   clearTimeout(timer);
-                  var aborted = e&& e.name == = "AbortError";
+                  var aborted = e && e.name === "AbortError";
                   finish(0, null, aborted ? "the request timed out" : ("fetch failed: " + e));
               });
       });
+// clang-format on
 
 void Finished(Transfer* transfer, int status, const char* body, int size, const char* error) {
     HttpResponse response;

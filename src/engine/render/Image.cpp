@@ -43,12 +43,16 @@ Image& Image::operator=(Image&& other) noexcept {
     return *this;
 }
 
-void Image::CopyFrom(const Image& other) {
+void Image::CopyShape(const Image& other) {
     width_ = other.width_;
     height_ = other.height_;
     format_ = other.format_;
     filter_ = other.filter_;
     revision_ = other.revision_;
+}
+
+void Image::CopyFrom(const Image& other) {
+    CopyShape(other);
     // A copy shares the decoder; pixels not decoded yet stay so in the copy too.
     std::lock_guard lock(PixelsMutex());
     const Pixels p = other.pixels_.load(std::memory_order_acquire);
@@ -59,11 +63,8 @@ void Image::CopyFrom(const Image& other) {
 }
 
 void Image::MoveFrom(Image& other) noexcept {
-    width_ = other.width_;
-    height_ = other.height_;
-    format_ = other.format_;
-    filter_ = other.filter_;
-    revision_ = other.revision_;
+    CopyShape(other);
+    other.width_ = other.height_ = 0;  // what is left is an empty image, not one without bytes
     std::lock_guard lock(PixelsMutex());
     decoder_ = std::move(other.decoder_);
     bytes_ = std::move(other.bytes_);

@@ -103,6 +103,7 @@ class Image {
         return p == Pixels::Pending || p == Pixels::Released;
     }
     void Decode() const;
+    void CopyShape(const Image& other);  // size, format, filter and revision
     void CopyFrom(const Image& other);
     void MoveFrom(Image& other) noexcept;
 
