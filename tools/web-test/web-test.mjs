@@ -240,6 +240,9 @@ try {
     }
   }
   report.roundFrames = await page.evaluate(() => Module.vantleFrames.summary());
+  // A round lost before step 90 leaves the second finger down: it would stay the
+  // screen's first touch and take the later taps' place.
+  if (fingers.has(1)) await touch("touchEnd", 1, 100, 850);
   await touch("touchEnd", 0, cx, cy);
   check(grabbedSeen, "the touch grabs the beam");
   check(secondFingerKeptBeam, "a second finger leaves the first one's grab alone");
