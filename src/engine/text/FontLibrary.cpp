@@ -181,8 +181,9 @@ bool FontLibrary::Available(std::string_view face) {
 }
 
 std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size) {
-    const auto known = metrics_.find(std::tuple<std::string_view, int>{face, size});
-    if (known != metrics_.end()) return known->second;
+    if (const auto sizes = metrics_.find(face); sizes != metrics_.end())
+        if (const auto known = sizes->second.find(size); known != sizes->second.end())
+            return known->second;
     TTF_Font* font = Measuring(face, size);
     if (!font) return std::nullopt;
     FontMetrics m;
@@ -190,7 +191,7 @@ std::optional<FontMetrics> FontLibrary::Metrics(std::string_view face, int size)
     m.descent = -TTF_FontDescent(font);
     m.height = TTF_FontHeight(font);
     m.lineSkip = TTF_FontLineSkip(font);
-    metrics_.emplace(std::tuple<std::string, int>{face, size}, m);
+    metrics_[std::string(face)][size] = m;
     return m;
 }
 

@@ -135,7 +135,7 @@ class FontLibrary {
     MeasuredWidths widths_;
     // Metrics by (face, size): every layout asks, and the measuring font need not be re-sized
     // for a size whose widths are all remembered.
-    std::map<std::tuple<std::string, int>, FontMetrics, std::less<>> metrics_;
+    std::map<std::string, std::map<int, FontMetrics>, std::less<>> metrics_;  // by face, size
     std::map<std::string, bool, std::less<>> warned_;  // faces something was logged about
     bool ready_ = false;
 };
