@@ -73,15 +73,9 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
         boxHeight = Per(layout.rect.height, layout.scale.y) * rasterScale;
     }
     const CacheKey& k = cache_.key;
-    if (ScaleStillChanging(CacheKey{text_, font_, fontSize_, minSize_, maxSize_, bestFit_, wrap_,
-                                    align_, valign_, boxWidth, boxHeight, rasterScale}) &&
-        (cache_.drawn || !draw))
-        return cache_;
-    const bool same = cache_.valid && k.text == text_ && k.font == font_ &&
-                      k.fontSize == fontSize_ && k.minSize == minSize_ && k.maxSize == maxSize_ &&
-                      k.bestFit == bestFit_ && k.wrap == wrap_ && k.align == align_ &&
-                      k.valign == valign_ && k.boxWidth == boxWidth && k.boxHeight == boxHeight &&
-                      k.rasterScale == rasterScale;
+    if (ScaleStillChanging(rasterScale) && (cache_.drawn || !draw)) return cache_;
+    const bool same = cache_.valid && SameSettings(k) && k.boxWidth == boxWidth &&
+                      k.boxHeight == boxHeight && k.rasterScale == rasterScale;
     if (same && (cache_.drawn || !draw)) return cache_;
 
     uitext::Request request;
@@ -118,20 +112,24 @@ const UiText::Cache& UiText::Refresh(bool draw) const {
     return cache_;
 }
 
-bool UiText::ScaleStillChanging(const CacheKey& now) const {
+bool UiText::SameSettings(const CacheKey& k) const {
+    return k.text == text_ && k.font == font_ && k.fontSize == fontSize_ && k.minSize == minSize_ &&
+           k.maxSize == maxSize_ && k.bestFit == bestFit_ && k.wrap == wrap_ && k.align == align_ &&
+           k.valign == valign_;
+}
+
+bool UiText::ScaleStillChanging(float rasterScale) const {
     const std::uint64_t frame = GetEngine().Clock().frameCount;
-    if (now.rasterScale != seenScale_) {
-        seenScale_ = now.rasterScale;
+    if (rasterScale != seenScale_) {
+        seenScale_ = rasterScale;
         seenFrame_ = frame;
     }
     if (!cache_.valid || frame != seenFrame_) return false;
     const CacheKey& k = cache_.key;
-    if (k.rasterScale == now.rasterScale || k.rasterScale <= 0) return false;
+    if (k.rasterScale == rasterScale || k.rasterScale <= 0) return false;
     // The box is left out: while the scale moves, a box fitted to the text (its preferred
     // size, whose pixel rounding moves with the scale) moves with it.
-    return k.text == now.text && k.font == now.font && k.fontSize == now.fontSize &&
-           k.minSize == now.minSize && k.maxSize == now.maxSize && k.bestFit == now.bestFit &&
-           k.wrap == now.wrap && k.align == now.align && k.valign == now.valign;
+    return SameSettings(k);
 }
 
 int UiText::FontSizeUsed() const {

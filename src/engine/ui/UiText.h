@@ -99,7 +99,9 @@ class UiText : public UiGraphic, public Colored {
     // not: the last layout and image stand, drawn scaled, until the scale holds still for a
     // frame (an element zooming in would otherwise be laid out and drawn anew every frame,
     // a long text in software tens of milliseconds each).
-    bool ScaleStillChanging(const CacheKey& now) const;
+    bool ScaleStillChanging(float rasterScale) const;
+    // The cached layout was made for this text and these settings (the box and scale aside).
+    bool SameSettings(const CacheKey& k) const;
 
     std::string text_;
     Color color_{1, 1, 1, 1};
