@@ -8,10 +8,13 @@
 // of the pool in flight (sent back to the ring before they reach the beam; stains
 // that land all the same are taken away before the draw, so each case keeps N).
 //
-// Counters: draw_p50_ms / draw_p99_ms. Targets: p50 <= 8 ms; p99 <= 8 ms at 3,000
+// Counters: draw_p50_ms / draw_p99_ms, wall time; draw_cpu_p50_ms / draw_cpu_p99_ms,
+// the drawing thread's CPU time (what a busy machine's waits for a core leave out).
+// Targets: p50 <= 8 ms; p99 <= 8 ms at 3,000
 // stains.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -45,6 +48,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr double FRAME = 1.0 / 60.0;
 constexpr int WIDTH = 540, HEIGHT = 960;
 
@@ -101,20 +110,24 @@ void TimeDraws(benchmark::State& state, engine::Engine& engine, int stains = -1)
         state.SkipWithError("no software renderer");
         return;
     }
-    std::vector<double> draws;
+    std::vector<double> draws, cpu;
     for (auto _ : state) {
         if (stains >= 0) KeepArrowsFlying();
         engine.RunFrame(FRAME);
         if (stains >= 0) KeepStains(engine, static_cast<std::size_t>(stains));
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
         renderer->DrawFrame(engine);
         renderer->Flush();
+        cpu.push_back(ThreadCpuSeconds() - c0);
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(seconds);
         draws.push_back(seconds);
     }
     state.counters["draw_p50_ms"] = Percentile(draws, 0.5) * 1e3;
     state.counters["draw_p99_ms"] = Percentile(draws, 0.99) * 1e3;
+    state.counters["draw_cpu_p50_ms"] = Percentile(cpu, 0.5) * 1e3;
+    state.counters["draw_cpu_p99_ms"] = Percentile(cpu, 0.99) * 1e3;
     state.counters["draw_calls"] = renderer->LastFrameStats().drawCalls;
 }
 
