@@ -9,14 +9,14 @@ namespace engine {
 
 namespace {
 
-bool SameView(const CameraView& a, const CameraView& b) {
+bool SameLayerView(const CameraView& a, const CameraView& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y &&
            a.rotation == b.rotation && a.orthographicSize == b.orthographicSize &&
            a.width == b.width && a.height == b.height;
 }
 
 // Sets every pixel of `texture` to the colour given (no blending), keeping the target.
-void Fill(SDL_Renderer* renderer, SDL_Texture* texture, Uint8 value) {
+void FillLayerTexture(SDL_Renderer* renderer, SDL_Texture* texture, Uint8 value) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
@@ -44,7 +44,7 @@ void PersistentLayer::FreeTextures() {
 
 bool PersistentLayer::Matches(std::span<Renderer* const> current, const CameraView& view, int width,
                               int height) const {
-    if (width != width_ || height != height_ || !SameView(view, view_)) return false;
+    if (width != width_ || height != height_ || !SameLayerView(view, view_)) return false;
     if (drawn_.size() > current.size()) return false;
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         const Entry& e = drawn_[i];
@@ -87,8 +87,8 @@ bool PersistentLayer::Prepare(std::span<Renderer* const> current, const CameraVi
 
 void PersistentLayer::Clear() {
     drawn_.clear();
-    Fill(renderer_, colour_, 0);
-    Fill(renderer_, cover_, 255);
+    FillLayerTexture(renderer_, colour_, 0);
+    FillLayerTexture(renderer_, cover_, 255);
 }
 
 void PersistentLayer::Drawn(std::span<Renderer* const> added) {
