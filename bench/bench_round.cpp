@@ -12,15 +12,18 @@
 // real round's does: what a frame spawns is recycled between frames as the game
 // recycles it (arrows go back to the pool; stains past S go, oldest first, as the
 // round's reset clears them; bursts end after their lifetime). `objects_first` and
-// `objects_last` count the scene's objects at the first and the last measured frame.
+// `objects_last` count the scene's objects at the first and the last measured frame
+// (after WARM_UP_FRAMES unmeasured ones).
 //
-// Counters: p50 / p99 of the round's frames, of the frames that open the popup
+// Counters: p50 / p99 of the round's frames (wall time; frame_cpu_*: the thread's
+// CPU time, which leaves out a busy machine's waits for a core), of the frames that open the popup
 // and of all of them together (µs); p50 / p99 of the physics module in the
 // round's frames, and the same bodies on Box2D alone (app::RawArrowScene with the
 // same number of arrows, stepped in turn with the round so machine drifts hit
 // both), with the ratio engine physics / raw step.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -49,9 +52,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float ARROW_RECALL = 2.6f;  // world units from the centre
 constexpr int POPUP_EVERY = 50;
+constexpr int WARM_UP_FRAMES = 300;      // 5 s: past a burst's lifetime twice
 constexpr int POPUP_CLOSE_FRAMES = 120;  // most frames the popup may take to close
 
 class RoundScene {
@@ -92,6 +102,9 @@ class RoundScene {
                                            engine::Vec3{r * std::cos(a), r * std::sin(a), 0});
         }
         Refill();
+        // Into the steady state before the first measured frame: the bursts of the first
+        // hits end after their lifetime, the stains reach the case's count.
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
     }
     ~RoundScene() {
         std::error_code ec;
@@ -102,6 +115,9 @@ class RoundScene {
         return ZUM::Managers::MainManager::Instance()->state == ZUM::Managers::GameState::Gameplay;
     }
 
+    /// The thread's CPU seconds of the last Frame.
+    double LastCpu() const { return lastCpu_; }
+
     /// The finger moves on, then one frame; returns its seconds and the physics module's.
     /// With `openPopup` the pause button's action runs first, inside the measured time.
     std::pair<double, double> Frame(bool openPopup = false) {
@@ -109,8 +125,10 @@ class RoundScene {
         Touch(engine::InputEvent::Type::TouchMove);
         after_.seconds_ = 0;
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
         if (openPopup) Gameplay::GuiNavigation::Pause();
         engine_.RunFrame(kFrame);
+        lastCpu_ = ThreadCpuSeconds() - c0;
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         const double physics = after_.seconds_;
         Recycle();
@@ -203,6 +221,7 @@ class RoundScene {
 
     int arrows_;
     int stains_;
+    double lastCpu_ = 0;
     std::filesystem::path folder_;
     engine::Engine engine_;
     app::PhysicsStepTimer before_{true, nullptr};
@@ -222,7 +241,7 @@ void BM_RoundFrame(benchmark::State& state) {
     RoundScene round(arrows, static_cast<int>(state.range(1)));
     app::RawArrowScene raw(arrows, 1);
     int objectsFirst = -1;
-    std::vector<double> frames, popupFrames, allFrames, physics, rawSteps;
+    std::vector<double> frames, frameCpu, popupFrames, allFrames, physics, rawSteps;
     std::int64_t iteration = 0;
     for (auto _ : state) {
         if (objectsFirst < 0) objectsFirst = round.Objects();
@@ -244,6 +263,7 @@ void BM_RoundFrame(benchmark::State& state) {
         const auto [seconds, module] = round.Frame();
         state.SetIterationTime(seconds);
         frames.push_back(seconds);
+        frameCpu.push_back(round.LastCpu());
         allFrames.push_back(seconds);
         physics.push_back(module);
         const auto t0 = Clock::now();
@@ -257,6 +277,8 @@ void BM_RoundFrame(benchmark::State& state) {
     const double us = 1e6;
     state.counters["frame_p50_us"] = Percentile(frames, 0.5) * us;
     state.counters["frame_p99_us"] = Percentile(frames, 0.99) * us;
+    state.counters["frame_cpu_p50_us"] = Percentile(frameCpu, 0.5) * us;
+    state.counters["frame_cpu_p99_us"] = Percentile(frameCpu, 0.99) * us;
     state.counters["popup_open_p50_us"] = Percentile(popupFrames, 0.5) * us;
     state.counters["popup_open_p99_us"] = Percentile(popupFrames, 0.99) * us;
     state.counters["all_frames_p99_us"] = Percentile(allFrames, 0.99) * us;
