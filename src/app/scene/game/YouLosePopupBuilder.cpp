@@ -9,6 +9,9 @@
 //   MultiplyPanel             the offer and ZumButton.DoubleCoins (the rewarded button)
 //   ZumButton.Share           writes the score picture and says where it went
 //   ZumButton.LoseMenu        back to the main menu
+#include <cstdint>
+#include <string>
+
 #include "app/scene/game/GameGui.h"
 #include "app/scene/game/PopupCard.h"
 #include "app/scene/gui/UiKit.h"
@@ -20,8 +23,8 @@
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "meta/ads/ZumRewardedAdComponent.h"
-#include "services/ads/AdsManager.h"
 #include "services/StringGuiEventListener.h"
+#include "services/ads/AdsManager.h"
 
 namespace app::game {
 
@@ -43,6 +46,8 @@ constexpr engine::Vec2 PANEL_POSITION{0, -700};
 constexpr engine::Vec2 PANEL_SIZE{760, 190};
 constexpr int PANEL_TEXT = 40;
 constexpr engine::Vec2 DOUBLE_SIZE{480, 130};
+constexpr std::int32_t DOUBLE_COINS_MULTIPLIER =
+    2;                           // YouLosePopup::DoubleCoins adds the coins once more
 constexpr float BOTTOM_Y = 120;  // centre of the bottom row, from the card's bottom
 constexpr engine::Vec2 MENU_SIZE{460, 150};
 constexpr float MENU_X = 90;
@@ -96,23 +101,28 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
         Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
     AddLabel(Placed(offer, "UiText.DoubleCoinsCaption", {0.5f, 1}, {0, -30}, {760, 60}),
              "{DoubleCoins}", {PANEL_TEXT, palette::INK_SOFT, false});
-    auto& doubleButton = AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
-                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0},
-                                          {0, DOUBLE_SIZE.y / 2}, DOUBLE_SIZE);
+    auto& doubleButton =
+        AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
+                         "<sprite=\"gc_gui\" index=0> x" + std::to_string(DOUBLE_COINS_MULTIPLIER),
+                         {0.5f, 0}, {0, DOUBLE_SIZE.y / 2}, DOUBLE_SIZE);
     offer.SetActive(false);
     popup->defaultPanel = &plain;
     popup->multiplyPanel = &offer;
     popup->multiplyButton = &doubleButton;
     // The offer's button shows a rewarded advert (placement doubleCoins) and runs the
-    // popup's DoubleCoins once it has been watched; the offer asks the ads manager.
-    auto& rewarded = doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
-    rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins);
+    // popup's DoubleCoins once it has been watched; the offer asks the ads manager. The
+    // popup adds the coins itself; the multiplier is what the reward dialog says.
+    auto& rewarded =
+        doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+    rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins)
+        .SetRewardedPrizeMultiplier(DOUBLE_COINS_MULTIPLIER)
+        .SetInternalGivePrize(false);
     Gameplay::YouLosePopup::RewardedAdReady() = [] {
         const auto* ads = ZUM::Managers::AdsManager::IfPresent();
         return ads != nullptr && ads->RewardedAdReady();
     };
     Gameplay::YouLosePopup::SetUpRewardedButton() = [](Gui::ZumButton& button,
-                                                        std::function<void()> reward) {
+                                                       std::function<void()> reward) {
         auto* component =
             button.Object().GetComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
         if (component == nullptr) return;

@@ -1,0 +1,110 @@
+// What a player sees on the game's screens, checked through the state dump of a
+// whole run (the game's own hooks, a fresh data folder): what a screen shows is
+// what it lists, before, during and after a popup over it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "gameplay/WholeGameRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using gameplay_test::SECONDS;
+using gameplay_test::WholeGameRun;
+
+/// The dump's entry for the UI object named `name` (null when there is none).
+nlohmann::json Element(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& element : dump["gui"]["elements"])
+        if (element["name"] == name) return element;
+    return nullptr;
+}
+bool Visible(const nlohmann::json& dump, const std::string& name) {
+    const nlohmann::json element = Element(dump, name);
+    return element.is_object() && element["visible"] == true;
+}
+
+/// A first start taken through the policy and the tutorial, its round lost, back on the menu.
+void ToMenuAfterOneRound(WholeGameRun& run) {
+    ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Accept"));
+    ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Play"));
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS))
+        << "nobody turns the beam: a tip ends the round";
+    ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
+    run.Frames(2 * SECONDS);  // the popup takes no taps at first
+    ASSERT_TRUE(run.Tap("LoseMenu"));
+    ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
+}
+
+// The menu lists no back button: the customise screen's stays behind neither over the
+// settings popup opened after it nor on the menu once that popup has closed.
+TEST(GameScreens, TheBackButtonShowsOnlyOnTheScreenThatListsIt) {
+    testsupport::TempFolder folder;
+    WholeGameRun run(folder / "data", 5);
+    ToMenuAfterOneRound(run);
+    EXPECT_FALSE(Visible(run.Dump(), "ZumButton.Back")) << "the menu";
+
+    ASSERT_TRUE(run.Tap("Customise"));
+    ASSERT_TRUE(run.UntilScreen("Customise", 5 * SECONDS));
+    run.Frames(SECONDS / 2);  // the button's bounce
+    EXPECT_TRUE(Visible(run.Dump(), "ZumButton.Back")) << "the customise screen lists it";
+    ASSERT_TRUE(run.Tap("Back"));
+    ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
+    EXPECT_FALSE(Visible(run.Dump(), "ZumButton.Back")) << "the menu, after the customise screen";
+
+    ASSERT_TRUE(run.Tap("Settings"));
+    ASSERT_TRUE(run.UntilPopup("Settings", 5 * SECONDS));
+    EXPECT_FALSE(Visible(run.Dump(), "ZumButton.Back")) << "the settings over the menu";
+    ASSERT_TRUE(run.Tap("Close"));
+    run.Frames(SECONDS);
+    EXPECT_FALSE(Visible(run.Dump(), "ZumButton.Back")) << "the menu, after the settings";
+}
+
+// The privacy policy reopened from the settings, once accepted, asks nothing: no intro asking
+// to accept it, no Accept or Cancel, only Close.
+TEST(GameScreens, ThePolicyReopenedFromTheSettingsAsksNothing) {
+    testsupport::TempFolder folder;
+    WholeGameRun run(folder / "data", 5);
+    ToMenuAfterOneRound(run);
+    ASSERT_TRUE(run.Tap("Settings"));
+    ASSERT_TRUE(run.UntilPopup("Settings", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Privacy"));
+    ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    const nlohmann::json dump = run.Dump();
+    EXPECT_FALSE(Visible(dump, "UiText.Intro"));
+    EXPECT_FALSE(Visible(dump, "ZumButton.Accept"));
+    EXPECT_FALSE(Visible(dump, "ZumButton.Cancel"));
+    EXPECT_TRUE(Visible(dump, "ZumButton.Close"));
+    EXPECT_TRUE(Visible(dump, "UiText.PrivacyPolicyContent"));
+}
+
+// After the double-coins advert the dialog says what happened: the coins are doubled.
+TEST(GameScreens, TheDoubleCoinsDialogSaysTheCoinsAreDoubled) {
+    testsupport::TempFolder folder;
+    WholeGameRun run(folder / "data", 3);
+    ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Accept"));
+    ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Play"));
+    ASSERT_TRUE(run.StrikeArrows(2, 60 * SECONDS)) << "the round earns coins";
+    run.Lift();
+    run.TurnBeamAway(90);
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS));
+    ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
+    run.Frames(2 * SECONDS);  // the popup takes no taps at first
+    ASSERT_TRUE(run.FramesUntil(
+        [&] { return Element(run.Dump(), "ZumButton.DoubleCoins").value("interactable", false); },
+        10 * SECONDS))
+        << "the offer, once the rewarded advert has loaded";
+    ASSERT_TRUE(run.Tap("DoubleCoins"));
+    run.Frames(7 * SECONDS);  // the advert's countdown, watched out
+    ASSERT_TRUE(run.Tap("AdClose"));
+    ASSERT_TRUE(
+        run.FramesUntil([&] { return Visible(run.Dump(), "UiText.NormalBody"); }, 5 * SECONDS));
+    EXPECT_EQ(Element(run.Dump(), "UiText.NormalBody")["text"], "Your reward is multiplied by 2!");
+}
+
+}  // namespace
