@@ -60,12 +60,17 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
     engine::Ref<P> target(popup);
-    Gui::ZumButton& button = AddZumPillButton(
-        card, "Button." + row, PillStyle::Orange, "", {1, 1}, {-230, y}, SWITCH_SIZE,
-        [target, flip] {
-            if (P* p = target.Get()) (p->*flip)();
-        },
-        "UiText." + row + "Value");
+    Gui::ZumButton& button = AddZumPillButton(card, {.name = "Button." + row,
+                                                     .style = PillStyle::Orange,
+                                                     .label = "",
+                                                     .anchor = {1, 1},
+                                                     .position = {-230, y},
+                                                     .size = SWITCH_SIZE,
+                                                     .onClick =
+                                                         [target, flip] {
+                                                             if (P* p = target.Get()) (p->*flip)();
+                                                         },
+                                                     .labelName = "UiText." + row + "Value"});
     engine::GameObject& pill = button.Object();
     engine::Engine& engine = card.GetScene().GetEngine();
     // The off look: the white pill (the swapper's second row).
@@ -110,13 +115,24 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
                  &Popup::OnNotificationValueChanged);
 
     engine::Ref<Popup> target(popup);
-    AddPillButton(card, "Button.Privacy", PillStyle::White, "{PrivacyPolicy}", {0.5f, 0}, {0, 150},
-                  {560, 130}, [target] {
-                      if (Popup* p = target.Get()) p->OpenPrivacyPolicyPopup();
-                  });
-    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
-        if (Popup* p = target.Get()) p->Close();
-    });
+    AddPillButton(card, {.name = "Button.Privacy",
+                         .style = PillStyle::White,
+                         .label = "{PrivacyPolicy}",
+                         .anchor = {0.5f, 0},
+                         .position = {0, 150},
+                         .size = {560, 130},
+                         .onClick = [target] {
+                             if (Popup* p = target.Get()) p->OpenPrivacyPolicyPopup();
+                         }});
+    AddRoundButton(card, {.name = "Button.Close",
+                          .icon = "icon_close",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = {-40, -40},
+                          .diameter = 130,
+                          .onClick = [target] {
+                              if (Popup* p = target.Get()) p->Close();
+                          }});
     return popup;
 }
 
@@ -158,9 +174,15 @@ Gui::SettingsPopup& BuildSettingsPopup(engine::GameObject& popupsContainer) {
                  &Generic::OnVibrationValueChanged);
     AddSwitchRow(popup, card, "Notifications", -750, popup.OnNotificationChanged,
                  &Generic::OnNotificationValueChanged);
-    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
-        if (Generic* p = target.Get()) p->Close();
-    });
+    AddRoundButton(card, {.name = "Button.Close",
+                          .icon = "icon_close",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = {-40, -40},
+                          .diameter = 130,
+                          .onClick = [target] {
+                              if (Generic* p = target.Get()) p->Close();
+                          }});
     return popup;
 }
 

@@ -94,8 +94,13 @@ Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
         engine::Ref<engine::CanvasGroup>(scoreGroup);
     auto& score = AddLabel(Stretched(scoreBox, "UiText.Score"), "0", {SCORE_TEXT});
     ShowGuiEvent(score, "ScoreUpdate");
-    AddZumRoundButton(o, "ZumButton.Pause", "icon_pause", true, {1, 1}, PAUSE_POSITION,
-                      PAUSE_DIAMETER, [] { Gameplay::GuiNavigation::Pause(); });
+    AddZumRoundButton(o, {.name = "ZumButton.Pause",
+                          .icon = "icon_pause",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = PAUSE_POSITION,
+                          .diameter = PAUSE_DIAMETER,
+                          .onClick = [] { Gameplay::GuiNavigation::Pause(); }});
     auto& coins =
         AddLabel(Placed(o, "UiText.RoundCoins", {0, 1}, COINS_POSITION, COINS_SIZE, {0, 1}),
                  "<sprite=\"gc_gui\" index=0>0",

@@ -65,14 +65,23 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
     amount.SetWrap(false);
     ShowGuiEvent(amount, "GlobalCoinsUpdate");
 
-    AddZumRoundButton(
-        body, "ZumButton.Settings", "icon_settings", true, {1, 1},
-        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumRoundButton(body, "ZumButton.Customise", "icon_customise", true, {1, 1},
-                      {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
-                       TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
+    AddZumRoundButton(body, {.name = "ZumButton.Settings",
+                             .icon = "icon_settings",
+                             .secondary = true,
+                             .anchor = {1, 1},
+                             .position = {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2,
+                                          TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                             .diameter = SETTINGS_DIAMETER,
+                             .onClick = [] { Gameplay::GuiNavigation::OpenSettings(); }});
+    AddZumRoundButton(body,
+                      {.name = "ZumButton.Customise",
+                       .icon = "icon_customise",
+                       .secondary = true,
+                       .anchor = {1, 1},
+                       .position = {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+                                    TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                       .diameter = SETTINGS_DIAMETER,
+                       .onClick = [] { Gameplay::GuiNavigation::OpenCustomise(); }});
     return screen;
 }
 

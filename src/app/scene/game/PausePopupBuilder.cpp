@@ -42,14 +42,27 @@ Gui::Popup& BuildPausePopup(GuiRoot& gui) {
         AddLabel(Placed(*card, "UiText.PauseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE), "0",
                  {SCORE_TEXT, palette::INK});
     ShowGuiEvent(score, "ScoreUpdate");
-    AddZumPillButton(*card, "ZumButton.Resume", PillStyle::Green, "{Resume}", {0.5f, 0},
-                     RESUME_POSITION, RESUME_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });
-    AddZumPillButton(*card, "ZumButton.PauseSettings", PillStyle::White, "{Settings}", {0.5f, 0},
-                     {-SMALL_BUTTON_X, SMALL_BUTTON_Y}, SMALL_BUTTON_SIZE,
-                     [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumPillButton(*card, "ZumButton.PauseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
-                     {SMALL_BUTTON_X, SMALL_BUTTON_Y}, SMALL_BUTTON_SIZE,
-                     [] { Gameplay::GuiNavigation::GoToMenu(); });
+    AddZumPillButton(*card, {.name = "ZumButton.Resume",
+                             .style = PillStyle::Green,
+                             .label = "{Resume}",
+                             .anchor = {0.5f, 0},
+                             .position = RESUME_POSITION,
+                             .size = RESUME_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::UnPause(); }});
+    AddZumPillButton(*card, {.name = "ZumButton.PauseSettings",
+                             .style = PillStyle::White,
+                             .label = "{Settings}",
+                             .anchor = {0.5f, 0},
+                             .position = {-SMALL_BUTTON_X, SMALL_BUTTON_Y},
+                             .size = SMALL_BUTTON_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::OpenSettings(); }});
+    AddZumPillButton(*card, {.name = "ZumButton.PauseMenu",
+                             .style = PillStyle::Orange,
+                             .label = "{Menu}",
+                             .anchor = {0.5f, 0},
+                             .position = {SMALL_BUTTON_X, SMALL_BUTTON_Y},
+                             .size = SMALL_BUTTON_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::GoToMenu(); }});
     return *popup;
 }
 

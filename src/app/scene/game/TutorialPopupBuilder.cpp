@@ -179,8 +179,13 @@ Gui::Popup& BuildTutorialPopup(GuiRoot& gui, const Playfield& field, Gui::Single
                  keys[i],
                  {STEP_TEXT, i == 2 ? DANGER : palette::INK, true, engine::UiText::Align::Left});
     }
-    AddZumPillButton(body, "ZumButton.Play", PillStyle::Green, "{Play}", {0.5f, 0}, PLAY_POSITION,
-                     PLAY_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });
+    AddZumPillButton(body, {.name = "ZumButton.Play",
+                            .style = PillStyle::Green,
+                            .label = "{Play}",
+                            .anchor = {0.5f, 0},
+                            .position = PLAY_POSITION,
+                            .size = PLAY_SIZE,
+                            .onClick = [] { Gameplay::GuiNavigation::UnPause(); }});
 
     // The card lies over the round's HUD; the pause button's round corner would peek out
     // beside the card's (and could not be used while the tutorial holds the round).

@@ -101,10 +101,13 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
         Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
     AddLabel(Placed(offer, "UiText.DoubleCoinsCaption", {0.5f, 1}, {0, -30}, {760, 60}),
              "{DoubleCoins}", {PANEL_TEXT, palette::INK_SOFT, false});
-    auto& doubleButton =
-        AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
-                         "<sprite=\"gc_gui\" index=0> x" + std::to_string(DOUBLE_COINS_MULTIPLIER),
-                         {0.5f, 0}, {0, DOUBLE_SIZE.y / 2}, DOUBLE_SIZE);
+    auto& doubleButton = AddZumPillButton(
+        offer, {.name = "ZumButton.DoubleCoins",
+                .style = PillStyle::Green,
+                .label = "<sprite=\"gc_gui\" index=0> x" + std::to_string(DOUBLE_COINS_MULTIPLIER),
+                .anchor = {0.5f, 0},
+                .position = {0, DOUBLE_SIZE.y / 2},
+                .size = DOUBLE_SIZE});
     offer.SetActive(false);
     popup->defaultPanel = &plain;
     popup->multiplyPanel = &offer;
@@ -132,10 +135,20 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
         component->SetupReady();
     };
 
-    AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0}, {SHARE_X, BOTTOM_Y},
-                      SHARE_DIAMETER, ShareScore);
-    AddZumPillButton(*card, "ZumButton.LoseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
-                     {MENU_X, BOTTOM_Y}, MENU_SIZE, [] { Gameplay::GuiNavigation::GoToMenu(); });
+    AddZumRoundButton(*card, {.name = "ZumButton.Share",
+                              .icon = "icon_share",
+                              .secondary = true,
+                              .anchor = {0.5f, 0},
+                              .position = {SHARE_X, BOTTOM_Y},
+                              .diameter = SHARE_DIAMETER,
+                              .onClick = ShareScore});
+    AddZumPillButton(*card, {.name = "ZumButton.LoseMenu",
+                             .style = PillStyle::Orange,
+                             .label = "{Menu}",
+                             .anchor = {0.5f, 0},
+                             .position = {MENU_X, BOTTOM_Y},
+                             .size = MENU_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::GoToMenu(); }});
 
     auto& saved = popup->Object().AddComponent<StringGuiEventListener>();
     saved.updateEventName = std::string(Gameplay::ScoreSharer::SAVED_EVENT);

@@ -242,9 +242,14 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
 
 /// The advert button: its label while the route is open, the timer while it rests.
 void BuildAdvertButton(engine::GameObject& panel, VantleCustomiseSingleScreen& screen) {
-    Gui::ZumButton& button =
-        AddZumPillButton(panel, "ZumButton.UnlockPart", PillStyle::Orange, "", {0.5f, 0},
-                         look::ADVERT_POSITION, {0, look::ADVERT_HEIGHT}, {}, "Content");
+    Gui::ZumButton& button = AddZumPillButton(panel, {.name = "ZumButton.UnlockPart",
+                                                      .style = PillStyle::Orange,
+                                                      .label = "",
+                                                      .anchor = {0.5f, 0},
+                                                      .position = look::ADVERT_POSITION,
+                                                      .size = {0, look::ADVERT_HEIGHT},
+                                                      .onClick = {},
+                                                      .labelName = "Content"});
     SpanWidth(button.Object(), look::BUTTON_SIDE_MARGIN);
     button.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomPartClick));
@@ -293,9 +298,14 @@ engine::GameObject& BuildBottomPanel(engine::GameObject& content,
     Rect(card).SetOffsetMax({40, 0});
     AddImage(card, "panel");  // opaque: rows scrolled down go under it
 
-    Gui::ZumButton& buy = AddZumPillButton(panel, "ZumButton.BuyRandom", PillStyle::Green,
-                                           "{UnlockRandom}", {0.5f, 0}, look::BUY_POSITION,
-                                           {0, look::BUY_HEIGHT}, {}, "UiText.BuyLabel");
+    Gui::ZumButton& buy = AddZumPillButton(panel, {.name = "ZumButton.BuyRandom",
+                                                   .style = PillStyle::Green,
+                                                   .label = "{UnlockRandom}",
+                                                   .anchor = {0.5f, 0},
+                                                   .position = look::BUY_POSITION,
+                                                   .size = {0, look::BUY_HEIGHT},
+                                                   .onClick = {},
+                                                   .labelName = "UiText.BuyLabel"});
     SpanWidth(buy.Object(), look::BUTTON_SIDE_MARGIN);
     buy.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomItemClick));
