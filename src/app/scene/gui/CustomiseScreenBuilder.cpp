@@ -233,6 +233,7 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
         AddImage(tab, "panel");  // white when its set is shown, clear otherwise
         AddLabel(Stretched(tab, "UiText.Label"), "{Splashes}",
                  {look::TAB_TEXT, look::TAB_TEXT_COLOR});
+        EnsureTouchArea(tab, look::TAB_SIZE);
         tab.AddComponent<Gui::ZumButton>().onClick.Add(
             [target = engine::Ref<VantleCustomiseSingleScreen>(screen), set] {
                 if (auto* s = target.Get()) s->SelectTab(set);

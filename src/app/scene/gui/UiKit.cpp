@@ -108,6 +108,14 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text, const Lab
     return label;
 }
 
+void EnsureTouchArea(engine::GameObject& object, engine::Vec2 size) {
+    if (size.x >= MIN_TOUCH_SIZE && size.y >= MIN_TOUCH_SIZE) return;
+    engine::GameObject& area =
+        Placed(object, "TouchArea", {0.5f, 0.5f}, {0, 0},
+               {std::max(size.x, MIN_TOUCH_SIZE), std::max(size.y, MIN_TOUCH_SIZE)});
+    AddFill(area, {1, 1, 1, 0});  // hit by touches, never seen
+}
+
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick) {
     auto& button = object.AddComponent<engine::Button>();
     // A button under a popup or dialog is not interactable while it is covered; it only
@@ -120,15 +128,6 @@ engine::Button& AddButton(engine::GameObject& object, std::function<void()> onCl
 }
 
 namespace {
-
-/// Widens the touch area of the control on `o` (of `size`) to MIN_TOUCH_SIZE both ways.
-void EnsureTouchArea(engine::GameObject& o, engine::Vec2 size) {
-    if (size.x >= MIN_TOUCH_SIZE && size.y >= MIN_TOUCH_SIZE) return;
-    engine::GameObject& area =
-        Placed(o, "TouchArea", {0.5f, 0.5f}, {0, 0},
-               {std::max(size.x, MIN_TOUCH_SIZE), std::max(size.y, MIN_TOUCH_SIZE)});
-    AddFill(area, {1, 1, 1, 0});  // hit by touches, never seen
-}
 
 /// The base name of a pill button's art ("<base>_normal", "<base>_pressed").
 std::string PillSprite(PillStyle style) {

@@ -71,6 +71,8 @@ engine::Button& AddButton(engine::GameObject& object, std::function<void()> onCl
 /// (about 9 mm). A smaller button gets a transparent "TouchArea" child of that size, centred on
 /// it, that takes its touches; the art keeps its size.
 inline constexpr float MIN_TOUCH_SIZE = 160;
+/// Gives the control on `object` (of `size`) that touch area when it is smaller.
+void EnsureTouchArea(engine::GameObject& object, engine::Vec2 size);
 
 enum class PillStyle { Orange, White, Green };
 

@@ -3,8 +3,11 @@
 // what it lists, before, during and after a popup over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "gameplay/WholeGameRun.h"
 #include "support/TempFolder.h"
@@ -23,6 +26,27 @@ nlohmann::json Element(const nlohmann::json& dump, const std::string& name) {
 bool Visible(const nlohmann::json& dump, const std::string& name) {
     const nlohmann::json element = Element(dump, name);
     return element.is_object() && element["visible"] == true;
+}
+
+/// The controls of the dump that take taps but whose touch area (their own rectangle, or their
+/// "TouchArea" child's) is under 80 px either way: "name WxH" each.
+std::vector<std::string> SmallTouchTargets(const nlohmann::json& dump) {
+    std::map<std::string, nlohmann::json> byPath;
+    for (const auto& e : dump["gui"]["elements"]) byPath[e["path"].get<std::string>()] = e;
+    std::vector<std::string> small;
+    for (const auto& [path, e] : byPath) {
+        const std::string kind = e["kind"];
+        if ((kind != "ZumButton" && kind != "Button") || !e["interactable"].get<bool>()) continue;
+        double w = e["rect"][2], h = e["rect"][3];
+        if (auto area = byPath.find(path + "/TouchArea"); area != byPath.end()) {
+            w = std::max(w, area->second["rect"][2].get<double>());
+            h = std::max(h, area->second["rect"][3].get<double>());
+        }
+        if (w < 79.5 || h < 79.5)
+            small.push_back(e["name"].get<std::string>() + " " + std::to_string(int(w)) + "x" +
+                            std::to_string(int(h)));
+    }
+    return small;
 }
 
 /// A first start taken through the policy and the tutorial, its round lost, back on the menu.
@@ -79,6 +103,48 @@ TEST(GameScreens, ThePolicyReopenedFromTheSettingsAsksNothing) {
     EXPECT_FALSE(Visible(dump, "ZumButton.Cancel"));
     EXPECT_TRUE(Visible(dump, "ZumButton.Close"));
     EXPECT_TRUE(Visible(dump, "UiText.PrivacyPolicyContent"));
+}
+
+// Every control a player can tap is at least 80 px both ways on a 540 px wide phone, on every
+// screen and popup of a first run: the policy, the tutorial, the round, the pause, the settings,
+// the lost round, the menu and the shop.
+TEST(GameScreens, EveryTappableControlIsAtLeast80PixelsBothWays) {
+    testsupport::TempFolder folder;
+    WholeGameRun run(folder / "data", 5, 540, 960);
+    std::vector<std::string> small;
+    const auto look = [&](const char* where) {
+        run.Frames(SECONDS / 2);  // entered, past any bounce
+        for (const std::string& s : SmallTouchTargets(run.Dump()))
+            small.push_back(std::string(where) + ": " + s);
+    };
+    ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    look("policy");
+    ASSERT_TRUE(run.Tap("Accept"));
+    ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    look("tutorial");
+    ASSERT_TRUE(run.Tap("Play"));
+    run.Frames(SECONDS / 2);
+    look("round");
+    ASSERT_TRUE(run.Tap("Pause"));
+    ASSERT_TRUE(run.UntilPopup("PauseGame", 5 * SECONDS));
+    look("pause");
+    ASSERT_TRUE(run.Tap("PauseSettings"));
+    ASSERT_TRUE(run.UntilPopup("Settings", 5 * SECONDS));
+    look("settings");
+    ASSERT_TRUE(run.Tap("Close"));
+    ASSERT_TRUE(run.UntilPopup("PauseGame", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Resume"));
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS));
+    ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
+    run.Frames(SECONDS);
+    look("round over");
+    ASSERT_TRUE(run.Tap("LoseMenu"));
+    ASSERT_TRUE(run.UntilScreen("MainMenu", 5 * SECONDS));
+    look("menu");
+    ASSERT_TRUE(run.Tap("Customise"));
+    ASSERT_TRUE(run.UntilScreen("Customise", 5 * SECONDS));
+    look("shop");
+    EXPECT_TRUE(small.empty()) << ::testing::PrintToString(small);
 }
 
 // After the double-coins advert the dialog says what happened: the coins are doubled.
