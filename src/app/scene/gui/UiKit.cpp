@@ -51,6 +51,7 @@ engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {
     return o;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): see the header
 engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Vec2 pivot) {
     engine::GameObject& o = parent.GetScene().CreateObject(std::move(name), &parent);

@@ -40,6 +40,8 @@ inline constexpr engine::Color GOLD{1.0f, 0.80f, 0.25f, 1};
 engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
 /// A child object with a RectTransform pinned at `anchor` of its parent, `position` from that
 /// point, of `size`.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): anchor, position, size and pivot in a
+// RectTransform's own order, in hundreds of calls; each is read by its place like a rectangle.
 engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size,
                            engine::Vec2 pivot = {0.5f, 0.5f});

@@ -167,8 +167,9 @@ void BuildBannerCard(engine::GameObject& body, const engine::Ref<DemoStatusLine>
 }  // namespace
 
 void BuildAdvertsScreen(GuiRoot& gui) {
-    engine::GameObject& body = AddBody(
-        AddWidgetScreen(gui, "Adverts", "ADVERTS", "Test adverts from the local ad network"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui,
+        {.name = "Adverts", .title = "ADVERTS", .hint = "Test adverts from the local ad network"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Try an advert below"));
     BuildRewardedCard(body, status);
     BuildInterstitialCard(body, status);

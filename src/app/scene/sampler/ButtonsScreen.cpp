@@ -365,8 +365,9 @@ void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& 
 }  // namespace
 
 void BuildButtonsScreen(GuiRoot& gui) {
-    engine::GameObject& body =
-        AddBody(AddWidgetScreen(gui, "Buttons", "BUTTONS", "Press, drag off, drag back, release"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui,
+        {.name = "Buttons", .title = "BUTTONS", .hint = "Press, drag off, drag back, release"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Tap any button"));
     BuildStatesCard(body, status);
     BuildEffectsCard(body, status);

@@ -286,8 +286,8 @@ void BuildBarsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& sta
 }  // namespace
 
 void BuildCountersScreen(GuiRoot& gui) {
-    engine::GameObject& body =
-        AddBody(AddWidgetScreen(gui, "Counters", "COUNTERS", "Counters ease to their targets"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui, {.name = "Counters", .title = "COUNTERS", .hint = "Counters ease to their targets"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Try the buttons below"));
     BuildCoinCard(body, status);
     BuildTallyCard(body, status);

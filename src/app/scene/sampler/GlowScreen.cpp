@@ -200,8 +200,8 @@ void BuildIntro(engine::GameObject& o) {
 }  // namespace
 
 void BuildGlowScreen(GuiRoot& gui) {
-    engine::GameObject& o =
-        AddWidgetScreen(gui, "Glow", "GLOW", "Glowing texts and a skeletal intro");
+    engine::GameObject& o = AddWidgetScreen(
+        gui, {.name = "Glow", .title = "GLOW", .hint = "Glowing texts and a skeletal intro"});
     // Laid out for a phone's 1 920 units of height; shorter screens shrink it to fit.
     engine::GameObject& column = AddFittedColumn(o, 270, 1910);
     BuildGlowCard(column);
