@@ -19,6 +19,7 @@ namespace {
 constexpr float BEAM_SCREEN_FRACTION = 0.6f;  // beam length / screen width
 constexpr float FACE_THICKNESS = 0.8f;        // of the drawn bar
 constexpr float GRAB_LENGTH = 1.12f;          // grab trigger / beam length
+constexpr bool SENSOR = true;                 // a grab trigger senses the cursor and pushes nothing
 constexpr float GRAB_THICKNESS = 3.0f;        // grab trigger / bar thickness
 constexpr float BEAM_ART_LENGTH = 720.0f;     // pixels of beam.png along the bar
 constexpr float BEAM_ART_THICKNESS = 56.0f;   // pixels across
@@ -55,7 +56,7 @@ engine::GameObject& BuildBeam(engine::Engine& engine) {
     auto& body = beam.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Kinematic);
     body.SetSleepingAllowed(false);
     beam.AddComponent<engine::BoxCollider2D>(
-        engine::Vec2{length * GRAB_LENGTH, thickness * GRAB_THICKNESS}, engine::Vec2{}, true);
+        engine::Vec2{length * GRAB_LENGTH, thickness * GRAB_THICKNESS}, engine::Vec2{}, SENSOR);
     auto& sprite = beam.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "beam", artScale));
     sprite.SetSortingOrder(layer::BEAM);
 
@@ -81,7 +82,7 @@ engine::GameObject& BuildBeam(engine::Engine& engine) {
     cross.SetTag("xd");
     engine::GameObject& crossTrigger = scene.CreateObject("CrossTrigger", &cross);
     crossTrigger.AddComponent<engine::BoxCollider2D>(
-        engine::Vec2{thickness * GRAB_THICKNESS, length * GRAB_LENGTH}, engine::Vec2{}, true);
+        engine::Vec2{thickness * GRAB_THICKNESS, length * GRAB_LENGTH}, engine::Vec2{}, SENSOR);
     auto& crossSprite =
         cross.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "cross", artScale));
     crossSprite.SetColor({0, 0, 0, 0});

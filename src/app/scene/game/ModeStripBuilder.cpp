@@ -56,7 +56,7 @@ engine::GameObject& BuildModeStrip(engine::Engine& engine) {
     const float stripLength = SPACING * static_cast<float>(modes);
     strip.AddComponent<engine::BoxCollider2D>(
         engine::Vec2{stripLength, STRIP_HEIGHT},
-        engine::Vec2{SPACING * static_cast<float>(modes - 1) / 2, 0}, true);
+        engine::Vec2{SPACING * static_cast<float>(modes - 1) / 2, 0}, /*trigger=*/true);
     for (int m = 1; m <= modes; ++m) {
         engine::GameObject& number = scene.CreateObject(std::to_string(m), &strip);
         number.SetLocalPosition({SPACING * static_cast<float>(m - 1), 0, 0});

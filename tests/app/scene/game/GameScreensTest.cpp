@@ -49,6 +49,16 @@ std::vector<std::string> SmallTouchTargets(const nlohmann::json& dump) {
     return small;
 }
 
+/// The tutorial's world leftovers: stains, and coin labels still showing.
+int StainsAndLabelsShowing(WholeGameRun& run) {
+    engine::Scene& scene = run.Engine().GetScene();
+    int n = static_cast<int>(scene.FindAllWithTag("slad").size());
+    scene.ForEachObject(false, [&](engine::GameObject& o) {
+        if (o.Name() == "PlusJeden" && o.ActiveInHierarchy()) ++n;
+    });
+    return n;
+}
+
 /// A first start taken through the policy and the tutorial, its round lost, back on the menu.
 void ToMenuAfterOneRound(WholeGameRun& run) {
     ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
@@ -85,6 +95,23 @@ TEST(GameScreens, TheBackButtonShowsOnlyOnTheScreenThatListsIt) {
     ASSERT_TRUE(run.Tap("Close"));
     run.Frames(SECONDS);
     EXPECT_FALSE(Visible(run.Dump(), "ZumButton.Back")) << "the menu, after the settings";
+}
+
+// The tutorial shows a struck arrow's coin label and a burst's stains around the beam; they go
+// with the tutorial, and the first round starts on a clean field.
+TEST(GameScreens, TheFirstRoundStartsWithoutTheTutorialsLeftovers) {
+    testsupport::TempFolder folder;
+    WholeGameRun run(folder / "data", 5);
+    ASSERT_TRUE(run.UntilPopup("PrivacyPolicy", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Accept"));
+    ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    run.Frames(SECONDS);  // the illustration's burst
+    ASSERT_GT(StainsAndLabelsShowing(run), 0) << "the tutorial shows its stain and label";
+    ASSERT_TRUE(run.Tap("Play"));
+    run.Frames(SECONDS / 2);  // the popup has left; no arrow has reached the beam yet
+    ASSERT_EQ(run.State(), ZUM::Managers::GameState::Gameplay);
+    EXPECT_EQ(StainsAndLabelsShowing(run), 0);
+    EXPECT_EQ(run.Dump()["game"]["score"], 0);
 }
 
 // The privacy policy reopened from the settings, once accepted, asks nothing: no intro asking
