@@ -128,6 +128,9 @@ void MenuSpawner::PrepareMenuAccordingToGamestate() {
     engine::log::Warning("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
                          first ? "True" : "False");
     if (!first) return;
+    // The hint too: it would show through the privacy policy and the tutorial (the menu's
+    // start fades it in).
+    SetAlpha(holdIt.Get(), 0);
     SetAlpha(pointer.Get(), 0);
     SetAlpha(highscore.Get(), 0);
     SetAlpha(modeText.Get(), 0);

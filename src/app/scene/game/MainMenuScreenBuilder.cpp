@@ -27,7 +27,8 @@ constexpr int TITLE_TEXT = 180;
 constexpr engine::Vec2 TAGLINE_POSITION{0, -420};
 constexpr engine::Vec2 TAGLINE_SIZE{860, 60};
 constexpr int TAGLINE_TEXT = 40;
-constexpr engine::Color TAGLINE_COLOR{1, 1, 1, 0.7f};
+// Opaque: the menu's arrows fly beneath the texts, and would show through a see-through one.
+constexpr engine::Color TAGLINE_COLOR{0.82f, 0.88f, 0.96f, 1};
 constexpr engine::Vec2 TOP_BAR_INSET{40, -40};  // from the top corners
 constexpr engine::Vec2 COINS_SIZE{330, 110};
 constexpr float COINS_PADDING = 24;  // the wallet text's inset from the pill's ends
