@@ -10,6 +10,7 @@
 #include "app/scene/gui/ScrollBounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "meta/customise/SplashUnlockableSlot.h"
 #include "meta/inventory/ItemSetNames.h"
@@ -188,6 +189,9 @@ engine::GameObject& BuildGrid(engine::GameObject& content) {
     Rect(view).SetOffsetMin({0, look::PANEL_HEIGHT});
     Rect(view).SetOffsetMax({0, -look::HEADER_HEIGHT});
     AddFill(view, {0, 0, 0, 0});  // catches the drags that start between the slots
+    // Rows scrolled past the header or the bottom panel are cut off at the view's edges (and
+    // take no taps there), as the privacy policy's text is.
+    view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
@@ -208,7 +212,7 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
     engine::GameObject& header =
         Placed(content, "Header", {0.5f, 1}, {0, 0}, {0, look::HEADER_HEIGHT}, {0.5f, 1});
     SpanWidth(header, 0);
-    AddFill(header, look::HEADER_COLOR);  // opaque: rows scrolled up go under it
+    AddFill(header, look::HEADER_COLOR);
     AddLabel(
         Placed(header, "UiText.Title", {0, 1}, look::TITLE_POSITION, look::TITLE_SIZE, {0, 0.5f}),
         "{Customise}", {look::TITLE_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
