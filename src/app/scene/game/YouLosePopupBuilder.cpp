@@ -15,13 +15,14 @@
 #include "content/L10n.h"
 #include "gameplay/BestScoreLabel.h"
 #include "gameplay/GuiNavigation.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/ScoreSharer.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "meta/ads/ZumRewardedAdComponent.h"
-#include "services/ads/AdsManager.h"
 #include "services/StringGuiEventListener.h"
+#include "services/ads/AdsManager.h"
 
 namespace app::game {
 
@@ -75,7 +76,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->blurBackground = true;
     auto& score = AddLabel(Placed(*card, "UiText.LoseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
                            "0", {SCORE_TEXT, palette::INK});
-    ShowGuiEvent(score, "ScoreUpdate");
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
     engine::GameObject& best =
         Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
     AddLabel(best, "", {BEST_TEXT, BEST_COLOR});
@@ -86,7 +87,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     AddImage(coinsPill, "panel_dark").SetRaycastTarget(false);
     auto& coins = AddLabel(Stretched(coinsPill, "UiText.LoseCoins"), "<sprite=\"gc_gui\" index=0>0",
                            {COINS_TEXT, palette::WHITE});
-    ShowGuiEvent(coins, "LocalCoinsUpdate");
+    ShowGuiEvent(coins, Gameplay::SceneNames::LOCAL_COINS_UPDATE);
 
     engine::GameObject& plain =
         Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
@@ -105,14 +106,15 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->multiplyButton = &doubleButton;
     // The offer's button shows a rewarded advert (placement doubleCoins) and runs the
     // popup's DoubleCoins once it has been watched; the offer asks the ads manager.
-    auto& rewarded = doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+    auto& rewarded =
+        doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
     rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins);
     Gameplay::YouLosePopup::RewardedAdReady() = [] {
         const auto* ads = ZUM::Managers::AdsManager::IfPresent();
         return ads != nullptr && ads->RewardedAdReady();
     };
     Gameplay::YouLosePopup::SetUpRewardedButton() = [](Gui::ZumButton& button,
-                                                        std::function<void()> reward) {
+                                                       std::function<void()> reward) {
         auto* component =
             button.Object().GetComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
         if (component == nullptr) return;
