@@ -84,6 +84,10 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: profile,
+  // A page starved of CPU answers late but answers: waits are counted in its
+  // frames, and a protocol call gets ten minutes instead of three (one timed
+  // out on a machine loaded far past its cores).
+  protocolTimeout: 600000,
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
          "--disable-backgrounding-occluded-windows",
