@@ -12,6 +12,7 @@
 #include "gameplay/ChangingMode.h"
 #include "gameplay/HoldItText.h"
 #include "gameplay/ModeNumber.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -50,7 +51,7 @@ engine::text::TextRenderer& AddWorldText(engine::GameObject& o, std::string text
 
 engine::GameObject& BuildModeStrip(engine::Engine& engine) {
     engine::Scene& scene = engine.GetScene();
-    engine::GameObject& strip = scene.CreateObject("modesNumbers");
+    engine::GameObject& strip = scene.CreateObject(Gameplay::SceneNames::MODE_STRIP);
     strip.SetLocalPosition({0, STRIP_Y, 0});
     const int modes = Gameplay::ChangingMode::modesAmount;
     const float stripLength = SPACING * static_cast<float>(modes);

@@ -10,6 +10,7 @@
 #include "app/scene/gui/UiKit.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/RoundPopup.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -41,7 +42,7 @@ Gui::Popup& BuildPausePopup(GuiRoot& gui) {
     auto& score =
         AddLabel(Placed(*card, "UiText.PauseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE), "0",
                  {SCORE_TEXT, palette::INK});
-    ShowGuiEvent(score, "ScoreUpdate");
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
     AddZumPillButton(*card, {.name = "ZumButton.Resume",
                              .style = PillStyle::Green,
                              .label = "{Resume}",

@@ -23,6 +23,7 @@
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/PointsObjectUpAndUnactive.h"
 #include "gameplay/RoundPopup.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TutorialIllustration.h"
 #include "gameplay/TutorialSzczalka.h"
 #include "gameplay/szczalka_scr.h"
@@ -109,8 +110,8 @@ engine::GameObject& BuildTutorialArrow(engine::Engine& engine, engine::GameObjec
         .SetSortingOrder(layer::ARROWS);
     arrow.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Kinematic);
 
-    engine::GameObject& tip = scene.CreateObject("czubek", &arrow);
-    if (engine::GameObject* tipLook = field.arrow->FindChild("czubek")) {
+    engine::GameObject& tip = scene.CreateObject(Gameplay::SceneNames::TIP, &arrow);
+    if (engine::GameObject* tipLook = field.arrow->FindChild(Gameplay::SceneNames::TIP)) {
         tip.SetLocalPosition(tipLook->LocalPosition());
         if (const auto* red = tipLook->GetComponent<engine::SpriteRenderer>())
             tip.AddComponent<engine::SpriteRenderer>(red->GetSprite())

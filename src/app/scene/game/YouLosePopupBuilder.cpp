@@ -18,6 +18,7 @@
 #include "content/L10n.h"
 #include "gameplay/BestScoreLabel.h"
 #include "gameplay/GuiNavigation.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/ScoreSharer.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/GenericMsgBox.h"
@@ -80,7 +81,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->blurBackground = true;
     auto& score = AddLabel(Placed(*card, "UiText.LoseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
                            "0", {SCORE_TEXT, palette::INK});
-    ShowGuiEvent(score, "ScoreUpdate");
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
     engine::GameObject& best =
         Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
     AddLabel(best, "", {BEST_TEXT, BEST_COLOR});
@@ -91,7 +92,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     AddImage(coinsPill, "panel_dark").SetRaycastTarget(false);
     auto& coins = AddLabel(Stretched(coinsPill, "UiText.LoseCoins"), "<sprite=\"gc_gui\" index=0>0",
                            {COINS_TEXT, palette::WHITE});
-    ShowGuiEvent(coins, "LocalCoinsUpdate");
+    ShowGuiEvent(coins, Gameplay::SceneNames::LOCAL_COINS_UPDATE);
 
     engine::GameObject& plain =
         Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
