@@ -111,10 +111,10 @@ struct Change {
 
 }  // namespace
 
-// Each change in turn, on both fields; after each the pictures agree within 8-bit rounding
-// and the layer drew only what it had to.
+// Each change in turn, on both fields (one engine at a time: the layered field's pictures
+// are kept, then the direct field goes through the same changes); after each the pictures
+// agree within 8-bit rounding and the layer drew only what it had to.
 TEST(PersistentLayer, LooksLikeDrawingEachRendererAndRedrawsOnlyWhatChanged) {
-    Field layered(true), direct(false);
     const std::vector<Change> changes = {
         {"first frame", [](Field&) {}, 40},
         {"nothing changed", [](Field&) {}, 0},
@@ -150,17 +150,26 @@ TEST(PersistentLayer, LooksLikeDrawingEachRendererAndRedrawsOnlyWhatChanged) {
          },
          0},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.name);
-        c.apply(layered);
-        c.apply(direct);
-        const Image a = layered.Capture(), b = direct.Capture();
-        EXPECT_EQ(Differing(a, b, 2), 0);
-        EXPECT_EQ(layered.Stats().layerDraws, c.layerDraws);
-        EXPECT_EQ(direct.Stats().layerDraws, 0);
+    std::vector<Image> layeredPictures;
+    {
+        Field layered(true);
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.name);
+            c.apply(layered);
+            layeredPictures.push_back(layered.Capture());
+            EXPECT_EQ(layered.Stats().layerDraws, c.layerDraws);
+        }
+        // Nothing persistent left: no layer is shown.
+        EXPECT_EQ(layered.Stats().layerRenderers, 0);
     }
-    // Nothing persistent left: no layer is shown.
-    EXPECT_EQ(layered.Stats().layerRenderers, 0);
+    Field direct(false);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].name);
+        changes[i].apply(direct);
+        const Image picture = direct.Capture();
+        EXPECT_EQ(direct.Stats().layerDraws, 0);
+        EXPECT_EQ(Differing(layeredPictures[i], picture, 2), 0);
+    }
 }
 
 // Once drawn, a layer of many renderers is shown with the same few draws as an empty field.
