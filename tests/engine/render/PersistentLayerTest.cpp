@@ -113,7 +113,7 @@ struct Change {
 
 // Each change in turn, on both fields (one engine at a time: the layered field's pictures
 // are kept, then the direct field goes through the same changes); after each the pictures
-// agree within 8-bit rounding and the layer drew only what it had to.
+// agree within 8-bit rounding (4 levels) and the layer drew only what it had to.
 TEST(PersistentLayer, LooksLikeDrawingEachRendererAndRedrawsOnlyWhatChanged) {
     const std::vector<Change> changes = {
         {"first frame", [](Field&) {}, 40},
@@ -168,7 +168,9 @@ TEST(PersistentLayer, LooksLikeDrawingEachRendererAndRedrawsOnlyWhatChanged) {
         changes[i].apply(direct);
         const Image picture = direct.Capture();
         EXPECT_EQ(direct.Stats().layerDraws, 0);
-        EXPECT_EQ(Differing(layeredPictures[i], picture, 2), 0);
+        // Both ways round to 8 bits at every blend; where many translucent stains overlap the
+        // two sums part by a few levels.
+        EXPECT_EQ(Differing(layeredPictures[i], picture, 4), 0);
     }
 }
 
