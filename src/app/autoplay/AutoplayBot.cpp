@@ -29,13 +29,13 @@ using ZUM::Managers::MainManager;
 using TestAds = engine::sdk::LocalTestAdNetwork;
 
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
-constexpr int TAP_RETRY_FRAMES = 30;      // between taps on a button that stays
-constexpr double LOSE_POPUP_LOOK = 1.0;   // seconds the popup is read before the menu tap
-constexpr int DRAG_FRAMES = 24;           // a swipe along the mode strip
-constexpr int SETTLE_FRAMES = 45;         // the strip easing into its slot
-constexpr int GRAB_PATIENCE_FRAMES = 30;  // a grab that has not started a round is tried again
-constexpr float FINGER_ON_BEAM = 0.6f;    // of the beam's half length from the centre
-constexpr int REST_FRAMES = 60;           // between the steps of a detour
+constexpr int TAP_RETRY_FRAMES = 30;           // between taps on a button that stays
+constexpr double LOSE_POPUP_LOOK = 1.0;        // seconds the popup is read before the menu tap
+constexpr int DRAG_FRAMES = 24;                // a swipe along the mode strip
+constexpr int SETTLE_FRAMES = 45;              // the strip easing into its slot
+constexpr int GRAB_PATIENCE_FRAMES = 30;       // a grab that has not started a round is tried again
+constexpr float FINGER_ON_BEAM = 0.6f;         // of the beam's half length from the centre
+constexpr int REST_FRAMES = 60;                // between the steps of a detour
 constexpr int REWARDED_WATCH_FRAMES = 6 * 60;  // a rewarded advert's countdown, watched out
 constexpr std::uint64_t FRAMES_PER_SECOND = 60;
 
@@ -122,12 +122,15 @@ int AutoplayBot::CurrentMode() const {
     return Done() ? 0 : config_.modes[std::min(modeIndex_, config_.modes.size() - 1)];
 }
 
-std::vector<SeenArrow> AutoplayBot::Look(engine::Engine&) const {
+std::vector<SeenArrow> AutoplayBot::Look(engine::Engine& engine) {
     std::vector<SeenArrow> arrows;
+    const double now = engine.Clock().time;
     for (const auto& arrow : Gameplay::spawner::szczalkaArray()) {
         if (!arrow || !arrow->ActiveInHierarchy()) continue;
         auto* body = arrow->GetComponent<engine::Rigidbody2D>();
         if (!body) continue;
+        // Off the screen, or on it for less than its contrast takes to be found: not seen.
+        if (!perception_.Noticed(engine, *arrow, now)) continue;
         SeenArrow a;
         a.position = body->Position();
         a.velocity = body->Velocity();
@@ -137,6 +140,7 @@ std::vector<SeenArrow> AutoplayBot::Look(engine::Engine&) const {
         a.tip = {t.x, t.y};
         arrows.push_back(a);
     }
+    perception_.EndFrame();
     return arrows;
 }
 
@@ -221,6 +225,7 @@ void AutoplayBot::Lift(const Deliver& deliver) {
     hand_ = Hand::Free;
     turn_ = 0;
     seen_.clear();
+    perception_ = {};
 }
 
 void AutoplayBot::Grab(engine::Engine& engine, const Deliver& deliver) {
