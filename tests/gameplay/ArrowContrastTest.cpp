@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "RoundStaging.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/inventory/InventoryManager.h"
@@ -117,13 +118,13 @@ TEST_F(ArrowContrast, EveryArrowReadsOnEverySplashAndMode3IsDarkButThere) {
         int stained = 0;
         for (int s = 0; s < 3; ++s) {
             EmptyPool();
-            Gameplay::Gm::tryb() = 1.0f;
+            gameplay_test::EditRound([](Gameplay::RoundValues& v) { v.tryb = 1.0f; });
             Stain(kScores[s] - stained, rng);
             stained = kScores[s];
-            Gameplay::Gm::SetScore(kScores[s]);
+            gameplay_test::EditRound([s](Gameplay::RoundValues& v) { v.score = kScores[s]; });
             Frames(50);  // the bursts' particles fade, the stains settle
             for (float mode : {1.0f, 2.0f, 4.0f, 5.0f, 3.0f}) {
-                Gameplay::Gm::tryb() = mode;
+                gameplay_test::EditRound([mode](Gameplay::RoundValues& v) { v.tryb = mode; });
                 const float grey =
                     mode == 3.0f
                         ? std::clamp(1.0f - static_cast<float>(kScores[s]) / 20.0f, 0.0f, 1.0f)
