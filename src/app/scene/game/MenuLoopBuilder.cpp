@@ -11,11 +11,11 @@ namespace app::game {
 namespace {
 // Scene values.
 constexpr int DECORATIVE_ARROWS = 20;
-constexpr int START_ARROWS = 8;             // placed at once when the menu starts
-constexpr float DECORATION_SPAWN = 1.0f;    // seconds between decorative arrows
-constexpr float MODE3_DARKENING = 3.0f;     // seconds to black in mode 3
-constexpr float SWING_BACK_FACTOR = 0.01f;  // of the remaining angle per frame
-constexpr float BEAM_WHITENING = 2.0f;      // seconds back to white after mode 3
+constexpr int START_ARROWS = 8;              // placed at once when the menu starts
+constexpr float DECORATION_SPAWN = 1.0f;     // seconds between decorative arrows
+constexpr float MODE3_DARKENING = 3.0f;      // seconds to black in mode 3
+constexpr float SWING_BACK_SECONDS = 0.35f;  // the beam back to rest, the shorter way
+constexpr float BEAM_WHITENING = 2.0f;       // seconds back to white after mode 3
 }  // namespace
 
 Gameplay::PauseGameScript& BuildMenuLoop(engine::Engine& engine, const Playfield& field) {
@@ -31,7 +31,7 @@ Gameplay::PauseGameScript& BuildMenuLoop(engine::Engine& engine, const Playfield
 
     auto& reset = field.spawner->AddComponent<Gameplay::PauseGameScript>();
     reset.belkaRigid = field.beam->GetComponent<engine::Rigidbody2D>();
-    reset.speedOfRotation = SWING_BACK_FACTOR;
+    reset.swingSeconds = SWING_BACK_SECONDS;
     reset.appearingTime = BEAM_WHITENING;
     return reset;
 }
