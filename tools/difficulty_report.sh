@@ -24,6 +24,6 @@ if [ -n "$(git status --porcelain --untracked-files=no 2>/dev/null)" ]; then
 fi
 echo "difficulty report: $rounds rounds of each of 5 modes on $commit (a line per round)"
 VANTLE_SOURCE_COMMIT="$commit" ./build/release/vantle --headless --size 540x960 --seed 1 \
-    --rounds "$rounds" --autoplay-report docs/difficulty-report.md | grep '^report:'
+    --rounds "$rounds" --autoplay-report docs/difficulty-report.md | grep --line-buffered '^report:'
 python3 tools/plot_report.py docs/difficulty-report.md docs/difficulty-report.png
 echo "difficulty report: wrote docs/difficulty-report.md and docs/difficulty-report.png"

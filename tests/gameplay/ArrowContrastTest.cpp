@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "GameSceneFixture.h"
 #include "RoundStaging.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/inventory/InventoryManager.h"
 
@@ -136,6 +138,12 @@ TEST_F(ArrowContrast, EveryArrowReadsOnEverySplashAndMode3IsDarkButThere) {
                 Frames(mode == 3.0f ? 60 : 1);  // mode 3's veil eases in
                 const auto picture = engine::Graphics::Of(engine).CaptureScreen();
                 ASSERT_TRUE(picture);
+                // VANTLE_CONTRAST_PICTURES=FOLDER keeps the pictures of modes 1 and 3 to look at.
+                if (const char* keep = std::getenv("VANTLE_CONTRAST_PICTURES");
+                    keep && (mode == 1.0f || mode == 3.0f))
+                    engine::SavePng(*picture, std::string(keep) + "/" + splash->id + "_" +
+                                                  std::to_string(kScores[s]) + "_mode" +
+                                                  std::to_string(static_cast<int>(mode)) + ".png");
                 for (std::size_t i = 0; i < arrows.size(); ++i) {
                     const float c = ShaftContrast(*picture, *arrows[i]);
                     if (mode == 3.0f) {
