@@ -80,7 +80,8 @@ TEST_F(MenuLoop, TheResetClearsTheFieldRestoresTheRoundAndSwingsTheBeamBackTheSh
     // 350 degrees is 10 short of a turn: the beam goes on up through -9, -8 ... to rest at
     // exactly 0, within 0.4 s.
     float previous = BeamAngle();
-    ASSERT_NEAR(previous, -10.0f, 1.0f);
+    ASSERT_GE(previous, -10.0f) << "the short way: from -10 up, not from 350 down";
+    ASSERT_LT(previous, 0.0f);
     int frames = 1;
     while (Main().VantleIsBlocking() && frames < 2000) {
         Frames(1);

@@ -95,6 +95,7 @@ TEST_P(SteadyMotion, EveryDisplayedFrameMovesByTheSameAmount) {
     engine::GameObject& mover = MakeMover(c.drive, parent);
     DrawnPoses drawn(mover);
     engine.AddModule(drawn);
+    Scene().Load();
     Frames(4);  // the body's first steps
     drawn.rotations.clear();
     drawn.positions.clear();
@@ -173,6 +174,7 @@ TEST_F(DrawInterpolation, PhysicsAndGameCodeSeeTheSimulatedPoseOnly) {
     Box("wall", BodyType2D::Static, {2.0f, 0.0f}, {0.2f, 8.0f});
     DrawnPoses drawn(mover);
     engine.AddModule(drawn);
+    Scene().Load();
 
     int drawnApart = 0;
     for (int frame = 0; frame < 90; ++frame) {
@@ -194,6 +196,7 @@ TEST_F(DrawInterpolation, MovedByGameCodeOrStoppedTimeDrawsWhereItIs) {
     engine::GameObject& mover = MakeMover(Drive::AngularVelocity, nullptr);
     DrawnPoses drawn(mover);
     engine.AddModule(drawn);
+    Scene().Load();
     Frames(10);
     ASSERT_NE(drawn.rotations.back(), mover.Rotation());
 
