@@ -14,7 +14,7 @@ constexpr int DECORATIVE_ARROWS = 20;
 constexpr int START_ARROWS = 8;              // placed at once when the menu starts
 constexpr float DECORATION_SPAWN = 1.0f;     // seconds between decorative arrows
 constexpr float MODE3_DARKENING = 3.0f;      // seconds to black in mode 3
-constexpr float SWING_BACK_SECONDS = 0.35f;  // the beam back to rest, the shorter way
+constexpr float SWING_BACK_SECONDS = 0.2f;  // the beam back to rest, the shorter way
 constexpr float BEAM_WHITENING = 2.0f;       // seconds back to white after mode 3
 }  // namespace
 
