@@ -26,8 +26,8 @@ class PauseGameScript : public engine::Component {
     // Scene-set fields.
     engine::Ref<engine::Rigidbody2D> belkaRigid;
     engine::Ref<engine::SpriteRenderer> betweenBackground;
-    float swingSeconds = 0;   // seconds of real time the swing back to 0° takes
-    float appearingTime = 2;  // seconds: the beam's colour back to white
+    float swingSeconds = 0.2f;  // seconds of real time the swing back to 0° takes
+    float appearingTime = 2;    // seconds: the beam's colour back to white
 
     /// The beam's angle `elapsed` seconds into a swing from `from` degrees (already within
     /// ±180) that lasts `seconds`: an ease-out to exactly 0 at the end.

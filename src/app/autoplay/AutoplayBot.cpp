@@ -15,6 +15,7 @@
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/spawner.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
@@ -89,7 +90,7 @@ struct BeamPose {
 
 BeamPose Beam(engine::Engine& engine) {
     BeamPose pose;
-    engine::GameObject* beam = engine.GetScene().Find("xd");
+    engine::GameObject* beam = engine.GetScene().Find(Gameplay::SceneNames::BEAM);
     if (!beam) return pose;
     pose.body = beam->GetComponent<engine::Rigidbody2D>();
     if (engine::GameObject* face = beam->FindChild("Face"))
@@ -135,7 +136,7 @@ std::vector<SeenArrow> AutoplayBot::Look(engine::Engine& engine) {
         a.position = body->Position();
         a.velocity = body->Velocity();
         a.spin = body->AngularVelocity() * DEG;
-        const engine::GameObject* tip = arrow->FindChild("czubek");
+        const engine::GameObject* tip = arrow->FindChild(Gameplay::SceneNames::TIP);
         const engine::Vec3 t = tip ? tip->Position() : arrow->Position();
         a.tip = {t.x, t.y};
         arrows.push_back(a);
@@ -297,7 +298,7 @@ void AutoplayBot::OnMenu(engine::Engine& engine, const Deliver& deliver) {
     const int want = CurrentMode();
     const int have = static_cast<int>(Gameplay::Gm::tryb());
     if (have != want) {
-        engine::GameObject* strip = engine.GetScene().Find("modesNumbers");
+        engine::GameObject* strip = engine.GetScene().Find(Gameplay::SceneNames::MODE_STRIP);
         engine::GameObject* pointer = engine.GetScene().Find("pointer");
         if (!strip || !pointer || !strip->Child(0) || !strip->Child(1)) return;
         const float spacing = strip->Child(1)->Position().x - strip->Child(0)->Position().x;
