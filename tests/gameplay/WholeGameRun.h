@@ -161,7 +161,6 @@ class WholeGameRun {
         return engine_.GetScene().Find("xd")->GetComponent<engine::Rigidbody2D>()->Rotation();
     }
 
-  private:
     /// The screen point `degrees` around the beam's centre, on the beam when it lies at that
     /// angle.
     engine::Vec2 AroundCentre(float degrees) {
@@ -172,6 +171,8 @@ class WholeGameRun {
         const float radius = 0.24f * static_cast<float>(engine_.Service<engine::Screen>().width);
         return {c.x + radius * std::cos(r), c.y + radius * std::sin(r)};
     }
+
+  private:
     void Step() {
         engine_.RunFrame(kFrame);
         ++frames_;
