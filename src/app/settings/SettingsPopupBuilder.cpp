@@ -27,10 +27,17 @@ void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
     });
 }
 
+/// Shows a text as it is sent (a name, not a key) on `label`.
+void BindPlainLabel(::StringGuiEvent& list, engine::UiText& label) {
+    list.Add([text = engine::Ref<engine::UiText>(label)](const std::string& shown) {
+        if (engine::UiText* t = text.Get()) t->SetText(shown);
+    });
+}
+
 /// One row: the switch's name on the left, its on/off pill on the right.
 template <class P>
 Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::string& row, float y,
-                             ::StringGuiEvent& list, void (P::*flip)()) {
+                             ::StringGuiEvent& list, void (P::*flip)(), bool plainValue = false) {
     engine::GameObject& name =
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
@@ -41,9 +48,12 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
             if (P* p = target.Get()) (p->*flip)();
         },
         "UiText." + row + "Value");
-    BindLabel(
-        list,
-        *button.Object().FindChild("UiText." + row + "Value")->GetComponent<engine::UiText>());
+    auto& value =
+        *button.Object().FindChild("UiText." + row + "Value")->GetComponent<engine::UiText>();
+    if (plainValue)
+        BindPlainLabel(list, value);
+    else
+        BindLabel(list, value);
     return button;
 }
 
@@ -58,14 +68,19 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
     engine::GameObject& title = Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120});
     AddLabel(title, "{Settings}", {72, palette::INK});
 
-    AddSwitchRow(popup, card, "Music", -300, popup.OnMusicChanged, &Popup::OnMusicValueChanged);
-    Gui::ZumButton& sounds = AddSwitchRow(popup, card, "Sounds", -470, popup.OnSoundsChanged,
-                                          &Popup::OnSoundsValueChanged);
+    // Five rows, ROW_STEP apart from the first; the privacy button keeps the card's foot.
+    constexpr float FIRST_ROW = -290, ROW_STEP = 150;
+    AddSwitchRow(popup, card, "Music", FIRST_ROW, popup.OnMusicChanged,
+                 &Popup::OnMusicValueChanged);
+    Gui::ZumButton& sounds = AddSwitchRow(popup, card, "Sounds", FIRST_ROW - ROW_STEP,
+                                          popup.OnSoundsChanged, &Popup::OnSoundsValueChanged);
     popup.soundsZumButton = engine::Ref<Gui::ZumButton>(sounds);
-    AddSwitchRow(popup, card, "Vibrations", -640, popup.OnVibrationChanged,
+    AddSwitchRow(popup, card, "Vibrations", FIRST_ROW - 2 * ROW_STEP, popup.OnVibrationChanged,
                  &Popup::OnVibrationValueChanged);
-    AddSwitchRow(popup, card, "Notifications", -810, popup.OnNotificationChanged,
-                 &Popup::OnNotificationValueChanged);
+    AddSwitchRow(popup, card, "Notifications", FIRST_ROW - 3 * ROW_STEP,
+                 popup.OnNotificationChanged, &Popup::OnNotificationValueChanged);
+    AddSwitchRow(popup, card, "Language", FIRST_ROW - 4 * ROW_STEP, popup.OnLanguageChanged,
+                 &Popup::OnLanguageValueChanged, true);
 
     engine::Ref<Popup> target(popup);
     AddPillButton(card, "Button.Privacy", PillStyle::White, "{PrivacyPolicy}", {0.5f, 0}, {0, 150},

@@ -39,20 +39,20 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
     AddImage(Placed(badge, "Icon", {0.5f, 0.5f}, {0, 6}, {112, 112}), "icon_star")
         .SetRaycastTarget(false);
 
-    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "Enjoying Vantle?",
+    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "{ReviewTitle}",
              {60, palette::INK, true});
     AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}),
-             "A rating on the store helps other players find the game.",
+             "{ReviewBody}",
              {44, palette::INK_SOFT, false});
 
     AddZumPillButton(
-        card, Gui::NamedButtonObject("Review"), PillStyle::Green, "RATE NOW", {0.5f, 0}, {0, 290},
+        card, Gui::NamedButtonObject("Review"), PillStyle::Green, "{ReviewRate}", {0.5f, 0}, {0, 290},
         MAIN_BUTTON_SIZE, [] { ZUM::StoreReviewHelper::OnClickReview(); }, "UiText.Review");
     engine::GameObject& row =
         Placed(card, "Buttons", {0.5f, 0}, {0, 130}, {780, SIDE_BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
     AddZumPillButton(
-        row, Gui::NamedButtonObject("Later"), PillStyle::White, "LATER", {0.5f, 0.5f},
+        row, Gui::NamedButtonObject("Later"), PillStyle::White, "{ReviewLater}", {0.5f, 0.5f},
         {-SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
         [] {
             ZUM::StoreReviewHelper::OnClickLater();
@@ -60,7 +60,7 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
         },
         "UiText.Later");
     AddZumPillButton(
-        row, Gui::NamedButtonObject("Never"), PillStyle::White, "NEVER", {0.5f, 0.5f},
+        row, Gui::NamedButtonObject("Never"), PillStyle::White, "{ReviewNever}", {0.5f, 0.5f},
         {SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
         [] {
             ZUM::StoreReviewHelper::OnClickNever();
