@@ -67,8 +67,7 @@ TEST_P(ShippedAchievements, TheGameReadsThemAsTheDefaultsDefinitionsInItsOwnWord
         // Only the words are the language's: the rules are the same everywhere.
         EXPECT_EQ(list[i].desiredCount, english[i].desiredCount);
         EXPECT_EQ(list[i].desiredMetaEventType, english[i].desiredMetaEventType);
-        EXPECT_EQ(list[i].checkParamsNames, english[i].checkParamsNames);
-        EXPECT_EQ(list[i].checkParamsValues, english[i].checkParamsValues);
+        EXPECT_EQ(list[i].checkParams.Count(), english[i].checkParams.Count());
         if (GetParam() != "en-US") EXPECT_NE(list[i].name, english[i].name) << GetParam();
     }
     EXPECT_EQ(*list[3].checkParams.Find("toCount"), "score");

@@ -9,6 +9,8 @@
 //   - its box leaves the screen (it is cut), unless it scrolls;
 //   - best fit shrank it below 16 px on the screen (the small-print floor at
 //     540 wide).
+// The playfield's captions (the mode strip's "MODE", the hint, the best score)
+// are world texts: they must lie within the screen's width.
 // Each failure names the language, the size, the element, the text's object and
 // the text itself, so a translation that is too long is found at once.
 #include <fmt/format.h>
@@ -21,6 +23,8 @@
 #include "app/AppTestSupport.h"
 #include "content/L10n.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiText.h"
@@ -71,6 +75,21 @@ std::string Misfit(const engine::UiText& text, Size screen) {
     return fmt::format("{}", fmt::join(why, "; "));
 }
 
+/// The playfield's own captions (world texts, not the GUI's) stay on the screen.
+std::string WorldMisfit(WholeGameRun& run, std::string_view name, Size screen) {
+    engine::GameObject* o = run.Engine().GetScene().Find(std::string(name));
+    if (!o) return "missing";
+    auto* text = o->GetComponent<engine::text::TextRenderer>();
+    engine::Camera* camera = engine::Camera::Main(run.Engine().GetScene());
+    if (!text || !camera) return "no text or camera";
+    const float half = text->PreferredWidth() / text->PixelsPerUnit() / 2 * o->LossyScale().x;
+    const engine::Vec3 at = o->Position();
+    const float left = camera->WorldToScreenPoint({at.x - half, at.y, 0}).x;
+    const float right = camera->WorldToScreenPoint({at.x + half, at.y, 0}).x;
+    if (left >= 0 && right <= static_cast<float>(screen.width)) return {};
+    return fmt::format("\"{}\" spans {:.0f} to {:.0f} px", text->Text(), left, right);
+}
+
 std::vector<Gui::GuiElement*> Elements(Gui::GuiManager& gui) {
     std::vector<Gui::GuiElement*> all;
     for (auto* e : gui.Object().GetComponentsInChildren<Gui::SingleScreen>(true)) all.push_back(e);
@@ -109,6 +128,11 @@ TEST_P(TextFit, EveryTextOfEveryElementFitsOnEveryScreenSize) {
             if (!wasOpen) gui->ForceCloseGuiElement(element);
         }
         EXPECT_GT(checked, 50) << "the elements' texts were found";
+        for (const char* caption : {"modeText", "holdIt", "highscore"}) {
+            const std::string why = WorldMisfit(run, caption, size);
+            EXPECT_TRUE(why.empty()) << locale << " at " << size.width << "x" << size.height << ": "
+                                     << caption << " " << why;
+        }
     }
 }
 

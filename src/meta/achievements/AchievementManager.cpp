@@ -7,6 +7,7 @@
 
 #include "content/TextUtils.h"
 #include "engine/json/FieldJson.h"
+#include "gui/LocaleSwitch.h"
 #include "meta/achievements/AchievementInterpreter.h"
 #include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
@@ -32,7 +33,7 @@ void AchievementManager::Prepare() {
         EventManager::DataCallback::Bind(*this, &AchievementManager::FeedGameplayEvent));
     // The definitions carry the names in the player's language: a switch reads them anew
     // (the progress is carried over as at every load).
-    localeConnection_ = EventManager::Listen(LOCALIZATION_CHANGED_EVENT, [this] {
+    localeConnection_ = EventManager::Listen(Gui::LOCALIZATION_CHANGED_EVENT, [this] {
         if (ProjectSaveManager::CurrentIfPrepared()) RestoreSavedState();
     });
     if (auto* saves = ProjectSaveManager::CurrentIfPrepared()) {

@@ -87,9 +87,6 @@ class AchievementManager : public Manager<AchievementManager> {
     /// One debug entry listing every achievement.
     void LogAchievements() const;
 
-    /// The plain event after which the definitions are read in the new language.
-    static constexpr const char* LOCALIZATION_CHANGED_EVENT = "LocalizationChanged";
-
   protected:
     void Prepare() override;
     void OnDestroyed() override;
