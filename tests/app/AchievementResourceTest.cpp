@@ -15,6 +15,7 @@
 #include "meta/achievements/AchievementSave.h"
 #include "saves/FileSerializer.h"
 #include "saves/SaveTestSupport.h"
+#include "support/LocaleTestName.h"
 
 namespace {
 
@@ -68,18 +69,16 @@ TEST_P(ShippedAchievements, TheGameReadsThemAsTheDefaultsDefinitionsInItsOwnWord
         EXPECT_EQ(list[i].desiredCount, english[i].desiredCount);
         EXPECT_EQ(list[i].desiredMetaEventType, english[i].desiredMetaEventType);
         EXPECT_EQ(list[i].checkParams.Count(), english[i].checkParams.Count());
-        if (GetParam() != "en-US") EXPECT_NE(list[i].name, english[i].name) << GetParam();
+        if (GetParam() != "en-US") {
+            EXPECT_NE(list[i].name, english[i].name) << GetParam();
+        }
     }
     EXPECT_EQ(*list[3].checkParams.Find("toCount"), "score");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeclaredLocale, ShippedAchievements,
                          ::testing::ValuesIn(Language::L10n::DECLARED_LOCALES),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         testing_support::LocaleTestName);
 
 TEST_F(AchievementResourceTest, TheToolRefusesInputItCannotShip) {
     testing_support::WriteFile(env.folder / "bad.json", "{\"achievementSaveObjects\": [");

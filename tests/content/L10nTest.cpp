@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/LocaleTestName.h"
 
 using Language::L10n;
 
@@ -180,11 +181,8 @@ TEST_P(ShippedLocale, HasItsOwnPrivacyPolicyWithEverySection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeclaredLocale, ShippedLocale,
-                         ::testing::ValuesIn(L10n::DECLARED_LOCALES), [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         ::testing::ValuesIn(L10n::DECLARED_LOCALES),
+                         testing_support::LocaleTestName);
 
 TEST(L10nLocales, TheBestMatchOfTheDevicesLanguages) {
     struct Case {
@@ -239,7 +237,8 @@ TEST_F(L10nFallbackTest, AKeyTheLocaleLacksShowsTheDefaultsTextWarnedOnce) {
     EXPECT_EQ(l.__("{Play}"), "Play");
     EXPECT_EQ(l.__(L10n::Pack("{Best{0}}", 3)), "Rekord 3");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning,
-                        "no text for key \"{Play}\" in locale de-DE; the en-US text is shown"),
+                        "Localization - no text for key \"{Play}\" in locale de-DE; the en-US "
+                        "text is shown"),
               1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_EQ(l.__("{Nowhere}"), "{Nowhere}");  // in neither table: the key itself

@@ -43,13 +43,15 @@ std::string WorldTextOf(WholeGameRun& run, std::string_view objectName) {
     return o ? o->GetComponent<engine::text::TextRenderer>()->Text() : "(none)";
 }
 
-/// A first start on `data`: the policy accepted, then quit while the tutorial shows, so the
-/// next start opens the menu.
+/// A first start on `data`: the policy accepted and the tutorial's round begun, so the next
+/// start opens the menu.
 void FirstStart(const std::filesystem::path& data) {
     WholeGameRun run(data, 3);
     run.Frames(30);
     ASSERT_TRUE(run.Tap("Accept"));
     ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Play"));
+    run.Frames(SECONDS);
 }
 
 TEST(LanguageRow, SwitchesEveryShownTextAtOnceAndTheChoiceOutlivesTheRun) {
@@ -71,9 +73,9 @@ TEST(LanguageRow, SwitchesEveryShownTextAtOnceAndTheChoiceOutlivesTheRun) {
         };
         const std::vector<Step> steps = {
             {"es-ES", "Español", "Ajustes", "Idioma", "Sí"},
-            {"pt-BR", "Português", "Configurações", "Idioma", "Lig."},
+            {"pt-BR", "Português", "Ajustes", "Idioma", "Lig."},
             {"fr-FR", "Français", "Réglages", "Langue", "Oui"},
-            {"de-DE", "Deutsch", "Einstellungen", "Sprache", "An"},
+            {"de-DE", "Deutsch", "Optionen", "Sprache", "An"},
         };
         for (const Step& s : steps) {
             ASSERT_TRUE(run.Tap("Language"));

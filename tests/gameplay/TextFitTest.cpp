@@ -29,6 +29,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "gui/Dialog.h"
+#include "support/LocaleTestName.h"
 
 namespace {
 
@@ -113,9 +114,11 @@ TEST_P(TextFit, EveryTextOfEveryElementFitsOnEveryScreenSize) {
         ASSERT_NE(gui, nullptr);
         int checked = 0;
         for (Gui::GuiElement* element : Elements(*gui)) {
-            const bool wasOpen = element->Object().ActiveInHierarchy();
-            if (!wasOpen) gui->ForceOpenGuiElement(element);
-            run.Frames(2);  // layout, and whatever the element's hooks fill in
+            // Each element on its own, at rest: one that is showing (or still leaving) is
+            // closed first, so no entering or leaving animation scales what is measured.
+            if (element->Object().ActiveInHierarchy()) gui->ForceCloseGuiElement(element);
+            gui->ForceOpenGuiElement(element);
+            run.Frames(SECONDS / 2);  // its own tweens settle; its hooks fill in what they fill in
             for (engine::UiText* text : element->GetAllElems<engine::UiText>()) {
                 if (!text->Object().ActiveInHierarchy() || text->GetText().empty()) continue;
                 ++checked;
@@ -125,7 +128,7 @@ TEST_P(TextFit, EveryTextOfEveryElementFitsOnEveryScreenSize) {
                     << element->Object().Name() << " / " << text->Object().Name() << " \""
                     << text->GetText() << "\": " << why;
             }
-            if (!wasOpen) gui->ForceCloseGuiElement(element);
+            gui->ForceCloseGuiElement(element);
         }
         EXPECT_GT(checked, 50) << "the elements' texts were found";
         for (const char* caption : {"modeText", "holdIt", "highscore"}) {
@@ -138,10 +141,6 @@ TEST_P(TextFit, EveryTextOfEveryElementFitsOnEveryScreenSize) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDeclaredLocale, TextFit,
                          ::testing::ValuesIn(Language::L10n::DECLARED_LOCALES),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         testing_support::LocaleTestName);
 
 }  // namespace
