@@ -118,8 +118,10 @@ struct Trace {
 void KeyPaths(const nlohmann::json& j, const std::string& at, std::set<std::string>& out) {
     if (j.is_object())
         for (const auto& [k, v] : j.items()) {
-            out.insert(at + "/" + k);
-            KeyPaths(v, at + "/" + k, out);
+            std::string path = at;
+            path.append("/").append(k);
+            KeyPaths(v, path, out);
+            out.insert(std::move(path));
         }
     else if (j.is_array())
         for (const auto& v : j) KeyPaths(v, at + "[]", out);
