@@ -41,32 +41,44 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
 
     AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "{ReviewTitle}",
              {60, palette::INK, true});
-    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}),
-             "{ReviewBody}",
+    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}), "{ReviewBody}",
              {44, palette::INK_SOFT, false});
 
-    AddZumPillButton(
-        card, Gui::NamedButtonObject("Review"), PillStyle::Green, "{ReviewRate}", {0.5f, 0}, {0, 290},
-        MAIN_BUTTON_SIZE, [] { ZUM::StoreReviewHelper::OnClickReview(); }, "UiText.Review");
+    AddZumPillButton(card, {.name = Gui::NamedButtonObject("Review"),
+                            .style = PillStyle::Green,
+                            .label = "{ReviewRate}",
+                            .anchor = {0.5f, 0},
+                            .position = {0, 290},
+                            .size = MAIN_BUTTON_SIZE,
+                            .onClick = [] { ZUM::StoreReviewHelper::OnClickReview(); },
+                            .labelName = "UiText.Review"});
     engine::GameObject& row =
         Placed(card, "Buttons", {0.5f, 0}, {0, 130}, {780, SIDE_BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
-    AddZumPillButton(
-        row, Gui::NamedButtonObject("Later"), PillStyle::White, "{ReviewLater}", {0.5f, 0.5f},
-        {-SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
-        [] {
-            ZUM::StoreReviewHelper::OnClickLater();
-            CloseDialog();
-        },
-        "UiText.Later");
-    AddZumPillButton(
-        row, Gui::NamedButtonObject("Never"), PillStyle::White, "{ReviewNever}", {0.5f, 0.5f},
-        {SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
-        [] {
-            ZUM::StoreReviewHelper::OnClickNever();
-            CloseDialog();
-        },
-        "UiText.Never");
+    AddZumPillButton(row, {.name = Gui::NamedButtonObject("Later"),
+                           .style = PillStyle::White,
+                           .label = "{ReviewLater}",
+                           .anchor = {0.5f, 0.5f},
+                           .position = {-SIDE_BUTTON_X, 0},
+                           .size = SIDE_BUTTON_SIZE,
+                           .onClick =
+                               [] {
+                                   ZUM::StoreReviewHelper::OnClickLater();
+                                   CloseDialog();
+                               },
+                           .labelName = "UiText.Later"});
+    AddZumPillButton(row, {.name = Gui::NamedButtonObject("Never"),
+                           .style = PillStyle::White,
+                           .label = "{ReviewNever}",
+                           .anchor = {0.5f, 0.5f},
+                           .position = {SIDE_BUTTON_X, 0},
+                           .size = SIDE_BUTTON_SIZE,
+                           .onClick =
+                               [] {
+                                   ZUM::StoreReviewHelper::OnClickNever();
+                                   CloseDialog();
+                               },
+                           .labelName = "UiText.Never"});
     return dialog;
 }
 
