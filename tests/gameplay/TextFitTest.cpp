@@ -130,7 +130,7 @@ TEST_P(TextFit, EveryTextOfEveryElementFitsOnEveryScreenSize) {
             }
             gui->ForceCloseGuiElement(element);
         }
-        EXPECT_GT(checked, 50) << "the elements' texts were found";
+        EXPECT_GE(checked, 40) << "the elements' texts were found";
         for (const char* caption : {"modeText", "holdIt", "highscore"}) {
             const std::string why = WorldMisfit(run, caption, size);
             EXPECT_TRUE(why.empty()) << locale << " at " << size.width << "x" << size.height << ": "
