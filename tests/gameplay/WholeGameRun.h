@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,10 @@ class WholeGameRun {
     static constexpr double kFrame = 1.0 / 60.0;
 
     WholeGameRun(const std::filesystem::path& dataDir, std::uint64_t seed, int width = 540,
-                 int height = 960)
+                 int height = 960, std::optional<std::string> locale = {})
         : engine_({seed}), hooks_(app::DefaultAppHooks()) {
         app::Options options;
+        options.locale = std::move(locale);
         options.headless = true;
         options.dataDir = dataDir;
         options.seed = seed;
