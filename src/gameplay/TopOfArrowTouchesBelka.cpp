@@ -7,6 +7,8 @@
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/RoundHaptics.h"
+#include "services/settings/SettingsManager.h"
 
 namespace Gameplay {
 
@@ -52,6 +54,7 @@ void TopOfArrowTouchesBelka::ResolvePendingDeath() {
     if (isDead || !Gm::InGame() || !arrow || !arrow->ActiveInHierarchy()) return;
     isDead = true;
     GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiDeath);
+    ZUM::Managers::Vibrate(RoundHaptics::LOSS_LENGTH, RoundHaptics::LOSS_STRENGTH);
     if (!gm_) gm_ = engine::Ref<engine::GameObject>(GetScene().Find("gm"));
     if (gm_)
         if (auto* scores = gm_->GetComponent<Highscores>())

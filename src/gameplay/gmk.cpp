@@ -1,10 +1,13 @@
 #include "gameplay/gmk.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/FingerClaim.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/BelkaMovement.h"
+#include "gameplay/Kursor.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/PrimaryPointer.h"
 
 namespace Gameplay {
 
@@ -22,21 +25,23 @@ void gmk::RemapReferences(engine::ReferenceRemapper& map) {
 void gmk::OnFrame() {
     const engine::Input& input = GetEngine().Service<engine::Input>();
     if (!mouse) {
-        if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began &&
-            !BelkaMovement::isBlocked()) {
-            if (CanMoveVantle()) CreateCursor(input.GetTouch(0).position);
+        const engine::Touch* began = engine::FingerClaim::NewestBegan(input);
+        if (began && !BelkaMovement::isBlocked() && !BelkaMovement::rotationEnabled()) {
+            if (CanMoveVantle()) CreateCursor(began->position, began->fingerId);
             return;
         }
-        if (input.TouchCount() > 0 && (input.GetTouch(0).phase == engine::TouchPhase::Ended ||
-                                       input.GetTouch(0).phase == engine::TouchPhase::Cancelled))
+        engine::Vec2 at;
+        if (const auto* cursor = kursor.Get() ? kursor.Get()->GetComponent<Kursor>() : nullptr;
+            cursor && !FingerDown(input, cursor->finger, at))
             DestroyCursor();
         return;
     }
-    if (input.GetMouseButtonDown() && CanMoveVantle()) CreateCursor(input.MousePosition());
+    if (input.GetMouseButtonDown() && CanMoveVantle())
+        CreateCursor(input.MousePosition(), engine::Input::MOUSE_FINGER_ID);
     if (input.GetMouseButtonUp()) DestroyCursor();
 }
 
-void gmk::CreateCursor(engine::Vec2 screenPoint) {
+void gmk::CreateCursor(engine::Vec2 screenPoint, int finger) {
     engine::GameObject* original = dotyk.Get();
     engine::Camera* camera = engine::Camera::Main(GetScene());
     if (!original || !camera) return;
@@ -45,6 +50,7 @@ void gmk::CreateCursor(engine::Vec2 screenPoint) {
     DestroyCursor();  // a touch that began again before the old one ended
     kursor = engine::Ref<engine::GameObject>(
         &GetScene().Instantiate(*original, nullptr, world, Object().Rotation()));
+    if (auto* cursor = kursor.Get()->GetComponent<Kursor>()) cursor->finger = finger;
 }
 
 void gmk::DestroyCursor() {

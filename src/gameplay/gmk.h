@@ -1,8 +1,10 @@
-// gmk: turns touch 0 into a cursor object. When a touch begins (and the beam
-// is not blocked) and MainManager allows the controller, a copy of the cursor
-// template `dotyk` is made at the touched world point; when the touch ends the
-// cursor goes. In mouse mode the primary button does the same (the scene sets
-// mouse false: a held mouse button is already touch 0).
+// gmk: turns a touch into a cursor object. When a finger touches down (and
+// the beam is neither blocked nor held by another finger) and MainManager
+// allows the controller, a copy of the cursor template `dotyk` is made at the
+// touched world point for that finger (any finger: one resting elsewhere
+// blocks nothing); when that finger lifts the cursor goes. While the beam is
+// grabbed, new fingers leave the grab's cursor alone. In mouse mode the primary button does the
+// same (the scene sets mouse false: a held mouse button is already touch 0).
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -26,7 +28,7 @@ class gmk : public engine::Component {
     void OnFrame() override;
 
   private:
-    void CreateCursor(engine::Vec2 screenPoint);
+    void CreateCursor(engine::Vec2 screenPoint, int finger);
     void DestroyCursor();
 };
 

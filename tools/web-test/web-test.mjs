@@ -50,19 +50,25 @@ function check(ok, what, detail) {
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
                 ".png": "image/png" };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-  const file = path.join(site, name === "/" ? "index.html" : name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-                            "Cache-Control": "no-store" });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const serveFolder = async (folder) => {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = path.join(folder, name === "/" ? "index.html" : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                              "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, address: `http://127.0.0.1:${server.address().port}/` };
+};
+const { server, address } = await serveFolder(site);
+// --baseline DIR: another build (today's, say) measured the same way, for the report's
+// side-by-side figures; only figures are taken from it, nothing is checked.
+const baselineSite = option("--baseline", null) ? path.resolve(option("--baseline")) : null;
 
 // --- the download: what a browser fetches, compressed as a server would send it ---
 const parts = ["index.html", "vantle.js", "vantle.wasm", "vantle.data"];
@@ -605,6 +611,53 @@ try {
   page = mainPage;
   cdp = mainCdp;
   fingers.clear();
+
+  // --- the figures side by side with another build ---
+  const downloadOf = (folder) => {
+    let gzip = 0;
+    for (const name of parts) gzip += zlib.gzipSync(fs.readFileSync(path.join(folder, name)), { level: 9 }).length;
+    return +(gzip / 1048576).toFixed(2);
+  };
+  report.figures = { columns: ["this build", baselineSite ? path.relative(root, baselineSite) : "(no baseline)"],
+                     downloadGzipMB: [downloadOf(site), baselineSite ? downloadOf(baselineSite) : null],
+                     firstVisitFirstFrameMs: [Math.round(report.firstVisitFirstFrameMs), null],
+                     offlineReloadFirstFrameMs: [Math.round(report.offlineReloadFirstFrameMs || 0), "no offline copy"],
+                     shapes: report.shapes.map((e) => ({ shape: `${e.shape}@${e.pixelRatio}`,
+                                                         firstVisitFirstFrameMs: [e.firstFrameMs, null],
+                                                         intervalMedianMs: [e.menuFrames && +e.menuFrames.intervalMedian.toFixed(1), null],
+                                                         intervalP95Ms: [e.menuFrames && +e.menuFrames.intervalP95.toFixed(1), null] })) };
+  check(report.figures.downloadGzipMB[0] <= 8, "the compressed download stays at most 8 MB",
+        { thisBuild: report.figures.downloadGzipMB[0], baseline: report.figures.downloadGzipMB[1] });
+  if (baselineSite) {
+    const base = await serveFolder(baselineSite);
+    for (let i = -1; i < shapeList.length; i++) {
+      const [w, h, dpr] = i < 0 ? [phone.width, phone.height, 1] : shapeList[i];
+      const context = await browser.createBrowserContext();
+      const other = await context.newPage();
+      await other.setViewport({ width: w, height: h, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
+      await other.goto(base.address, { waitUntil: "load" });
+      await other.waitForFunction(() => window.Module && Module.vantleFrames && Module.vantleFrames.count > 0,
+                                  { timeout: 0, polling: "raf" });
+      const firstFrame = Math.round(await other.evaluate(() => Module.vantleFrames.firstFrameAt));
+      if (i < 0) {
+        report.figures.firstVisitFirstFrameMs[1] = firstFrame;
+        await context.close();
+        continue;
+      }
+      report.figures.shapes[i].firstVisitFirstFrameMs[1] = firstFrame;
+      await other.evaluate(() => new Promise((resolve) => {
+        let left = 240;
+        const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
+        requestAnimationFrame(step);
+      }));
+      const summary = await other.evaluate(() => Module.vantleFrames.summary());
+      report.figures.shapes[i].intervalMedianMs[1] = +summary.intervalMedian.toFixed(1);
+      report.figures.shapes[i].intervalP95Ms[1] = +summary.intervalP95.toFixed(1);
+      await context.close();
+    }
+    base.server.close();
+  }
+  console.log("figures (this build | baseline):\n" + JSON.stringify(report.figures, null, 1));
 } catch (e) {
   check(false, `the test ran to its end: ${e.stack || e}`);
 } finally {

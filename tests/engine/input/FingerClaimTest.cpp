@@ -19,17 +19,17 @@ namespace {
 using engine::InputEvent;
 using Type = InputEvent::Type;
 
-constexpr int NONE = -99;
-constexpr int MOUSE = engine::Input::MOUSE_FINGER_ID;
+constexpr int CLAIM_NONE = -99;
+constexpr int CLAIM_MOUSE = engine::Input::MOUSE_FINGER_ID;
 
-struct Ev {
+struct ClaimEvent {
     char what;  // d down, m move, u up, c cancel, M mouse down, U mouse up, R release all
     int finger = 0;
 };
 
 struct ClaimCase {
     const char* name;
-    std::vector<std::vector<Ev>> frames;
+    std::vector<std::vector<ClaimEvent>> frames;
     std::vector<int> followed;  // per frame
 };
 
@@ -39,7 +39,7 @@ void PrintTo(const ClaimCase& c, std::ostream* os) {
 
 class FingerClaimRun : public ::testing::TestWithParam<ClaimCase> {};
 
-float XOf(int finger) {
+float ClaimX(int finger) {
     return static_cast<float>(finger * 100 + 10);
 }
 
@@ -51,8 +51,8 @@ TEST_P(FingerClaimRun, FollowsTheClaimingFingerOnly) {
     std::vector<int> followed;
     int moves = 0;
     for (const auto& frame : GetParam().frames) {
-        for (const Ev& e : frame) {
-            const engine::Vec2 at{XOf(e.finger), static_cast<float>(++moves)};
+        for (const ClaimEvent& e : frame) {
+            const engine::Vec2 at{ClaimX(e.finger), static_cast<float>(++moves)};
             switch (e.what) {
                 case 'd':
                     input.Push({Type::TouchDown, at, e.finger, {}});
@@ -67,7 +67,7 @@ TEST_P(FingerClaimRun, FollowsTheClaimingFingerOnly) {
                     input.Push({Type::TouchCancel, {}, e.finger, {}});
                     break;
                 case 'M':
-                    input.Push({Type::MouseDown, {XOf(MOUSE), 0}, 0, {}});
+                    input.Push({Type::MouseDown, {ClaimX(CLAIM_MOUSE), 0}, 0, {}});
                     break;
                 case 'U':
                     input.Push({Type::MouseUp, {}, 0, {}});
@@ -85,15 +85,15 @@ TEST_P(FingerClaimRun, FollowsTheClaimingFingerOnly) {
             if (const engine::Touch* t = engine::FingerClaim::NewestBegan(in))
                 claim.Claim(t->fingerId);
         engine::Vec2 at;
-        followed.push_back(claim.Follow(in, at) ? (static_cast<int>(at.x) - 10) / 100 : NONE);
+        followed.push_back(claim.Follow(in, at) ? (static_cast<int>(at.x) - 10) / 100 : CLAIM_NONE);
     }
     EXPECT_EQ(followed, GetParam().followed);
 }
 
-std::vector<std::vector<Ev>> ElevenFingers() {
-    std::vector<Ev> down;
+std::vector<std::vector<ClaimEvent>> ElevenClaimFingers() {
+    std::vector<ClaimEvent> down;
     for (int f = 0; f < 11; ++f) down.push_back({'d', f});
-    std::vector<Ev> liftOthers;
+    std::vector<ClaimEvent> liftOthers;
     for (int f = 0; f < 10; ++f) liftOthers.push_back({'u', f});
     return {down, liftOthers, {{'m', 10}}, {{'u', 10}}};
 }
@@ -101,30 +101,35 @@ std::vector<std::vector<Ev>> ElevenFingers() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FingerClaimRun,
     ::testing::Values(
-        ClaimCase{"OneFingerDownMoveLift", {{{'d', 0}}, {{'m', 0}}, {{'u', 0}}}, {0, 0, NONE}},
+        ClaimCase{
+            "OneFingerDownMoveLift", {{{'d', 0}}, {{'m', 0}}, {{'u', 0}}}, {0, 0, CLAIM_NONE}},
         ClaimCase{"ClaimingFingerLiftsFirstAndTheOtherTakesNothing",
                   {{{'d', 0}}, {{'d', 1}}, {{'u', 0}}, {{'m', 1}}},
-                  {0, 0, NONE, NONE}},
+                  {0, 0, CLAIM_NONE, CLAIM_NONE}},
         ClaimCase{"OtherFingerLiftsFirstAndTheClaimStays",
                   {{{'d', 0}}, {{'d', 1}}, {{'u', 1}}, {{'m', 0}}, {{'u', 0}}},
-                  {0, 0, 0, 0, NONE}},
-        ClaimCase{
-            "BothLiftInOneFrame", {{{'d', 0}}, {{'d', 1}}, {{'u', 1}, {'u', 0}}}, {0, 0, NONE}},
+                  {0, 0, 0, 0, CLAIM_NONE}},
+        ClaimCase{"BothLiftInOneFrame",
+                  {{{'d', 0}}, {{'d', 1}}, {{'u', 1}, {'u', 0}}},
+                  {0, 0, CLAIM_NONE}},
         ClaimCase{"SecondFingerMovingLeavesTheClaimAlone",
                   {{{'d', 1}}, {{'d', 0}, {'m', 0}}, {{'m', 0}}, {{'m', 1}}},
                   {1, 1, 1, 1}},
         ClaimCase{"ClaimedFingerCancelled",
                   {{{'d', 0}}, {{'d', 1}}, {{'c', 0}}, {{'m', 1}}},
-                  {0, 0, NONE, NONE}},
+                  {0, 0, CLAIM_NONE, CLAIM_NONE}},
         ClaimCase{
             "OtherFingerCancelled", {{{'d', 0}}, {{'d', 1}}, {{'c', 1}}, {{'m', 0}}}, {0, 0, 0, 0}},
-        ClaimCase{"InputResetMidClaim", {{{'d', 0}}, {{'R'}}, {{'m', 0}}}, {0, NONE, NONE}},
+        ClaimCase{
+            "InputResetMidClaim", {{{'d', 0}}, {{'R'}}, {{'m', 0}}}, {0, CLAIM_NONE, CLAIM_NONE}},
         ClaimCase{"FingerDownAgainAfterItsLiftIsANewClaim",
                   {{{'d', 0}}, {{'u', 0}}, {{'d', 0}}},
-                  {0, NONE, 0}},
+                  {0, CLAIM_NONE, 0}},
         ClaimCase{"NewestOfFingersBeganTogetherClaims", {{{'d', 0}, {'d', 1}}, {{'u', 0}}}, {1, 1}},
-        ClaimCase{"ElevenFingers", ElevenFingers(), {10, 10, 10, NONE}},
-        ClaimCase{"HeldMouseButton", {{{'M'}}, {{'d', 0}}, {{'U'}}}, {MOUSE, MOUSE, NONE}}),
+        ClaimCase{"ElevenFingers", ElevenClaimFingers(), {10, 10, 10, CLAIM_NONE}},
+        ClaimCase{"HeldMouseButton",
+                  {{{'M'}}, {{'d', 0}}, {{'U'}}},
+                  {CLAIM_MOUSE, CLAIM_MOUSE, CLAIM_NONE}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -204,27 +204,27 @@ TEST_F(PointerSequence, HandlerThatDestroysItsObjectEndsTheSequenceQuietly) {
 // Every finger presses for itself: a tap belongs to the finger that pressed, whatever other
 // fingers rest, lift or are cancelled meanwhile (one event per frame; Play is at 100..200 x
 // 100..150, (10, 10) is empty screen).
-struct FingerStep {
+struct UiFingerStep {
     char what;  // d down, m move, u up, c cancelled
     int finger;
     float x = 0, y = 0;
 };
 
-struct FingersCase {
+struct UiFingersCase {
     const char* name;
-    std::vector<FingerStep> steps;
+    std::vector<UiFingerStep> steps;
     int clicks;
 };
 
-void PrintTo(const FingersCase& c, std::ostream* os) {
+void PrintTo(const UiFingersCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Fingers : public PointerSequence, public ::testing::WithParamInterface<FingersCase> {};
+class Fingers : public PointerSequence, public ::testing::WithParamInterface<UiFingersCase> {};
 
 TEST_P(Fingers, EachPressBelongsToItsFinger) {
     using T = engine::InputEvent::Type;
-    for (const FingerStep& s : GetParam().steps) {
+    for (const UiFingerStep& s : GetParam().steps) {
         const T type = s.what == 'd'   ? T::TouchDown
                        : s.what == 'm' ? T::TouchMove
                        : s.what == 'u' ? T::TouchUp
@@ -241,8 +241,8 @@ TEST_P(Fingers, EachPressBelongsToItsFinger) {
     EXPECT_EQ(clicks, GetParam().clicks + 1) << "the next tap is never lost";
 }
 
-std::vector<FingerStep> ElevenRestingThenATap() {
-    std::vector<FingerStep> steps;
+std::vector<UiFingerStep> ElevenRestingThenATap() {
+    std::vector<UiFingerStep> steps;
     for (int f = 0; f < 11; ++f) steps.push_back({'d', f, 10.0f + static_cast<float>(f), 10});
     steps.push_back({'d', 11, 150, 125});
     steps.push_back({'u', 11});
@@ -252,43 +252,44 @@ std::vector<FingerStep> ElevenRestingThenATap() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fingers,
-    ::testing::Values(FingersCase{"SecondFingerTapsWhileTheFirstRests",
-                                  {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 1}, {'u', 0}},
-                                  1},
-                      FingersCase{"RestingFingerLiftsFirst",
-                                  {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 0}, {'u', 1}},
-                                  1},
-                      FingersCase{"PressingFingerLiftsFirst",
-                                  {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 0}, {'u', 1}},
-                                  1},
-                      FingersCase{"PressingFingerLiftsLast",
-                                  {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 1}, {'u', 0}},
-                                  1},
-                      FingersCase{"TwoFingersOnTheButtonTapTwice",
-                                  {{'d', 0, 150, 125}, {'d', 1, 160, 120}, {'u', 1}, {'u', 0}},
-                                  2},
-                      FingersCase{"AnotherFingerLiftingOverTheButtonIsNotTheTap",
-                                  {{'d', 0, 150, 125},
-                                   {'m', 0, 10, 10},
-                                   {'d', 1, 150, 125},
-                                   {'m', 1, 10, 10},
-                                   {'m', 0, 150, 125},
-                                   {'u', 1},
-                                   {'u', 0}},
-                                  1},
-                      FingersCase{"CancelledPressClicksNothing", {{'d', 0, 150, 125}, {'c', 0}}, 0},
-                      FingersCase{"OtherFingerCancelledLeavesTheTap",
-                                  {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'c', 1}, {'u', 0}},
-                                  1},
-                      FingersCase{"PressSlidOffByItsFingerClicksNothing",
-                                  {{'d', 0, 150, 125},
-                                   {'d', 1, 155, 125},
-                                   {'m', 0, 10, 10},
-                                   {'u', 0},
-                                   {'m', 1, 10, 10},
-                                   {'u', 1}},
-                                  0},
-                      FingersCase{"ElevenRestingFingersBlockNothing", ElevenRestingThenATap(), 1}),
+    ::testing::Values(
+        UiFingersCase{"SecondFingerTapsWhileTheFirstRests",
+                      {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"RestingFingerLiftsFirst",
+                      {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 0}, {'u', 1}},
+                      1},
+        UiFingersCase{"PressingFingerLiftsFirst",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 0}, {'u', 1}},
+                      1},
+        UiFingersCase{"PressingFingerLiftsLast",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"TwoFingersOnTheButtonTapTwice",
+                      {{'d', 0, 150, 125}, {'d', 1, 160, 120}, {'u', 1}, {'u', 0}},
+                      2},
+        UiFingersCase{"AnotherFingerLiftingOverTheButtonIsNotTheTap",
+                      {{'d', 0, 150, 125},
+                       {'m', 0, 10, 10},
+                       {'d', 1, 150, 125},
+                       {'m', 1, 10, 10},
+                       {'m', 0, 150, 125},
+                       {'u', 1},
+                       {'u', 0}},
+                      1},
+        UiFingersCase{"CancelledPressClicksNothing", {{'d', 0, 150, 125}, {'c', 0}}, 0},
+        UiFingersCase{"OtherFingerCancelledLeavesTheTap",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'c', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"PressSlidOffByItsFingerClicksNothing",
+                      {{'d', 0, 150, 125},
+                       {'d', 1, 155, 125},
+                       {'m', 0, 10, 10},
+                       {'u', 0},
+                       {'m', 1, 10, 10},
+                       {'u', 1}},
+                      0},
+        UiFingersCase{"ElevenRestingFingersBlockNothing", ElevenRestingThenATap(), 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class SliderDrag : public uitest::UiTest {};
