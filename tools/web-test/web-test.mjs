@@ -142,13 +142,19 @@ async function loadPage() {
 }
 
 // Touches through the browser's input pipeline: touch ids stay per finger.
+// A start or a move lists every finger down (the unchanged ones stay as they
+// are); an end lists only the finger that lifts (Chromium lifts the points an
+// end names, so naming the fingers that stay would lift them instead).
 const fingers = new Map();
 async function touch(type, id, x, y) {
-  if (type === "touchEnd") fingers.delete(id); else fingers.set(id, { x, y, id });
-  const touchPoints = [...fingers.values()];
-  await cdp.send("Input.dispatchTouchEvent", {
-    type, touchPoints: type === "touchEnd" && touchPoints.length === 0 ? [] : touchPoints,
-  });
+  if (type === "touchEnd") {
+    const lifted = fingers.get(id) || { x, y, id };
+    fingers.delete(id);
+    await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [lifted] });
+    return;
+  }
+  fingers.set(id, { x, y, id });
+  await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [...fingers.values()] });
 }
 // Taps a GUI element once it is shown, takes input and nothing blocks clicks
 // (popups animate in before their buttons answer).
@@ -511,8 +517,8 @@ try {
             `${tag}: the safe area leaves out the notch and the home indicator`, safe);
     }
     const thumb = portrait ? { x: Math.round(w * 0.04), y: Math.round(h * 0.62) } : { x: 20, y: Math.round(h * 0.6) };
-    const rest = () => touch("touchStart", 9, thumb.x, thumb.y);
-    const lift = () => touch("touchEnd", 9, thumb.x, thumb.y);
+    const rest = async () => { if (!fingers.has(9)) await touch("touchStart", 9, thumb.x, thumb.y); };
+    const lift = async () => { if (fingers.has(9)) await touch("touchEnd", 9, thumb.x, thumb.y); };
     await waitFor(`${tag}: the privacy policy`, async () => (await gui()).screen === "PrivacyPolicy");
     await shot(`10-${tag}-privacy.png`);
     if (!portrait) {
@@ -535,8 +541,7 @@ try {
     await tap("Play");
     check(await waitFor(`${tag}: the round`, async () => (await game()).state === "Gameplay", 300),
           `${tag}: Play starts the round`);
-    await lift();
-    // Grab the beam at the screen's centre and turn it.
+    // Grab the beam at the screen's centre and turn it, the thumb still resting.
     const cx = area.width / 2, cy = area.height / 2, rr = Math.min(area.width, area.height) * 0.22;
     const centre = await toPage(cx, cy);
     const radius = (await toPage(cx + rr, cy)).x - centre.x;
@@ -554,10 +559,11 @@ try {
       if (g.state !== "Gameplay") break;
     }
     await touch("touchEnd", 0, centre.x, centre.y);
-    check(grabbed && seen.size > 5, `${tag}: a touch on the beam grabs and turns it`, { distinctAngles: seen.size });
+    check(grabbed && seen.size > 5, `${tag}: with a thumb resting, a touch on the beam grabs and turns it`,
+          { distinctAngles: seen.size });
     await shot(`12-${tag}-round.png`);
     await frames(3);
-    check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts`);
+    check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts (the thumb still resting)`);
     if ((await game()).state === "Gameplay") {
       await rest();
       await tap("Pause");
@@ -567,7 +573,6 @@ try {
       await tap("Resume");
       check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup === null, 300),
             `${tag}: Resume closes it`);
-      await lift();
     }
     // The round ends when an arrow's tip reaches the resting beam.
     await waitFor(`${tag}: the round's end`, async () => (await game()).state === "YouLose", 6000);
