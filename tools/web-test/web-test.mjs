@@ -545,12 +545,14 @@ try {
     const cx = area.width / 2, cy = area.height / 2, rr = Math.min(area.width, area.height) * 0.22;
     const centre = await toPage(cx, cy);
     const radius = (await toPage(cx + rr, cy)).x - centre.x;
-    await touch("touchStart", 0, centre.x + radius, centre.y);
+    // On the beam wherever it points now (the game's angles turn the other way on the page).
+    const a0 = ((await game()).beamAngle * Math.PI) / 180;
+    await touch("touchStart", 0, centre.x + radius * Math.cos(a0), centre.y - radius * Math.sin(a0));
     await frames(2);
     const seen = new Set();
     let grabbed = false;
     for (let step = 1; step <= 40; step++) {
-      const a = 0.08 * step;
+      const a = a0 + 0.08 * step;
       await touch("touchMove", 0, centre.x + radius * Math.cos(a), centre.y - radius * Math.sin(a));
       await frames(1);
       const g = await game();
@@ -563,7 +565,9 @@ try {
           { distinctAngles: seen.size });
     await shot(`12-${tag}-round.png`);
     await frames(3);
-    check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts (the thumb still resting)`);
+    // (A round already lost has stopped its physics: the grab then ends with the reset.)
+    if ((await game()).state === "Gameplay")
+      check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts (the thumb still resting)`);
     if ((await game()).state === "Gameplay") {
       await rest();
       await tap("Pause");
@@ -571,7 +575,8 @@ try {
             `${tag}: Pause opens the pause popup`);
       await shot(`13-${tag}-pause.png`);
       await tap("Resume");
-      check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup === null, 300),
+      // (An arrow may end the round at once: then the round-over popup follows.)
+      check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
             `${tag}: Resume closes it`);
     }
     // The round ends when an arrow's tip reaches the resting beam.
