@@ -92,8 +92,10 @@ TEST_P(FingerClaimRun, FollowsTheClaimingFingerOnly) {
 
 std::vector<std::vector<ClaimEvent>> ElevenClaimFingers() {
     std::vector<ClaimEvent> down;
+    down.reserve(11);
     for (int f = 0; f < 11; ++f) down.push_back({'d', f});
     std::vector<ClaimEvent> liftOthers;
+    liftOthers.reserve(10);
     for (int f = 0; f < 10; ++f) liftOthers.push_back({'u', f});
     return {down, liftOthers, {{'m', 10}}, {{'u', 10}}};
 }

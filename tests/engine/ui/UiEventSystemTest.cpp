@@ -243,6 +243,7 @@ TEST_P(Fingers, EachPressBelongsToItsFinger) {
 
 std::vector<UiFingerStep> ElevenRestingThenATap() {
     std::vector<UiFingerStep> steps;
+    steps.reserve(24);
     for (int f = 0; f < 11; ++f) steps.push_back({'d', f, 10.0f + static_cast<float>(f), 10});
     steps.push_back({'d', 11, 150, 125});
     steps.push_back({'u', 11});
