@@ -7,6 +7,7 @@ only to change the look or the sound, then look at the contact sheet.
   python3 tools/generate_assets.py                 everything
   python3 tools/generate_assets.py --sprites beam.png coin.png
   python3 tools/generate_assets.py --sounds guiHitArrow
+  python3 tools/generate_assets.py --icons          only the web app's icons (tools/web/icons/)
   python3 tools/generate_assets.py --sheet /tmp/sheet.png   also a contact sheet (ImageMagick)
 
 Needs python3 (standard library), sox with Ogg Vorbis, and for the sheet ImageMagick.
@@ -67,6 +68,15 @@ def make_sprites(only):
             print("sprite", name)
 
 
+def make_icons():
+    """The browser build's app icons (the web app manifest names them)."""
+    folder = os.path.join(HERE, "web", "icons")
+    os.makedirs(folder, exist_ok=True)
+    for name, make in sprites.APP_ICONS:
+        raster.write_png(os.path.join(folder, name), make(), opaque=name.startswith("icon-maskable"))
+        print("icon", name)
+
+
 def make_sounds(only):
     for path in audio.generate(os.path.join(ASSETS, "sounds"), only):
         print("sound", os.path.relpath(path, ASSETS))
@@ -116,15 +126,19 @@ def main():
     parser.add_argument("--sprites", nargs="*", help="only these sprite files (no names: all)")
     parser.add_argument("--sounds", nargs="*", help="only these clip ids (no names: all)")
     parser.add_argument("--fonts", action="store_true", help="only copy the fonts")
+    parser.add_argument("--icons", action="store_true", help="only the web app's icons")
     parser.add_argument("--sheet", help="also write a contact sheet PNG here")
     args = parser.parse_args()
-    everything = args.sprites is None and args.sounds is None and not args.fonts
+    everything = (args.sprites is None and args.sounds is None and not args.fonts and
+                  not args.icons)
     if everything or args.sprites is not None:
         make_sprites(args.sprites)
     if everything or args.sounds is not None:
         make_sounds(args.sounds)
     if everything or args.fonts:
         copy_fonts()
+    if everything or args.icons:
+        make_icons()
     if args.sheet:
         contact_sheet(args.sheet)
 

@@ -4,7 +4,8 @@
 # Debian's source packages (tools/web-deps.sh, cached under build/web-deps/ by
 # their source versions), builds the game and writes build/web/: vantle.html
 # (the page, also as index.html), vantle.js, vantle.wasm and vantle.data (the
-# packed assets).
+# packed assets), the web app manifest with its icons and the service worker
+# (sw.js) that keeps them for offline play.
 #   --serve [PORT]  then serves build/web/ on 127.0.0.1 (default port 8080)
 #   --test          then runs the page's browser test (tools/web-test/; needs
 #                   chromium, node and npm, installed when missing)
@@ -78,6 +79,17 @@ OUT=$ROOT/build/web
 rm -rf "$OUT" && mkdir -p "$OUT"
 cp "$BUILD/vantle.html" "$BUILD/vantle.js" "$BUILD/vantle.wasm" "$BUILD/vantle.data" "$OUT/"
 cp "$OUT/vantle.html" "$OUT/index.html"
+# Installable and playable offline: the manifest, its icons (tools/generate_assets.py
+# --icons) and the service worker, whose cache is named by the build's content hash.
+cp "$ROOT/tools/web/manifest.webmanifest" "$OUT/"
+cp -r "$ROOT/tools/web/icons" "$OUT/icons"
+offline=(./ index.html vantle.html vantle.js vantle.wasm vantle.data manifest.webmanifest
+         icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+hash=$(cd "$OUT" && cat index.html vantle.js vantle.wasm vantle.data manifest.webmanifest icons/*.png |
+       sha256sum | cut -c1-16)
+list=$(printf '"%s", ' "${offline[@]}")
+sed -e "s|{{{ BUILD_HASH }}}|$hash|" -e "s|{{{ BUILD_FILES }}}|${list%, }|" \
+    "$ROOT/tools/web/sw.js" >"$OUT/sw.js"
 raw=$(du -cb "$OUT"/vantle.{js,wasm,data} | tail -1 | cut -f1)
 packed=$(for f in "$OUT"/vantle.{html,js,wasm,data}; do gzip -9 -c "$f" | wc -c; done | awk "{s += \$1} END {print s}")
 echo "web: build/web/ written: $((raw / 1024)) KiB, $((packed / 1024)) KiB compressed (gzip -9)"

@@ -12,6 +12,7 @@
 #include "app/StartLocale.h"
 #include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
+#include "backend/sdl/PlatformAwake.h"
 #include "backend/sdl/PlatformRumbler.h"
 #include "backend/sdl/PreferredLocales.h"
 #include "backend/sdl/Window.h"
@@ -22,9 +23,11 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/ScreenAwake.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
+#include "gameplay/MainManager.h"
 #include "gui/GuiDependencies.h"
 #include "meta/save/ProjectSaveManager.h"
 #include "services/ads/AdsSetup.h"
@@ -58,6 +61,7 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
             engine::net::SystemWebAddressOpener());
         if (auto rumbler = backend::sdl::PlatformRumbler())
             engine.Service<engine::Haptics>().SetRumbler(std::move(rumbler));
+        engine.Service<engine::ScreenAwake>().SetKeeper(backend::sdl::PlatformScreenKeeper());
     }
     // The dummy device's mixing thread sleeps a buffer's length at a time and closing the
     // device waits for it: short buffers keep a headless run's exit quick.
@@ -76,9 +80,25 @@ harness::DumpBlocks GameDumpBlocks() {
     return {{"game", DumpGame}, {"ads", DumpAds}};
 }
 
-int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& session) {
+backend::sdl::WindowOptions WindowFor(const Options& o) {
     backend::sdl::WindowOptions window;
     window.softwareRenderer = o.softwareRenderer;
+    // --size is the window's size in points; its shape is the screen's.
+    if (o.size) {
+        window.width = o.size->width;
+        window.height = o.size->height;
+    }
+    return window;
+}
+
+std::optional<ScreenSize> PlannedWindowScreen(const Options& o) {
+    const engine::PixelRect area = backend::sdl::PlannedScreenArea(WindowFor(o));
+    if (!(area.width > 0) || !(area.height > 0)) return std::nullopt;
+    return ScreenSize{static_cast<int>(area.width), static_cast<int>(area.height)};
+}
+
+int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& session) {
+    backend::sdl::WindowOptions window = WindowFor(o);
     // The session decides when the run ends (--frames, a script's quit); the window
     // closes on its own too.
     session.BeginFrame();
@@ -90,7 +110,7 @@ int RunInWindow(engine::Engine& engine, const Options& o, harness::RunSession& s
             session.BeginFrame();
     };
     // The browser's page reads the same dump and finds the same elements as the harness.
-    ExposeToPage(engine, {LocateGuiElement, DumpGui, GameDumpBlocks()});
+    ExposeToPage(engine, {LocateGuiElementRect, DumpGui, GameDumpBlocks()});
     backend::sdl::WindowReport report;
     const int code = backend::sdl::RunWindow(
         engine, window, [&session](const engine::InputEvent& ev) { session.Deliver(ev); }, &report);
@@ -111,6 +131,7 @@ AppHooks DefaultAppHooks() {
         return engine::SaveScreenshot(e, path);
     };
     hooks.runWindow = RunInWindow;
+    hooks.plannedWindowScreen = PlannedWindowScreen;
     // `tap NAME` and the dump's gui block: the GUI manager's names and states over the
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;
@@ -118,6 +139,11 @@ AppHooks DefaultAppHooks() {
     hooks.dumpBlocks = GameDumpBlocks();
     hooks.afterFrame = [](engine::Engine& e) {
         if (engine::log::Verbose()) LogStartupMilestones(e);
+        // The screen stays on while a round runs (not paused, lost or on the menu).
+        using ZUM::Managers::MainManager;
+        const bool playing = MainManager::Prepared() &&
+                             MainManager::Instance()->state == ZUM::Managers::GameState::Gameplay;
+        e.Service<engine::ScreenAwake>().KeepOn(playing);
     };
     return hooks;
 }

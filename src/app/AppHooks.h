@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/Options.h"
 #include "app/harness/RunSession.h"
@@ -22,7 +23,7 @@ namespace app {
 /// Runs frames in a window until the session is finished or the window closes:
 /// each frame, hand every platform input event to session.Deliver, then
 /// session.BeginFrame(), engine.RunFrame(real seconds), present, session.EndFrame().
-/// Sets the engine's Screen from the window (unless --size fixed it). Returns 0,
+/// Sets the engine's Screen from the window (--size is the window's size). Returns 0,
 /// or an exit code when the window could not be opened.
 using WindowLoop = std::function<int(engine::Engine&, const Options&, harness::RunSession&)>;
 using SceneBuilder = std::function<void(engine::Engine&)>;
@@ -39,6 +40,9 @@ struct AppHooks {
     harness::DumpBlocks dumpBlocks;
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;
+    /// The screen the window will start with (empty: the --size or default screen), so the
+    /// scene is built in the shape it is played in.
+    std::function<std::optional<ScreenSize>(const Options&)> plannedWindowScreen;
     SceneBuilder buildScene;
     /// Called at the end of every frame of the run (see harness::SessionHooks::afterFrame).
     std::function<void(engine::Engine&)> afterFrame;

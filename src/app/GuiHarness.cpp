@@ -42,7 +42,8 @@ nlohmann::ordered_json NameOf(const Gui::GuiElement* e) {
 
 }  // namespace
 
-std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string_view name) {
+std::optional<engine::PixelRect> LocateGuiElementRect(engine::Engine& engine,
+                                                      std::string_view name) {
     const engine::GameObject* exact = nullptr;
     const engine::GameObject* byGuiName = nullptr;
     bool byGuiNameTakesPointer = false;
@@ -73,8 +74,13 @@ std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string
     }
     const engine::GameObject* found = exact ? exact : byGuiName;
     if (!found) return std::nullopt;
-    const engine::PixelRect r = found->GetComponent<engine::RectTransform>()->WorldRect();
-    return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    return found->GetComponent<engine::RectTransform>()->WorldRect();
+}
+
+std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string_view name) {
+    const auto r = LocateGuiElementRect(engine, name);
+    if (!r) return std::nullopt;
+    return engine::Vec2{r->x + r->width / 2, r->y + r->height / 2};
 }
 
 std::optional<nlohmann::ordered_json> DumpGui(engine::Engine& engine) {

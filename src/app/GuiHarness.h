@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 class Engine;
@@ -32,6 +33,9 @@ class Engine;
 namespace app {
 
 std::optional<engine::Vec2> LocateGuiElement(engine::Engine& engine, std::string_view name);
+/// The rectangle the element is laid out (and drawn) in, in screen pixels.
+std::optional<engine::PixelRect> LocateGuiElementRect(engine::Engine& engine,
+                                                      std::string_view name);
 std::optional<nlohmann::ordered_json> DumpGui(engine::Engine& engine);
 
 }  // namespace app

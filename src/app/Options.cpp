@@ -115,7 +115,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--frames", frames, "Run this many frames, then exit")
         ->type_name("N")
         ->check(WholeNumber("a number of frames"));
-    cli.add_option("--size", size, "Screen size in pixels (default 1080x1920)")
+    cli.add_option("--size", size,
+                   "Screen size in pixels (default 1080x1920); in a window, its size in points "
+                   "(default 540x960)")
         ->type_name("WxH")
         ->check(CLI::Validator(
             [](std::string& s) {

@@ -10,11 +10,16 @@
 
 #include "app/harness/RunSession.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
 
 namespace app {
 
+/// The rectangle of the named GUI element in screen pixels, or nothing when it is not shown.
+using GuiRectLocator =
+    std::function<std::optional<engine::PixelRect>(engine::Engine&, std::string_view name)>;
+
 struct PageQueries {
-    harness::GuiElementLocator locateElement;
+    GuiRectLocator locateElement;
     harness::GuiDumpHook dumpGui;
     harness::DumpBlocks dumpBlocks;
 };

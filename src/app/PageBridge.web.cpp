@@ -41,14 +41,17 @@ EMSCRIPTEN_KEEPALIVE const char* vantle_state_dump() {
     return exposed.lastAnswer.c_str();
 }
 
-/// Where the named GUI element is, as JSON {"x":..,"y":..} in screen pixels
-/// (origin bottom left, as the harness's taps), or "" when it is not shown.
+/// Where the named GUI element is, as JSON {"x":..,"y":..,"width":..,"height":..} in
+/// screen pixels (its lower-left corner, origin bottom left, as the harness's taps), or ""
+/// when it is not shown.
 EMSCRIPTEN_KEEPALIVE const char* vantle_locate_element(const char* name) {
     app::Exposed& exposed = app::Current();
     if (!exposed.engine || !exposed.queries.locateElement || !name) return "";
     const auto at = exposed.queries.locateElement(*exposed.engine, name);
     if (!at) return "";
-    exposed.lastAnswer = nlohmann::json{{"x", at->x}, {"y", at->y}}.dump();
+    exposed.lastAnswer =
+        nlohmann::json{{"x", at->x}, {"y", at->y}, {"width", at->width}, {"height", at->height}}
+            .dump();
     return exposed.lastAnswer.c_str();
 }
 

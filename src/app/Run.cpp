@@ -288,7 +288,9 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     }
 
     engine::Engine engine({o.seed});
-    const ScreenSize size = o.size.value_or(ScreenSize{});
+    ScreenSize size = o.size.value_or(ScreenSize{});
+    if (!o.headless && hooks.runWindow && hooks.plannedWindowScreen)
+        if (const auto planned = hooks.plannedWindowScreen(o)) size = *planned;
     engine.Service<engine::Screen>().Resize(size.width, size.height);
     if (hooks.setUpEngine) hooks.setUpEngine(engine, o);
     if (o.autoplayReport) UnlockEveryMode();

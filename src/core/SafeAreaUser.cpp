@@ -17,4 +17,8 @@ void SafeAreaUser::OnBeforeFirstFrame() {
     Gui::SafeAreaHandler::Fit(*rect);
 }
 
+void SafeAreaUser::OnFrame() {
+    Gui::SafeAreaHandler::Refresh();  // only a comparison while nothing changed
+}
+
 }  // namespace ZUM::Managers

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/Gm.h"
+#include "gameplay/Kursor.h"
 #include "gameplay/PerEngine.h"
 #include "gameplay/PrimaryPointer.h"
 #include "gameplay/SceneNames.h"
@@ -60,8 +61,10 @@ void BelkaMovement::OnBeforeFirstFrame() {
         if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
 }
 
-bool BelkaMovement::FingerPosition(engine::Vec2& out) const {
-    return PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, out);
+bool BelkaMovement::FingerPosition(engine::Vec2& out) {
+    const engine::Input& input = GetEngine().Service<engine::Input>();
+    if (mouse) return PrimaryPointer(GetScene(), input, mouse, out);
+    return grab_.Follow(input, out);
 }
 
 engine::Vec2 BelkaMovement::CentreOnScreen() const {
@@ -76,6 +79,8 @@ engine::Vec2 BelkaMovement::CentreOnScreen() const {
 void BelkaMovement::OnTriggerBegin(const engine::Contact& contact) {
     if (!contact.otherObject || !contact.otherObject->CompareTag(SceneNames::CURSOR_TAG)) return;
     if (rotationEnabled() || isBlocked()) return;
+    if (const auto* cursor = contact.otherObject->GetComponent<Kursor>())
+        grab_.Claim(cursor->finger);
     engine::Vec2 finger;
     if (!FingerPosition(finger)) return;  // the finger lifted in this step: the cursor goes
     const engine::Vec2 centre = CentreOnScreen();
@@ -88,7 +93,10 @@ void BelkaMovement::OnPhysicsStep() {
     if (!GetScene().FindWithTag(SceneNames::CURSOR_TAG)) rotationEnabled() = false;
     if (!rotationEnabled() || isBlocked() || TrybControl::IsLocked(Gm::tryb())) return;
     engine::Vec2 finger;
-    if (!FingerPosition(finger)) return;
+    if (!FingerPosition(finger)) {
+        rotationEnabled() = false;  // the grabbing finger lifted: the beam is let go
+        return;
+    }
     const engine::Vec2 centre = CentreOnScreen();
     newAngle = std::atan2(finger.y - centre.y, finger.x - centre.x);
     const float change = WrapAngleChange(newAngle - previousAngle);

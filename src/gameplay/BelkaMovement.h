@@ -7,7 +7,9 @@
 // between; the engine splits turns above 90° into sub-steps. The change is
 // wrapped into (-pi, pi] first: a finger crossing the line left of the centre
 // turns the beam by the small angle it really moved, not by a full circle.
-// The beam is freed at the first physics step without a cursor.
+// The beam follows the finger whose cursor grabbed it, and only that finger:
+// it is freed at the first physics step after that finger lifts (or is
+// cancelled), whatever other fingers do, or without a cursor.
 //
 // Static flags (one set per engine): isBlocked (no grab, no turn: the reset
 // swings the beam back) and rotationEnabled (grabbed).
@@ -16,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
+#include "engine/input/FingerClaim.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -59,12 +62,13 @@ class BelkaMovement : public engine::Component {
     void OnPhysicsStep() override;
 
   private:
-    /// Touch 0 (or the mouse) in screen pixels; false when there is none.
-    bool FingerPosition(engine::Vec2& out) const;
+    /// The grabbing finger (or the mouse) in screen pixels; false once it is not down.
+    bool FingerPosition(engine::Vec2& out);
     engine::Vec2 CentreOnScreen() const;
     void SetTrailsEmitting(bool on);
     static engine::Routine StopTrailsAfter(engine::Ref<BelkaMovement> beam, float seconds);
     engine::Ref<engine::Rigidbody2D> rigid_;
+    engine::FingerClaim grab_;  // the finger that grabbed the beam (touch mode)
 };
 
 }  // namespace Gameplay

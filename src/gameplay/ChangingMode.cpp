@@ -40,7 +40,7 @@ void ChangingMode::OnBeforeFirstFrame() {
 }
 
 bool ChangingMode::PointerPosition(engine::Vec2& out) const {
-    return PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, out);
+    return PrimaryPointer(GetScene(), GetEngine().Service<engine::Input>(), mouse, out);
 }
 
 void ChangingMode::OnTriggerBegin(const engine::Contact& contact) {

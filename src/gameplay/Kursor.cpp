@@ -19,7 +19,10 @@ void Kursor::OnBeforeFirstFrame() {
 
 void Kursor::OnFrame() {
     engine::Vec2 pointer;
-    if (!PrimaryPointer(GetEngine().Service<engine::Input>(), mouse, pointer)) {
+    const engine::Input& input = GetEngine().Service<engine::Input>();
+    const bool down =
+        mouse ? (pointer = input.MousePosition(), true) : FingerDown(input, finger, pointer);
+    if (!down) {
         GetScene().Destroy(Object());
         return;
     }

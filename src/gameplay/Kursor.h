@@ -1,6 +1,7 @@
-// Kursor: the cursor made for a touch. It follows touch 0 (so a finger that
-// went down off the beam can slide onto it and grab it) and destroys itself
-// when no touch is left, so a lost "ended" event still removes it.
+// Kursor: the cursor made for a touch. It follows the finger that made it
+// (so a finger that went down off the beam can slide onto it and grab it),
+// whatever other fingers do, and destroys itself when that finger lifts, is
+// cancelled or is gone, so a lost "ended" event still removes it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,6 +12,8 @@ class Kursor : public engine::Component {
     VANTLE_COMPONENT(Kursor)
   public:
     bool mouse = false;
+    /// The finger it follows (engine::Touch::fingerId; set by gmk when it makes the cursor).
+    int finger = 0;
 
     void OnBeforeFirstFrame() override;
     void OnFrame() override;

@@ -7,9 +7,11 @@
 #include "gameplay/Gm.h"
 #include "gameplay/HitScoring.h"
 #include "gameplay/Round.h"
+#include "gameplay/RoundHaptics.h"
 #include "gameplay/RoundEconomy.h"
 #include "gameplay/szczalka_scr.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/settings/SettingsManager.h"
 
 namespace Gameplay::RoundHit {
 
@@ -25,6 +27,7 @@ void Struck(szczalka_scr& arrow, BelkaMovement* beam) {
     GameplaySounds::Play(AudioClipNames::guiHitArrow);
     if (hit.comboBonus) {
         GameplaySounds::Play(AudioClipNames::guiHitArrowBonus);
+        ZUM::Managers::Vibrate(RoundHaptics::BONUS_LENGTH, RoundHaptics::BONUS_STRENGTH);
         Gm::UpdateCoinsComboBar(0, HitScoring::COMBO_BONUS_COINS);
         ZUM::Managers::AnalyticsManager::LogEvent("ev_5hitBonus");
     }

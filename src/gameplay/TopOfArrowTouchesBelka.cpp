@@ -8,7 +8,9 @@
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/RoundHaptics.h"
 #include "gameplay/SceneNames.h"
+#include "services/settings/SettingsManager.h"
 
 namespace Gameplay {
 
@@ -54,6 +56,7 @@ void TopOfArrowTouchesBelka::ResolvePendingDeath() {
     if (isDead || !Gm::InGame() || !arrow || !arrow->ActiveInHierarchy()) return;
     isDead = true;
     GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiDeath);
+    ZUM::Managers::Vibrate(RoundHaptics::LOSS_LENGTH, RoundHaptics::LOSS_STRENGTH);
     if (!gm_) gm_ = engine::Ref<engine::GameObject>(GetScene().Find(SceneNames::GM));
     Highscores* scores = gm_ ? gm_->GetComponent<Highscores>() : nullptr;
     if (VANTLE_CHECK(scores,

@@ -2,10 +2,13 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
+#include "engine/input/FingerClaim.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/BelkaMovement.h"
+#include "gameplay/Kursor.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/PrimaryPointer.h"
 
 namespace Gameplay {
 
@@ -24,37 +27,38 @@ void gmk::OnFrame() {
     const engine::Input& input = GetEngine().Service<engine::Input>();
     const bool allowed = CanMoveVantle() && (mouse || !BelkaMovement::isBlocked());
     if (!mouse) {
-        if (input.TouchCount() == 0) {
-            waiting_ = false;
+        // A finger that touches down while no grab holds the beam is the one to follow.
+        // If the beam is blocked or the controller not yet allowed, it waits, and once
+        // both allow it while that finger is still down, its cursor is made where it is
+        // then, as if the touch had just begun.
+        if (const engine::Touch* began = engine::FingerClaim::NewestBegan(input);
+            began && !BelkaMovement::rotationEnabled())
+            waitingFinger_ = began->fingerId;
+        engine::Vec2 at;
+        if (waitingFinger_ && !FingerDown(input, *waitingFinger_, at)) waitingFinger_.reset();
+        if (waitingFinger_ && allowed && !BelkaMovement::rotationEnabled()) {
+            CreateCursor(at, *waitingFinger_);
+            waitingFinger_.reset();
             return;
         }
-        const engine::Touch& touch = input.GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Ended ||
-            touch.phase == engine::TouchPhase::Cancelled) {
-            waiting_ = false;
+        if (const auto* cursor = kursor.Get() ? kursor.Get()->GetComponent<Kursor>() : nullptr;
+            cursor && !FingerDown(input, cursor->finger, at))
             DestroyCursor();
-            return;
-        }
-        if (touch.phase == engine::TouchPhase::Began) waiting_ = true;
-        if (waiting_ && allowed) {
-            waiting_ = false;
-            CreateCursor(touch.position);
-        }
         return;
     }
-    if (input.GetMouseButtonDown()) waiting_ = true;
+    if (input.GetMouseButtonDown()) mouseWaiting_ = true;
     if (input.GetMouseButtonUp() || !input.GetMouseButton()) {
-        waiting_ = false;
+        mouseWaiting_ = false;
         if (input.GetMouseButtonUp()) DestroyCursor();
         return;
     }
-    if (waiting_ && allowed) {
-        waiting_ = false;
-        CreateCursor(input.MousePosition());
+    if (mouseWaiting_ && allowed) {
+        mouseWaiting_ = false;
+        CreateCursor(input.MousePosition(), engine::Input::MOUSE_FINGER_ID);
     }
 }
 
-void gmk::CreateCursor(engine::Vec2 screenPoint) {
+void gmk::CreateCursor(engine::Vec2 screenPoint, int finger) {
     engine::GameObject* original = dotyk.Get();
     engine::Camera* camera = engine::Camera::Main(GetScene());
     VANTLE_CHECK_OR_RETURN_VOID(original && camera,
@@ -65,6 +69,7 @@ void gmk::CreateCursor(engine::Vec2 screenPoint) {
     DestroyCursor();  // a touch that began again before the old one ended
     kursor = engine::Ref<engine::GameObject>(
         &GetScene().Instantiate(*original, nullptr, world, Object().Rotation()));
+    if (auto* cursor = kursor.Get()->GetComponent<Kursor>()) cursor->finger = finger;
 }
 
 void gmk::DestroyCursor() {

@@ -539,6 +539,38 @@ def _coin_icon():
     return subtract(circle(C, C, 48), grow(_star(C, C + 2, 26, 11), 2))
 
 
+# --- the web app's icons -------------------------------------------------------
+
+def app_icon(size, maskable=False):
+    """The installed game's icon: the white beam across a deep blue field, an arrow
+    with its red tip closing in. A maskable icon fills its square edge to edge and keeps
+    the drawing inside the central safe circle (80 % of the side)."""
+    img = Image(size, size)
+    k = size / 512.0
+    c = size / 2
+    field = box(c, c, c, c) if maskable else box(c, c, c - 8 * k, c - 8 * k, 96 * k)
+    img.fill(field, radial(c, c * 0.8, size * 0.75, rgb("#2C5BA8"), rgb("#0B1B3A")))
+    art = 0.72 if maskable else 0.9
+    a = art * k
+    bar = rotated(capsule(c - 190 * a, c, c + 190 * a, c, 22 * a), -28, c, c)
+    img.glow(moved(bar, 0, 6 * a), SHADOW, 10 * a, opacity=0.35)
+    img.fill(bar, vertical(c - 120 * a, rgb("#FFFFFF"), c + 120 * a, rgb("#DCE5EF")))
+    img.fill(circle(c, c, 30 * a), rgb("#FFFFFF"))
+    img.fill(ring(c, c, 16 * a, 3 * a), rgb("#B9C6D6"))
+    shaft = capsule(c + 40 * a, c - 200 * a, c + 110 * a, c - 70 * a, 10 * a)
+    img.fill(shaft, rgb("#F2F5F9"))
+    tip = polygon([(c + 140 * a, c - 20 * a), (c + 78 * a, c - 66 * a), (c + 128 * a, c - 94 * a)])
+    img.fill(tip, rgb("#E5484D"))
+    return img
+
+
+APP_ICONS = [
+    ("icon-192.png", lambda: app_icon(192)),
+    ("icon-512.png", lambda: app_icon(512)),
+    ("icon-maskable-512.png", lambda: app_icon(512, maskable=True)),
+]
+
+
 SPRITES = [
     ("background.png", None),  # drawn by background() with its own writer options
     ("beam.png", beam),

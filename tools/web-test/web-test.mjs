@@ -48,20 +48,27 @@ function check(ok, what, detail) {
 
 // --- a static server for build/web on the loopback address ---
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-  const file = path.join(site, name === "/" ? "index.html" : name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-                            "Cache-Control": "no-store" });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+                ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+                ".png": "image/png" };
+const serveFolder = async (folder) => {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = path.join(folder, name === "/" ? "index.html" : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                              "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, address: `http://127.0.0.1:${server.address().port}/` };
+};
+const { server, address } = await serveFolder(site);
+// --baseline DIR: another build (today's, say) measured the same way, for the report's
+// side-by-side figures; only figures are taken from it, nothing is checked.
+const baselineSite = option("--baseline", null) ? path.resolve(option("--baseline")) : null;
 
 // --- the download: what a browser fetches, compressed as a server would send it ---
 const parts = ["index.html", "vantle.js", "vantle.wasm", "vantle.data"];
@@ -135,17 +142,23 @@ async function loadPage() {
 }
 
 // Touches through the browser's input pipeline: touch ids stay per finger.
+// A start or a move lists every finger down (the unchanged ones stay as they
+// are); an end lists only the finger that lifts (Chromium lifts the points an
+// end names, so naming the fingers that stay would lift them instead).
 const fingers = new Map();
 async function touch(type, id, x, y) {
-  if (type === "touchEnd") fingers.delete(id); else fingers.set(id, { x, y, id });
-  const touchPoints = [...fingers.values()];
-  await cdp.send("Input.dispatchTouchEvent", {
-    type, touchPoints: type === "touchEnd" && touchPoints.length === 0 ? [] : touchPoints,
-  });
+  if (type === "touchEnd") {
+    const lifted = fingers.get(id) || { x, y, id };
+    fingers.delete(id);
+    await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [lifted] });
+    return;
+  }
+  fingers.set(id, { x, y, id });
+  await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [...fingers.values()] });
 }
 // Taps a GUI element once it is shown, takes input and nothing blocks clicks
 // (popups animate in before their buttons answer).
-async function tap(name, { mouse = false } = {}) {
+async function tap(name, { mouse = false, finger = 0 } = {}) {
   const ready = await waitFor(`the element ${name}`, async () => {
     const g = (await state()).gui;
     const element = g.elements.find((e) => (e.name === name || e.name.endsWith("." + name)) &&
@@ -162,9 +175,9 @@ async function tap(name, { mouse = false } = {}) {
     await frames(3);
     await page.mouse.up();
   } else {
-    await touch("touchStart", 0, at.x, at.y);
+    await touch("touchStart", finger, at.x, at.y);
     await frames(3);
-    await touch("touchEnd", 0, at.x, at.y);
+    await touch("touchEnd", finger, at.x, at.y);
   }
   await frames(3);
   return true;
@@ -250,7 +263,13 @@ try {
     // The page's y axis points down, the game's up: the finger's angle in the
     // game is the negative of its angle on the page.
     if (g.grabbed && step <= 120) followed.push({ finger: -degrees(a), beam: g.beamAngle });
-    if (step === 40) await shot("03-round.png");
+    if (step === 40) {
+      await shot("03-round.png");
+      report.wakeLock = await page.evaluate(() => ({ wanted: Module.vantleWakeLock.wanted,
+                                                     held: Module.vantleWakeLock.held,
+                                                     supported: !!navigator.wakeLock }));
+      check(report.wakeLock.wanted, "while a round runs the page asks to keep the screen on", report.wakeLock);
+    }
   }
   report.roundFrames = await page.evaluate(() => Module.vantleFrames.summary());
   // A round lost before step 90 leaves the second finger down: it would stay the
@@ -283,6 +302,7 @@ try {
     return s.unscaledTime - lostAt >= 1.5 && !s.gui.clickBlocker;
   });
   await shot("04-round-over.png");
+  check(!(await page.evaluate(() => Module.vantleWakeLock.wanted)), "a lost round lets the screen sleep again");
   if (await page.evaluate(() => Module.vantleLocate("AdClose"))) await tap("AdClose");
   await tap("LoseMenu");
   await waitFor("the main menu", async () => (await game()).state === "Menu");
@@ -346,6 +366,98 @@ try {
   check((await readPrefs()) === prefsAfter, "the settings survive the reload");
   await shot("07-menu-after-reload-540x960.png");
 
+  // --- installable, and playable offline ---
+  const manifest = await cdp.send("Page.getAppManifest");
+  report.manifest = { url: manifest.url, errors: manifest.errors };
+  check(manifest.url && manifest.errors.length === 0, "the web app manifest has no errors", manifest.errors);
+  const controlled = await waitFor("the service worker to control the page",
+                                   () => page.evaluate(() => !!navigator.serviceWorker.controller), 600);
+  check(controlled, "after the first visit a service worker controls the page");
+  const cacheNames = await page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("vantle-")));
+  check(cacheNames.length === 1, "the build's files are in one cache named by the build", { cacheNames });
+  await page.setOfflineMode(true);
+  const offlineStart = Date.now();
+  await loadPage();
+  report.offlineReloadFirstFrameMs = await page.evaluate(() => Module.vantleFrames.firstFrameAt);
+  const offlineMenu = await waitFor("the menu after an offline reload", async () => (await game()).state === "Menu" &&
+                                     (await page.evaluate(() => Module.vantleLocate("Settings"))) !== null);
+  report.offlineReloadWallMs = Date.now() - offlineStart;
+  check(offlineMenu && (await menuCoins()) === coinsAfterReload &&
+        (await gui()).screen !== "PrivacyPolicy",
+        "with the network off a reload reaches the menu with the progress kept",
+        { firstFrameMs: Math.round(report.offlineReloadFirstFrameMs), coins: await menuCoins() });
+  await shot("07b-menu-offline.png");
+  await page.setOfflineMode(false);
+
+  // --- bad input: no crash, no stuck grab, no lost tap afterwards ---
+  const canvasSize = (cssW, cssH) => page.evaluate((cw, ch) => {
+    const c = document.getElementById("canvas");
+    c.style.width = cw === null ? "" : cw + "px";
+    c.style.height = ch === null ? "" : ch + "px";
+    window.dispatchEvent(new Event("resize"));
+  }, cssW, cssH);
+  for (const [cw, ch] of [[0, 0], [1, 1]]) {
+    await canvasSize(cw, ch);
+    await frames(20);
+    await canvasSize(null, null);
+    await frames(20);
+    const back = await page.evaluate(() => Module.vantleScreenArea);
+    check(back && back.width === back.outputWidth && back.height === back.outputHeight && back.width > 1,
+          `a ${cw}x${ch} canvas for a while, then the full page again: the screen fills it`, back);
+  }
+  await page.evaluate(() => new Promise((resolve) => {
+    let left = 100;
+    const step = () => {
+      const c = document.getElementById("canvas");
+      c.style.width = (300 + (left * 37) % 240) + "px";
+      c.style.height = (500 + (left * 53) % 460) + "px";
+      window.dispatchEvent(new Event("resize"));
+      if (--left > 0) setTimeout(step, 10); else resolve();
+    };
+    step();
+  }));
+  await canvasSize(null, null);
+  await frames(30);
+  const afterStorm = await page.evaluate(() => Module.vantleScreenArea);
+  check(afterStorm && afterStorm.width === afterStorm.outputWidth && afterStorm.outputWidth === phone.width,
+        "after 100 resizes in a second the screen fills the page again", afterStorm);
+  // A grab cancelled by the browser (touchcancel) lets the beam go.
+  const beamAt = await page.evaluate(() => {
+    const a = Module.vantleScreenArea;
+    return Module.vantleScreenToPage(a.width / 2, a.height / 2);
+  });
+  const grabR = 0.22 * phone.width;
+  await touch("touchStart", 0, beamAt.x + grabR, beamAt.y);
+  for (let step = 1; step <= 20; step++) {
+    await touch("touchMove", 0, beamAt.x + grabR * Math.cos(0.08 * step), beamAt.y - grabR * Math.sin(0.08 * step));
+    await frames(1);
+  }
+  const grabbedBeforeCancel = (await game()).grabbed;
+  fingers.clear();
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+  await frames(5);
+  check(grabbedBeforeCancel && !(await game()).grabbed, "a touchcancel in the middle of a grab lets the beam go",
+        { grabbedBeforeCancel });
+  // More than ten fingers at once, then all lifted.
+  for (let f = 0; f < 12; f++) await touch("touchStart", 20 + f, 30 + f * 40, 900);
+  await frames(3);
+  for (let f = 0; f < 12; f++) await touch("touchEnd", 20 + f, 30 + f * 40, 900);
+  await frames(5);
+  check(!(await game()).grabbed, "twelve fingers at once leave no grab behind");
+  if ((await game()).state === "Gameplay") {
+    await tap("Pause");
+    check(await waitFor("the pause after the bad input", async () => (await gui()).popup === "PauseGame", 300),
+          "after the bad input a tap still takes effect (Pause)");
+    await tap("PauseMenu");
+    await waitFor("the menu after the bad input", async () => (await game()).state === "Menu", 600);
+  } else {
+    await tap("Settings");
+    check(await waitFor("the settings after the bad input", async () => (await gui()).popup !== null, 300),
+          "after the bad input a tap still takes effect (Settings)");
+    await page.keyboard.press("Escape");
+    await waitFor("the settings to close", async () => (await gui()).popup === null, 300);
+  }
+
   // --- the menu's frame times, then two more window shapes ---
   await frames(240);
   report.menuFrames = await page.evaluate(() => Module.vantleFrames.summary());
@@ -357,6 +469,205 @@ try {
           { canvas: size });
     await shot(`08-menu-${w}x${h}.png`);
   }
+
+  // --- phone shapes: a new player on each, by touch only, with a thumb resting ---
+  // Every shape gets a fresh profile (the privacy policy comes first). Each button
+  // is tapped at the centre of the rectangle it is drawn in (Module.vantleLocate),
+  // while a thumb rests near the left edge; a shape where the game is boxed is
+  // tapped inside the box (the thumb then rests in the bar, outside the screen).
+  report.shapes = [];
+  const mainPage = page, mainCdp = cdp;
+  const shapeList = [[360, 640, 2], [390, 844, 3], [412, 915, 2.625], [430, 932, 3], [768, 1024, 2],
+                     [820, 1180, 2], [844, 390, 3]];
+  const screenArea = () => page.evaluate(() => Module.vantleScreenArea);
+  // A screen point (pixels, origin bottom left) in page pixels.
+  const toPage = (x, y) => page.evaluate((a, b) => Module.vantleScreenToPage(a, b), x, y);
+  for (const [w, h, dpr] of shapeList) {
+    const tag = `${w}x${h}`;
+    const entry = { shape: tag, pixelRatio: dpr };
+    report.shapes.push(entry);
+    const context = await browser.createBrowserContext();
+    page = await context.newPage();
+    page.on("console", (m) => logs.push(`${m.type()}: ${m.text()}`));
+    page.on("pageerror", (e) => { logs.push(`pageerror: ${e.message}`); failures.push(`page error (${tag}): ${e.message}`); });
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
+    cdp = await page.createCDPSession();
+    fingers.clear();
+    // A notch and a home indicator on the tall phone (where the browser can emulate them).
+    const insets = w === 390 ? { top: 47, bottom: 34 } : null;
+    if (insets) {
+      try {
+        await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { ...insets, left: 0, right: 0 } });
+        entry.insets = insets;
+      } catch (e) { entry.insets = `not emulated: ${e.message}`; }
+    }
+    await loadPage();
+    entry.firstFrameMs = Math.round(await page.evaluate(() => Module.vantleFrames.firstFrameAt));
+    const area = await screenArea();
+    const portrait = h >= w;
+    entry.screen = area;
+    check(area && (portrait ? area.width === area.outputWidth && area.height === area.outputHeight
+                            : area.width < area.outputWidth && area.height === area.outputHeight),
+          `${tag}: ${portrait ? "the screen fills the canvas" : "the screen is boxed in the canvas"}`, area);
+    if (entry.insets && typeof entry.insets === "object") {
+      const safe = (await state()).safeArea;
+      entry.safeArea = safe;
+      check(safe && Math.abs(safe[1] - insets.bottom * dpr) <= 1 &&
+            Math.abs(safe[1] + safe[3] - (area.height - insets.top * dpr)) <= 1,
+            `${tag}: the safe area leaves out the notch and the home indicator`, safe);
+    }
+    const thumb = portrait ? { x: Math.round(w * 0.04), y: Math.round(h * 0.62) } : { x: 20, y: Math.round(h * 0.6) };
+    const rest = async () => { if (!fingers.has(9)) await touch("touchStart", 9, thumb.x, thumb.y); };
+    const lift = async () => { if (fingers.has(9)) await touch("touchEnd", 9, thumb.x, thumb.y); };
+    await waitFor(`${tag}: the privacy policy`, async () => (await gui()).screen === "PrivacyPolicy");
+    await shot(`10-${tag}-privacy.png`);
+    if (!portrait) {
+      // A touch that starts in the bar, outside the screen, and slides onto Accept: not a tap.
+      const accept = await page.evaluate(() => Module.vantleLocate("Accept"));
+      if (accept) {
+        await touch("touchStart", 3, 5, accept.y);
+        await touch("touchMove", 3, accept.x, accept.y);
+        await frames(3);
+        await touch("touchEnd", 3, accept.x, accept.y);
+        await frames(10);
+        check((await gui()).screen === "PrivacyPolicy", `${tag}: a touch from outside the screen taps nothing`);
+      }
+    }
+    await rest();
+    await tap("Accept");
+    check(await waitFor(`${tag}: the tutorial`, () => page.evaluate(() => Module.vantleLocate("Play")), 600),
+          `${tag}: Accept, tapped where it is drawn with a thumb resting, closes the privacy policy`);
+    await shot(`11-${tag}-tutorial.png`);
+    await tap("Play");
+    check(await waitFor(`${tag}: the round`, async () => (await game()).state === "Gameplay", 300),
+          `${tag}: Play starts the round`);
+    // Grab the beam at the screen's centre and turn it, the thumb still resting.
+    const cx = area.width / 2, cy = area.height / 2, rr = Math.min(area.width, area.height) * 0.22;
+    const centre = await toPage(cx, cy);
+    const radius = (await toPage(cx + rr, cy)).x - centre.x;
+    // On the beam wherever it points now (the game's angles turn the other way on the page).
+    const a0 = ((await game()).beamAngle * Math.PI) / 180;
+    await touch("touchStart", 0, centre.x + radius * Math.cos(a0), centre.y - radius * Math.sin(a0));
+    await frames(2);
+    const seen = new Set();
+    let grabbed = false;
+    for (let step = 1; step <= 40; step++) {
+      const a = a0 + 0.08 * step;
+      await touch("touchMove", 0, centre.x + radius * Math.cos(a), centre.y - radius * Math.sin(a));
+      await frames(1);
+      const g = await game();
+      grabbed = grabbed || g.grabbed;
+      seen.add(Math.round(g.beamAngle));
+      if (g.state !== "Gameplay") break;
+    }
+    await touch("touchEnd", 0, centre.x, centre.y);
+    check(grabbed && seen.size > 5, `${tag}: with a thumb resting, a touch on the beam grabs and turns it`,
+          { distinctAngles: seen.size });
+    await shot(`12-${tag}-round.png`);
+    await frames(3);
+    // (A round already lost has stopped its physics: the grab then ends with the reset.)
+    if ((await game()).state === "Gameplay")
+      check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts (the thumb still resting)`);
+    if ((await game()).state === "Gameplay") {
+      await rest();
+      await tap("Pause");
+      check(await waitFor(`${tag}: the pause`, async () => (await gui()).popup === "PauseGame", 300),
+            `${tag}: Pause opens the pause popup`);
+      await shot(`13-${tag}-pause.png`);
+      await tap("Resume");
+      // (An arrow may end the round at once: then the round-over popup follows.)
+      check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
+            `${tag}: Resume closes it`);
+    }
+    // The round ends when an arrow's tip reaches the resting beam.
+    await waitFor(`${tag}: the round's end`, async () => (await game()).state === "YouLose", 6000);
+    await waitFor(`${tag}: the round-over popup`, async () => (await gui()).popup === "YouLose");
+    const lostAt = (await state()).unscaledTime;
+    await waitFor(`${tag}: the round-over popup to take taps`, async () => {
+      const s = await state();
+      return s.unscaledTime - lostAt >= 1.5 && !s.gui.clickBlocker;
+    });
+    await shot(`14-${tag}-round-over.png`);
+    await rest();
+    if (await page.evaluate(() => Module.vantleLocate("AdClose"))) await tap("AdClose");
+    await tap("LoseMenu");
+    check(await waitFor(`${tag}: the menu`, async () => (await game()).state === "Menu", 600),
+          `${tag}: Menu on the round-over popup goes back to the menu`);
+    await frames(30);
+    await tap("Settings");
+    check(await waitFor(`${tag}: the settings`, async () => (await gui()).popup !== null, 300),
+          `${tag}: Settings opens the settings`);
+    await waitFor(`${tag}: the settings to finish opening`, async () => {
+      const g = await gui();
+      return !g.elemToOpen && !g.clickBlocker;
+    });
+    await shot(`15-${tag}-settings.png`);
+    for (const row of ["Sounds", "Vibrations"]) {
+      const before = await readPrefs();
+      await tap(row);
+      await frames(5);
+      check((await readPrefs()) !== before, `${tag}: the ${row} switch answers a tap`);
+      await tap(row);  // back as it was
+    }
+    await tap("Close");
+    check(await waitFor(`${tag}: the settings to close`, async () => (await gui()).popup === null, 300),
+          `${tag}: Close closes the settings`);
+    await lift();
+    await frames(120);
+    entry.menuFrames = await page.evaluate(() => Module.vantleFrames.summary());
+    await shot(`16-${tag}-menu.png`);
+    await context.close();
+  }
+  page = mainPage;
+  cdp = mainCdp;
+  fingers.clear();
+
+  // --- the figures side by side with another build ---
+  const downloadOf = (folder) => {
+    let gzip = 0;
+    for (const name of parts) gzip += zlib.gzipSync(fs.readFileSync(path.join(folder, name)), { level: 9 }).length;
+    return +(gzip / 1048576).toFixed(2);
+  };
+  report.figures = { columns: ["this build", baselineSite ? path.relative(root, baselineSite) : "(no baseline)"],
+                     downloadGzipMB: [downloadOf(site), baselineSite ? downloadOf(baselineSite) : null],
+                     firstVisitFirstFrameMs: [Math.round(report.firstVisitFirstFrameMs), null],
+                     offlineReloadFirstFrameMs: [Math.round(report.offlineReloadFirstFrameMs || 0), "no offline copy"],
+                     shapes: report.shapes.map((e) => ({ shape: `${e.shape}@${e.pixelRatio}`,
+                                                         firstVisitFirstFrameMs: [e.firstFrameMs, null],
+                                                         intervalMedianMs: [e.menuFrames && +e.menuFrames.intervalMedian.toFixed(1), null],
+                                                         intervalP95Ms: [e.menuFrames && +e.menuFrames.intervalP95.toFixed(1), null] })) };
+  check(report.figures.downloadGzipMB[0] <= 8, "the compressed download stays at most 8 MB",
+        { thisBuild: report.figures.downloadGzipMB[0], baseline: report.figures.downloadGzipMB[1] });
+  if (baselineSite) {
+    const base = await serveFolder(baselineSite);
+    for (let i = -1; i < shapeList.length; i++) {
+      const [w, h, dpr] = i < 0 ? [phone.width, phone.height, 1] : shapeList[i];
+      const context = await browser.createBrowserContext();
+      const other = await context.newPage();
+      await other.setViewport({ width: w, height: h, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
+      await other.goto(base.address, { waitUntil: "load" });
+      await other.waitForFunction(() => window.Module && Module.vantleFrames && Module.vantleFrames.count > 0,
+                                  { timeout: 0, polling: "raf" });
+      const firstFrame = Math.round(await other.evaluate(() => Module.vantleFrames.firstFrameAt));
+      if (i < 0) {
+        report.figures.firstVisitFirstFrameMs[1] = firstFrame;
+        await context.close();
+        continue;
+      }
+      report.figures.shapes[i].firstVisitFirstFrameMs[1] = firstFrame;
+      await other.evaluate(() => new Promise((resolve) => {
+        let left = 240;
+        const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
+        requestAnimationFrame(step);
+      }));
+      const summary = await other.evaluate(() => Module.vantleFrames.summary());
+      report.figures.shapes[i].intervalMedianMs[1] = +summary.intervalMedian.toFixed(1);
+      report.figures.shapes[i].intervalP95Ms[1] = +summary.intervalP95.toFixed(1);
+      await context.close();
+    }
+    base.server.close();
+  }
+  console.log("figures (this build | baseline):\n" + JSON.stringify(report.figures, null, 1));
 } catch (e) {
   check(false, `the test ran to its end: ${e.stack || e}`);
 } finally {

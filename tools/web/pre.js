@@ -10,7 +10,8 @@
 // - Timings: Module.vantleFrames keeps when the first frame was presented and
 //   the last frames' pass times and intervals (ms, the page's clock).
 // - Queries for tests: Module.vantleState() (the harness's state dump),
-//   Module.vantleLocate(name) (a GUI element's centre in page pixels).
+//   Module.vantleLocate(name) (a GUI element's drawn rectangle and centre in
+//   page pixels), Module.vantleScreenToPage(x, y).
 var VANTLE_DATA_DIR = "/vantle-data";
 
 Module.arguments = (Module.arguments || []).concat(["--data-dir", VANTLE_DATA_DIR]);
@@ -116,21 +117,75 @@ Module.vantleState = function() {
   return text ? JSON.parse(text) : null;
 };
 
-// The game's screen lies in the canvas as the desktop window's does: the
-// largest 9:16 rectangle that fits its pixels, centred (backend/sdl/Letterbox.h).
+// Where the game's screen lies in the canvas: the window publishes the very
+// rectangle it draws the picture in and maps touches with
+// (Module.vantleScreenArea, output pixels; backend/sdl/Letterbox.h).
 Module.vantleScreenToPage = function(x, y) {
   var canvas = Module.canvas;
   var rect = canvas.getBoundingClientRect();
-  var W = canvas.width, H = canvas.height, w = W, h = H;
-  if (W * 16 > H * 9) w = Math.floor((H * 9 + 8) / 16); else h = Math.floor((W * 16 + 4) / 9);
-  var left = Math.floor((W - w) / 2), top = Math.floor((H - h) / 2);
-  return {x: rect.left + (left + x) * rect.width / W,
-          y: rect.top + (top + (h - y)) * rect.height / H};
+  var area = Module.vantleScreenArea;
+  if (!area || !area.outputWidth || !area.outputHeight) return null;
+  return {x: rect.left + (area.x + x) * rect.width / area.outputWidth,
+          y: rect.top + (area.y + (area.height - y)) * rect.height / area.outputHeight};
 };
 
+// The named GUI element as drawn, in CSS pixels of the page:
+// {x, y (its centre), left, top, width, height}; null when it is not shown.
 Module.vantleLocate = function(name) {
   var text = Module.ccall("vantle_locate_element", "string", ["string"], [name]);
   if (!text) return null;
   var at = JSON.parse(text);
-  return Module.vantleScreenToPage(at.x, at.y);
+  var topLeft = Module.vantleScreenToPage(at.x, at.y + at.height);
+  var bottomRight = Module.vantleScreenToPage(at.x + at.width, at.y);
+  if (!topLeft || !bottomRight) return null;
+  return {x: (topLeft.x + bottomRight.x) / 2, y: (topLeft.y + bottomRight.y) / 2,
+          left: topLeft.x, top: topLeft.y,
+          width: bottomRight.x - topLeft.x, height: bottomRight.y - topLeft.y};
 };
+
+// The Screen Wake Lock, wanted while a round runs (backend/sdl/PlatformAwake.h).
+// The browser releases it when the tab is hidden; it is taken again when the
+// tab comes back while still wanted. Module.vantleWakeLock.held tells a test.
+Module.vantleWakeLock = {
+  wanted: false,
+  sentinel: null,
+  held: false,
+  want: function(on) {
+    var lock = Module.vantleWakeLock;
+    lock.wanted = on;
+    if (on) lock.take(); else lock.give();
+  },
+  take: function() {
+    var lock = Module.vantleWakeLock;
+    if (lock.sentinel || !navigator.wakeLock || document.visibilityState !== "visible") return;
+    navigator.wakeLock.request("screen").then(function(sentinel) {
+      if (!lock.wanted) { sentinel.release(); return; }
+      lock.sentinel = sentinel;
+      lock.held = true;
+      sentinel.addEventListener("release", function() {
+        if (lock.sentinel === sentinel) { lock.sentinel = null; lock.held = false; }
+      });
+    }, function(error) {
+      console.warn("page: the screen may dim during a round (no wake lock: " + error + ")");
+    });
+  },
+  give: function() {
+    var lock = Module.vantleWakeLock;
+    var sentinel = lock.sentinel;
+    lock.sentinel = null;
+    lock.held = false;
+    if (sentinel) sentinel.release();
+  }
+};
+document.addEventListener("visibilitychange", function() {
+  if (document.visibilityState === "visible" && Module.vantleWakeLock.wanted) Module.vantleWakeLock.take();
+});
+
+// The offline copy: a service worker keeps this build's files (tools/web/sw.js).
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  window.addEventListener("load", function() {
+    navigator.serviceWorker.register("sw.js").catch(function(error) {
+      console.warn("page: no offline copy (" + error + ")");
+    });
+  });
+}

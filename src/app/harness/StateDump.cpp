@@ -27,6 +27,9 @@ nlohmann::ordered_json BuildStateDump(engine::Engine& engine, const GuiDumpHook&
     dump["timeScale"] = StableNumber(engine.Settings().timeScale);
     const engine::Screen& screen = engine.Service<engine::Screen>();
     dump["screen"] = ordered_json::array({screen.width, screen.height});
+    dump["safeArea"] = ordered_json::array(
+        {StableNumber(screen.safeArea.x), StableNumber(screen.safeArea.y),
+         StableNumber(screen.safeArea.width), StableNumber(screen.safeArea.height)});
 
     ordered_json objects = ordered_json::array();
     engine.GetScene().ForEachObject(true, [&](engine::GameObject& o) {

@@ -52,6 +52,10 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (touchCancelType_ != 0 && event.type == touchCancelType_) {
+        OnFingerCancel(event, out);
+        return;
+    }
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -131,6 +135,13 @@ void EventTranslator::OnFingerMotionOrUp(const SDL_Event& event, std::vector<Inp
     out.push_back(Pointer(up ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove, at,
                           it->second.number));
     if (up) fingers_.erase(it);
+}
+
+void EventTranslator::OnFingerCancel(const SDL_Event& event, std::vector<InputEvent>& out) {
+    auto it = fingers_.find(static_cast<SDL_FingerID>(event.user.code));
+    if (it == fingers_.end()) return;
+    out.push_back(Pointer(InputEvent::Type::TouchCancel, it->second.last, it->second.number));
+    fingers_.erase(it);
 }
 
 void EventTranslator::OnKey(const SDL_Event& event, std::vector<InputEvent>& out) {

@@ -6,7 +6,9 @@
 // of the screen and is dropped, together with its moves and release; moves of
 // a press that started on the screen keep coming when the pointer leaves it.
 // Fingers get small numbers (0 for the first finger down, then the lowest free
-// one), as phones report them. Only the primary (left) mouse button is
+// one), as phones report them. A cancelled touch (the platform took the
+// gesture over: see TouchCancels.h) becomes TouchCancel, never a lift, so it
+// clicks nothing. Only the primary (left) mouse button is
 // reported; mouse events that SDL makes up from touches are ignored (the
 // fingers are reported themselves). Key repeats are dropped; the device back
 // key is reported as "Escape". Typed text (SDL_TEXTINPUT: what the layout or
@@ -31,6 +33,10 @@ class EventTranslator {
     void SetLayout(int windowWidth, int windowHeight, int outputWidth, int outputHeight,
                    engine::PixelRect screenArea);
 
+    /// The SDL event type that carries a cancelled touch (user.code: the SDL finger id);
+    /// 0: the platform reports none.
+    void SetTouchCancelType(std::uint32_t type) { touchCancelType_ = type; }
+
     /// Appends the events that `event` means (none for events that are not input).
     void Translate(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     /// Ends every press still held (focus lost): fingers are cancelled, the mouse released.
@@ -48,6 +54,7 @@ class EventTranslator {
     void OnMouseMotion(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     void OnFingerDown(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     void OnFingerMotionOrUp(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+    void OnFingerCancel(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     void OnKey(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     void OnTextInput(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     /// The number a new finger gets: the lowest one no finger down has.
@@ -61,6 +68,7 @@ class EventTranslator {
         engine::Vec2 last;
     };
     std::map<std::int64_t, Finger> fingers_;  // by SDL finger id
+    std::uint32_t touchCancelType_ = 0;
     bool mouseHeld_ = false;
     engine::Vec2 lastMouse_{};
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,8 @@
 #include "backend/sdl/EventTranslator.h"
 #include "backend/sdl/FrameLoop.h"
 #include "backend/sdl/Letterbox.h"
+#include "backend/sdl/PlatformLayout.h"
+#include "backend/sdl/TouchCancels.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -120,7 +123,7 @@ bool WindowLoop::Open() {
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    int width = options_.width, height = options_.height;
+    int width = std::max(1, options_.width), height = std::max(1, options_.height);
     SDL_Rect usable{};
     if (options_.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
         usable.h > 0) {
@@ -159,6 +162,7 @@ bool WindowLoop::Open() {
         info.name ? info.name : "?", vsync_ ? " with vsync" : "", openedAt, windowAt - openedAt,
         MillisecondsSinceProcessStart() - windowAt);
     scene_ = std::make_unique<engine::SceneRenderer>(sdl_.renderer);
+    translator_.SetTouchCancelType(RouteTouchCancels());
     UpdateLayout();
     return true;
 }
@@ -170,13 +174,20 @@ void WindowLoop::UpdateLayout() {
         outW = winW;
         outH = winH;
     }
-    const engine::PixelRect area =
-        FitAspect(outW, outH, options_.aspectWidth, options_.aspectHeight);
+    const engine::PixelRect area = FitAspectRange(outW, outH, options_.aspects);
     scene_->SetScreenArea(area);
     translator_.SetLayout(winW, winH, outW, outH, area);
+    PublishScreenArea(area, outW, outH);
     engine::Screen& screen = engine_.Service<engine::Screen>();
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     if (screen.width != w || screen.height != h) screen.Resize(w, h);
+    // The covered edges, from window points to whole output pixels.
+    const float sx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
+    const float sy = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1.0f;
+    const EdgeInsets points = PlatformSafeInsets();
+    const EdgeInsets pixels{std::ceil(points.top * sy), std::ceil(points.right * sx),
+                            std::ceil(points.bottom * sy), std::ceil(points.left * sx)};
+    screen.safeArea = SafeAreaOnScreen(area, outW, outH, pixels);
     float ddpi = 0;
     const int display = SDL_GetWindowDisplayIndex(sdl_.window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
@@ -350,6 +361,12 @@ double MillisecondsSinceProcessStart() {
     if (auto age = KernelProcessAge()) return *age * 1000.0;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLoadedAt)
         .count();
+}
+
+engine::PixelRect PlannedScreenArea(const WindowOptions& options) {
+    if (const auto canvas = PlannedOutputSize())
+        return FitAspectRange(canvas->first, canvas->second, options.aspects);
+    return FitAspectRange(std::max(1, options.width), std::max(1, options.height), options.aspects);
 }
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options, const InputSink& sink,

@@ -1,10 +1,13 @@
 // The game's desktop window: an SDL window and renderer that run the engine's
 // frames until the player closes it.
 //
-// - Portrait 9:16 by default (540x960 points), resizable: the screen keeps its
-//   aspect and the rest of the window is black bars that are not part of the
-//   screen. The screen is measured in output pixels, so high-DPI displays draw
-//   sharp; engine.Service<engine::Screen>() follows every resize.
+// - Portrait 9:16 by default (540x960 points; WindowOptions::width and height
+//   otherwise), resizable. The screen takes the window's shape while it is a
+//   portrait within `aspects` (9:21 to 3:4) and keeps to the nearest shape in
+//   that range beyond it, with black bars that are not part of the screen
+//   (Letterbox.h). It is measured in output pixels, so high-DPI displays draw
+//   sharp; engine.Service<engine::Screen>() follows every resize, and its safe
+//   area leaves out the edges the platform says are covered (PlatformLayout.h).
 // - F11 or Alt+Enter toggles fullscreen (these keys are not passed on).
 // - Losing focus or being minimised pauses: engine.ApplicationFocus(false) /
 //   engine.ApplicationPause(true) run, frames stop (the last picture is shown
@@ -21,6 +24,7 @@
 #include <functional>
 #include <string>
 
+#include "backend/sdl/Letterbox.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputEvent.h"
 
@@ -33,9 +37,8 @@ struct WindowOptions {
     /// Window size in points (pixels on a display without scaling).
     int width = 540;
     int height = 960;
-    /// Aspect the screen keeps inside the window; 0 (either side) fills the window.
-    int aspectWidth = 9;
-    int aspectHeight = 16;
+    /// The shapes the screen may take inside the window (beyond them there are bars).
+    AspectRange aspects;
     /// Shrink the window (keeping its shape) when it would not fit the display's usable area.
     bool fitToDisplay = true;
     bool resizable = true;
@@ -62,6 +65,11 @@ struct WindowReport {
 /// Returns 0, or 1 when no window could be made (the reason is logged).
 int RunWindow(engine::Engine& engine, const WindowOptions& options, const InputSink& sink,
               WindowReport* report = nullptr);
+
+/// The screen a window made with `options` starts with, before it is made (so a
+/// scene can be built in its shape): in window points on a desktop, in canvas
+/// pixels in the browser. The window sets the real one when it opens.
+engine::PixelRect PlannedScreenArea(const WindowOptions& options);
 
 /// Milliseconds since this process started.
 double MillisecondsSinceProcessStart();

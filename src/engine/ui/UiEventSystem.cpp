@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/ComponentKind.h"
@@ -127,93 +128,120 @@ void UiEventSystem::Send(GameObject* receiver, Handler handler, const char* name
     }
 }
 
-UiEventSystem::Pointer UiEventSystem::ReadPointer() {
+std::vector<GameObject*> UiEventSystem::ObjectsUnderPointers() const {
+    std::vector<GameObject*> out;
+    const auto add = [&out](GameObject* o) {
+        if (o && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+    };
+    for (const Press& p : presses_) add(p.over.Get());
+    add(mouseOver_.Get());
+    return out;
+}
+
+void UiEventSystem::UpdateHovered(const std::vector<GameObject*>& now,
+                                  const PointerEventData& data) {
+    const std::vector<Ref<GameObject>> before = std::move(under_);
+    under_.clear();
+    for (GameObject* o : now) under_.emplace_back(o);
+    for (const Ref<GameObject>& ref : before)
+        if (GameObject* o = ref.Get(); o && std::find(now.begin(), now.end(), o) == now.end())
+            Send(o, &PointerHandler::OnPointerExit, "OnPointerExit", data);
+    for (GameObject* o : now)
+        if (std::none_of(before.begin(), before.end(),
+                         [o](const Ref<GameObject>& r) { return r.Get() == o; }))
+            Send(o, &PointerHandler::OnPointerEnter, "OnPointerEnter", data);
+}
+
+void UiEventSystem::UiPointerEvents(Engine&) {
     const Input& input = engine_.Service<Input>();
     if (input.GetMouseButtonDown() || input.GetMouseButton() ||
         !(input.MousePosition() == lastMouse_))
         mouseSeen_ = true;
     lastMouse_ = input.MousePosition();
 
-    Pointer p;
-    if (pressing_) {
-        p.present = true;
-        p.finger = pressFinger_;
-        p.touch = pressFinger_ != Input::MOUSE_FINGER_ID;
-        if (const Touch* t = input.FindTouch(pressFinger_)) {
+    // Each press follows its own finger.
+    struct Step {
+        Vec2 delta{};
+        bool ended = false, cancelled = false;
+    };
+    std::vector<Step> steps;
+    steps.reserve(presses_.size());
+    for (Press& p : presses_) {
+        Step step;
+        if (const Touch* t = input.FindTouch(p.finger)) {
+            step.delta = t->position - p.position;
             p.position = t->position;
-            p.ended = Over(t->phase);
-            p.cancelled = t->phase == TouchPhase::Cancelled;
+            step.ended = Over(t->phase);
+            step.cancelled = t->phase == TouchPhase::Cancelled;
         } else {
-            // The touch vanished without an end (input reset): the press is cancelled.
-            p.position = lastPosition_;
-            p.ended = p.cancelled = true;
+            step.ended = step.cancelled = true;  // it vanished without an end (input reset)
         }
-        return p;
+        p.over = EventReceiver(HitTest(p.position));
+        steps.push_back(step);
     }
-    if (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began) {
-        const Touch& t = input.GetTouch(0);
-        p.present = true;
-        p.position = t.position;
-        p.began = true;
+    // Every finger that touched down this frame starts a press of its own.
+    const std::size_t firstNew = presses_.size();
+    for (const Touch& t : input.Touches()) {
+        if (t.phase != TouchPhase::Began) continue;
+        if (std::any_of(presses_.begin(), presses_.end(),
+                        [&t](const Press& p) { return p.finger == t.fingerId; }))
+            continue;
+        Press p;
         p.finger = t.fingerId;
-        p.touch = t.fingerId != Input::MOUSE_FINGER_ID;
-        return p;
+        p.position = t.position;
+        p.over = EventReceiver(HitTest(t.position));
+        presses_.push_back(std::move(p));
     }
-    if (mouseSeen_ && input.TouchCount() == 0) {
-        p.present = true;
-        p.position = input.MousePosition();
-    }
-    return p;
-}
+    // The mouse hovers while no finger or button is down.
+    const bool hovering = mouseSeen_ && input.TouchCount() == 0 && presses_.empty();
+    mouseOver_ = hovering ? EventReceiver(HitTest(input.MousePosition())) : nullptr;
 
-void UiEventSystem::UiPointerEvents(Engine&) {
-    const Pointer p = ReadPointer();
     PointerEventData data;
-    data.position = p.position;
-    data.delta = p.present && !p.began ? p.position - lastPosition_ : Vec2{};
-    data.pressed = pressed_.Get();
+    data.position = presses_.empty() ? input.MousePosition() : presses_.back().position;
+    UpdateHovered(ObjectsUnderPointers(), data);
 
-    GameObject* over = p.present ? EventReceiver(HitTest(p.position)) : nullptr;
-
-    // Enter and exit follow the pointer, pressed or not.
-    if (over != hovered_.Get()) {
-        GameObject* left = hovered_.Get();
-        hovered_ = over;
-        Send(left, &PointerHandler::OnPointerExit, "OnPointerExit", data);
-        Send(over, &PointerHandler::OnPointerEnter, "OnPointerEnter", data);
-    }
-
-    if (p.began) {
-        pressing_ = true;
-        pressFinger_ = p.finger;
+    for (std::size_t i = firstNew; i < presses_.size(); ++i) {
+        Press& p = presses_[i];
+        GameObject* over = p.over.Get();
+        p.pressed = over;
+        data = PointerEventData{p.position, {}, over};
         GameObject* before = selected_.Get();
         selected_ = over;
-        pressed_ = over;
-        data.pressed = over;
         if (before && before != over) Send(before, &PointerHandler::OnDeselect, "OnDeselect", data);
         Send(over, &PointerHandler::OnPointerDown, "OnPointerDown", data);
-    } else if (pressing_ && !(data.delta == Vec2{})) {
-        Send(pressed_.Get(), &PointerHandler::OnPointerDrag, "OnPointerDrag", data);
     }
 
-    if (p.ended) {
-        pressing_ = false;
-        GameObject* released = pressed_.Get();
-        pressed_.Reset();
+    bool anyEnded = false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Press& p = presses_[i];
+        const Step& step = steps[i];
+        data = PointerEventData{p.position, step.delta, p.pressed.Get()};
+        if (!(step.delta == Vec2{}))
+            Send(p.pressed.Get(), &PointerHandler::OnPointerDrag, "OnPointerDrag", data);
+        if (!step.ended) continue;
+        anyEnded = true;
+        GameObject* released = p.pressed.Get();
+        p.pressed.Reset();
         Send(released, &PointerHandler::OnPointerUp, "OnPointerUp", data);
         // A click only when released over the object the press began on (and it is still
         // there after its pointer-up).
-        if (!p.cancelled && released && released == over && hovered_.Get() == released &&
-            !released->IsDestroyed() && released->ActiveInHierarchy())
+        if (!step.cancelled && released && released == p.over.Get() && !released->IsDestroyed() &&
+            released->ActiveInHierarchy())
             Send(released, &PointerHandler::OnPointerClick, "OnPointerClick", data);
-        if (p.touch) {
-            // A lifted finger is nowhere.
-            GameObject* left = hovered_.Get();
-            hovered_.Reset();
-            Send(left, &PointerHandler::OnPointerExit, "OnPointerExit", data);
-        }
+        // The mouse stays over what it hovers; a lifted finger is nowhere.
+        if (p.finger == Input::MOUSE_FINGER_ID) mouseOver_ = p.over;
     }
-    if (p.present) lastPosition_ = p.position;
+    if (anyEnded) {
+        std::vector<Press> kept;
+        for (std::size_t i = 0; i < presses_.size(); ++i)
+            if (i >= steps.size() || !steps[i].ended) kept.push_back(std::move(presses_[i]));
+        presses_ = std::move(kept);
+        UpdateHovered(ObjectsUnderPointers(), data);
+    }
+
+    const Press* newest = presses_.empty() ? nullptr : &presses_.back();
+    hovered_ = newest ? newest->over : mouseOver_;
+    pressed_ = newest ? newest->pressed : Ref<GameObject>();
 }
 
 void UiEventSystem::Render(Engine& engine) {

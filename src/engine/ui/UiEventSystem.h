@@ -1,6 +1,9 @@
-// The UI canvas's pointer module: in the frame's UI phase it hit-tests the
-// primary pointer (touch 0, which a held mouse button also is; read from the
-// frame's engine::Input) and sends the events of PointerEvents.h.
+// The UI canvas's pointer module: in the frame's UI phase it hit-tests every
+// pointer (each finger by its id, and the mouse, whose held button is a touch
+// too; read from the frame's engine::Input) and sends the events of
+// PointerEvents.h. Each press belongs to the finger that made it: it follows
+// that finger alone and ends when that finger lifts, so a finger resting
+// anywhere (a thumb holding the phone) blocks no tap of another.
 //
 // Hit targets are the active objects with a RectTransform that carry an
 // enabled UiGraphic whose RaycastTarget() is set (whatever its alpha: an
@@ -17,9 +20,10 @@
 // pointer (a full-screen click blocker with a transparent image).
 //
 // Without a held pointer the mouse hovers (Enter/Exit) once the mouse has been
-// seen moving; a touch exists only while it is held. In the frame's layout
-// phase the module also lays out every active UiText, so best-fit sizes are
-// final before the end-of-frame routines even when nothing renders (headless).
+// seen moving; a touch exists only while it is held. An object under several
+// pointers gets one Enter when the first comes and one Exit when the last goes. In the frame's
+// layout phase the module also lays out every active UiText, so best-fit sizes are final before the
+// end-of-frame routines even when nothing renders (headless).
 //
 // Lifetime: constructing it adds it to the engine's modules and destroying it
 // removes it again, so it must not outlive the engine.
@@ -53,7 +57,8 @@ class UiEventSystem : public EngineModule {
     /// ancestor with a pointer handler; `target` itself when none has one).
     static GameObject* EventReceiver(GameObject* target);
 
-    /// The receiver the pointer is over now, the one being pressed, and the one pressed last.
+    /// The receiver the newest pointer is over now, the one its press holds, and the one
+    /// pressed last.
     GameObject* Hovered() const { return hovered_.Get(); }
     GameObject* Pressed() const { return pressed_.Get(); }
     GameObject* Selected() const { return selected_.Get(); }
@@ -64,26 +69,28 @@ class UiEventSystem : public EngineModule {
     };
 
   private:
-    struct Pointer {
-        bool present = false;
-        Vec2 position{};
-        bool began = false, ended = false, cancelled = false;
-        bool touch = false;  // a real finger (it leaves when lifted)
+    /// One finger's (or the held mouse button's) press, from its beginning to its end.
+    struct Press {
         int finger = 0;
+        Ref<GameObject> pressed;  // what the press began on (may be none)
+        Ref<GameObject> over;     // what the finger is over now
+        Vec2 position{};
     };
-    Pointer ReadPointer();
-    void CollectTargets() const;
     using Handler = void (PointerHandler::*)(const PointerEventData&);
     static void Send(GameObject* receiver, Handler handler, const char* name,
                      const PointerEventData& data);
+    void CollectTargets() const;
+    /// Sends Exit and Enter for the change from the objects under pointers before to now.
+    void UpdateHovered(const std::vector<GameObject*>& now, const PointerEventData& data);
+    std::vector<GameObject*> ObjectsUnderPointers() const;
 
     Engine& engine_;
+    std::vector<Press> presses_;          // in the order they began
+    std::vector<Ref<GameObject>> under_;  // every object some pointer is over
+    Ref<GameObject> mouseOver_;           // what the hovering mouse is over (no press)
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
     Ref<GameObject> selected_;
-    bool pressing_ = false;
-    int pressFinger_ = 0;
-    Vec2 lastPosition_{};
     bool mouseSeen_ = false;
     Vec2 lastMouse_{};
     mutable std::vector<Target> targets_;  // scratch of HitTest, bottom first

@@ -47,8 +47,8 @@ TEST(StateDump, ListsClockAndEveryObjectInTreeOrder) {
     for (int i = 0; i < 3; ++i) e.RunFrame(1.0 / 60.0);
 
     const auto dump = BuildStateDump(e);
-    const std::vector<std::string> keys = {"frame",     "time",   "unscaledTime",
-                                           "timeScale", "screen", "objects"};
+    const std::vector<std::string> keys = {"frame",  "time",     "unscaledTime", "timeScale",
+                                           "screen", "safeArea", "objects"};
     std::vector<std::string> got;
     for (const auto& [key, value] : dump.items()) got.push_back(key);
     EXPECT_EQ(got, keys);
@@ -57,6 +57,7 @@ TEST(StateDump, ListsClockAndEveryObjectInTreeOrder) {
     EXPECT_EQ(dump["unscaledTime"], 0.05);
     EXPECT_EQ(dump["timeScale"], 0.5);
     EXPECT_EQ(dump["screen"], nlohmann::ordered_json::parse("[720, 1280]"));
+    EXPECT_EQ(dump["safeArea"], nlohmann::ordered_json::parse("[0, 0, 720, 1280]"));
 
     const auto& objects = dump["objects"];
     ASSERT_EQ(objects.size(), 4u);

@@ -1,4 +1,5 @@
-// SDL input events to engine input events: y flip, letterbox and high-DPI
+// The screen's place in the window (shapes filled or boxed, safe area) and SDL
+// input events to engine input events: y flip, letterbox and high-DPI
 // removal, finger numbers, dropped presses in the bars, keys.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -33,12 +34,83 @@ TEST_P(Letterbox, ScreenIsTheLargestCentredRectangleOfTheAspect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Letterbox,
-    ::testing::Values(LetterboxCase{"Exact", 540, 960, 9, 16, {0, 0, 540, 960}},
-                      LetterboxCase{"WideWindowBarsLeftAndRight", 1920, 1080, 9, 16, {656, 0, 608, 1080}},
-                      LetterboxCase{"TallWindowBarsTopAndBottom", 540, 1200, 9, 16, {0, 120, 540, 960}},
-                      LetterboxCase{"HighDpiOutput", 1080, 1920, 9, 16, {0, 0, 1080, 1920}},
-                      LetterboxCase{"NoAspectFillsTheWindow", 800, 600, 0, 0, {0, 0, 800, 600}},
-                      LetterboxCase{"Minimised", 0, 0, 9, 16, {0, 0, 0, 0}}),
+    ::testing::Values(
+        LetterboxCase{"Exact", 540, 960, 9, 16, {0, 0, 540, 960}},
+        LetterboxCase{"WideWindowBarsLeftAndRight", 1920, 1080, 9, 16, {656, 0, 608, 1080}},
+        LetterboxCase{"TallWindowBarsTopAndBottom", 540, 1200, 9, 16, {0, 120, 540, 960}},
+        LetterboxCase{"HighDpiOutput", 1080, 1920, 9, 16, {0, 0, 1080, 1920}},
+        LetterboxCase{"NoAspectFillsTheWindow", 800, 600, 0, 0, {0, 0, 800, 600}},
+        LetterboxCase{"Minimised", 0, 0, 9, 16, {0, 0, 0, 0}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct RangeCase {
+    const char* name;
+    int outW, outH;
+    PixelRect expected;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AspectRangeFit : public ::testing::TestWithParam<RangeCase> {};
+
+// Portrait shapes from 3:4 to 9:21 are filled; beyond them the nearest shape of the range.
+TEST_P(AspectRangeFit, PortraitShapesInTheRangeAreFilledOthersBoxed) {
+    const RangeCase& c = GetParam();
+    EXPECT_EQ(backend::sdl::FitAspectRange(c.outW, c.outH, {}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AspectRangeFit,
+    ::testing::Values(RangeCase{"NineBySixteen", 540, 960, {0, 0, 540, 960}},
+                      RangeCase{"TabletThreeByFour", 1536, 2048, {0, 0, 1536, 2048}},
+                      RangeCase{"TallPhone", 1170, 2532, {0, 0, 1170, 2532}},
+                      RangeCase{"NineByTwentyOne", 900, 2100, {0, 0, 900, 2100}},
+                      RangeCase{
+                          "TallerThanTheRangeBarsAboveAndBelow", 900, 2400, {0, 150, 900, 2100}},
+                      RangeCase{"SquareBarsLeftAndRight", 1000, 1000, {125, 0, 750, 1000}},
+                      RangeCase{"LandscapeBoxedAtThreeByFour", 2532, 1170, {827, 0, 878, 1170}},
+                      RangeCase{"OnePixel", 1, 1, {0, 0, 1, 1}},
+                      RangeCase{"Hidden", 0, 0, {0, 0, 0, 0}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct SafeCase {
+    const char* name;
+    PixelRect area;
+    backend::sdl::EdgeInsets insets;
+    PixelRect expected;  // screen pixels, origin bottom left
+};
+
+void PrintTo(const SafeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SafeArea : public ::testing::TestWithParam<SafeCase> {};
+
+// A 1170x2532 output; insets are in output pixels from its edges.
+TEST_P(SafeArea, CoveredEdgesAreLeftOutOfTheScreen) {
+    const SafeCase& c = GetParam();
+    EXPECT_EQ(backend::sdl::SafeAreaOnScreen(c.area, 1170, 2532, c.insets), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeArea,
+    ::testing::Values(
+        SafeCase{"NoInsets", {0, 0, 1170, 2532}, {}, {0, 0, 1170, 2532}},
+        SafeCase{
+            "NotchAndHomeIndicator", {0, 0, 1170, 2532}, {141, 0, 102, 0}, {0, 102, 1170, 2289}},
+        SafeCase{"InsetsInsideTheBarsDoNothing",
+                 {0, 150, 1170, 2232},
+                 {141, 0, 102, 0},
+                 {0, 0, 1170, 2232}},
+        SafeCase{"SideInsets", {0, 0, 1170, 2532}, {0, 132, 0, 132}, {132, 0, 906, 2532}},
+        SafeCase{"InsetsCoveringEverythingAreIgnored",
+                 {0, 0, 1170, 2532},
+                 {2000, 0, 2000, 0},
+                 {0, 0, 1170, 2532}},
+        SafeCase{
+            "NegativeInsetsCountAsNone", {0, 0, 1170, 2532}, {-5, -5, -5, -5}, {0, 0, 1170, 2532}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -150,6 +222,26 @@ TEST_F(Translator, FingersGetTheLowestFreeNumber) {
     ASSERT_EQ(released.size(), 2u);
     EXPECT_EQ(released[0].type, Type::TouchCancel);
     EXPECT_TRUE(Feed(Finger(SDL_FINGERUP, 1002, 0.5f, 0.5f)).empty()) << "already released";
+}
+
+// A cancelled touch (the browser took the gesture over) is a cancel at its last seen
+// position, never a lift; the finger's later events are not its own any more.
+TEST_F(Translator, CancelledTouchIsACancelNotALift) {
+    constexpr Uint32 CANCEL = SDL_USEREVENT + 7;
+    t.SetTouchCancelType(CANCEL);
+    Feed(Finger(SDL_FINGERDOWN, 1001, 0.5f, 0.5f));
+    Feed(Finger(SDL_FINGERMOTION, 1001, 0.45f, 0.25f));
+    SDL_Event cancel{};
+    cancel.type = CANCEL;
+    cancel.user.code = 1001;
+    auto out = Feed(cancel);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, Type::TouchCancel);
+    EXPECT_EQ(out[0].finger, 0);
+    EXPECT_EQ(out[0].position, (engine::Vec2{208, 810}));
+    EXPECT_TRUE(Feed(Finger(SDL_FINGERUP, 1001, 0.5f, 0.5f)).empty());
+    cancel.user.code = 4242;
+    EXPECT_TRUE(Feed(cancel).empty()) << "a finger never seen down";
 }
 
 TEST_F(Translator, KeysUseSdlNamesWithoutRepeats) {

@@ -107,39 +107,57 @@ TEST_F(Window, FocusLossPausesAndResumesWithoutATimeJump) {
 
 namespace {
 
-TEST_F(Window, ResizeKeepsTheAspectWithBarsAndUpdatesTheScreen) {
+// Resized to a portrait shape in the range, the screen fills the window; beyond it (here a
+// window wider than 3:4) the screen keeps the nearest shape and presses in the bars are dropped.
+TEST_F(Window, ResizeFillsPortraitShapesAndBarsOnlyBeyondThem) {
     engine::Engine e;
     e.GetScene().Load();
     backend::sdl::WindowOptions options;
-    options.maxFrames = 3;
+    options.maxFrames = 4;
     options.vsync = false;
     options.fitToDisplay = false;
     int after = 0;
     std::vector<engine::InputEvent> received;
-    options.afterFrame = [&](engine::Engine&) {
-        if (++after != 1) return;
+    std::vector<std::pair<int, int>> screens;
+    options.afterFrame = [&](engine::Engine& engine) {
+        const engine::Screen& screen = engine.Service<engine::Screen>();
+        screens.emplace_back(screen.width, screen.height);
         SDL_Window* window = SDL_GetWindowFromID(1);
         if (!window) window = SDL_GL_GetCurrentWindow();
         ASSERT_NE(window, nullptr);
-        SDL_SetWindowSize(window, 1000, 960);
         SDL_Event down{};
         down.type = SDL_MOUSEBUTTONDOWN;
         down.button.button = SDL_BUTTON_LEFT;
-        down.button.x = 100;  // in the left bar of the wide window
-        down.button.y = 100;
-        Push(down);
-        down.button.x = 500;  // the middle of the screen
-        Push(down);
+        if (++after == 1) {
+            SDL_SetWindowSize(window, 450, 1000);  // 9:20, a tall phone
+        } else if (after == 2) {
+            SDL_SetWindowSize(window, 1000, 960);  // wider than 3:4
+            down.button.x = 100;                   // in the left bar of the wide window
+            down.button.y = 100;
+            Push(down);
+            down.button.x = 500;  // the middle of the screen
+            Push(down);
+        }
     };
     ASSERT_EQ(backend::sdl::RunWindow(
                   e, options, [&](const engine::InputEvent& ev) { received.push_back(ev); }),
               0);
+    EXPECT_EQ(screens,
+              (std::vector<std::pair<int, int>>{{540, 960}, {450, 1000}, {720, 960}, {720, 960}}));
     const engine::Screen& screen = e.Service<engine::Screen>();
-    EXPECT_EQ(screen.width, 540);
-    EXPECT_EQ(screen.height, 960);
-    EXPECT_EQ(screen.safeArea, (engine::PixelRect{0, 0, 540, 960}));
+    EXPECT_EQ(screen.safeArea, (engine::PixelRect{0, 0, 720, 960}));
     ASSERT_EQ(received.size(), 1u) << "the press in the bar is not part of the screen";
-    EXPECT_EQ(received[0].position, (engine::Vec2{270, 860}));
+    EXPECT_EQ(received[0].position, (engine::Vec2{360, 860}));
+}
+
+TEST_F(Window, PlannedScreenHasTheWindowsShape) {
+    backend::sdl::WindowOptions options;
+    options.width = 390;
+    options.height = 844;
+    EXPECT_EQ(backend::sdl::PlannedScreenArea(options), (engine::PixelRect{0, 0, 390, 844}));
+    options.width = 844;  // landscape: the widest portrait shape, boxed
+    options.height = 390;
+    EXPECT_EQ(backend::sdl::PlannedScreenArea(options), (engine::PixelRect{275, 0, 293, 390}));
 }
 
 TEST_F(Window, TooTallWindowShrinksToTheDisplayKeepingItsShape) {

@@ -201,15 +201,97 @@ TEST_F(PointerSequence, HandlerThatDestroysItsObjectEndsTheSequenceQuietly) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PointerSequence, SecondFingerDoesNotDriveTheUi) {
-    Down(10, 10);  // finger 0 elsewhere
-    input.Push({engine::InputEvent::Type::TouchDown, {150, 125}, 1, {}});
-    Frame();
-    input.Push({engine::InputEvent::Type::TouchUp, {}, 1, {}});
-    Frame();
-    EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(log.empty());
+// Every finger presses for itself: a tap belongs to the finger that pressed, whatever other
+// fingers rest, lift or are cancelled meanwhile (one event per frame; Play is at 100..200 x
+// 100..150, (10, 10) is empty screen).
+struct UiFingerStep {
+    char what;  // d down, m move, u up, c cancelled
+    int finger;
+    float x = 0, y = 0;
+};
+
+struct UiFingersCase {
+    const char* name;
+    std::vector<UiFingerStep> steps;
+    int clicks;
+};
+
+void PrintTo(const UiFingersCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class Fingers : public PointerSequence, public ::testing::WithParamInterface<UiFingersCase> {};
+
+TEST_P(Fingers, EachPressBelongsToItsFinger) {
+    using T = engine::InputEvent::Type;
+    for (const UiFingerStep& s : GetParam().steps) {
+        const T type = s.what == 'd'   ? T::TouchDown
+                       : s.what == 'm' ? T::TouchMove
+                       : s.what == 'u' ? T::TouchUp
+                                       : T::TouchCancel;
+        input.Push({type, {s.x, s.y}, s.finger, {}});
+        Frame();
+    }
+    Frame();
+    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_EQ(button->CurrentLook(), Button::Look::Normal) << "no press left holding it";
+    EXPECT_EQ(ui.Hovered(), nullptr) << "lifted fingers are nowhere";
+    EXPECT_EQ(ui.Pressed(), nullptr);
+    Tap(150, 125);
+    EXPECT_EQ(clicks, GetParam().clicks + 1) << "the next tap is never lost";
+}
+
+std::vector<UiFingerStep> ElevenRestingThenATap() {
+    std::vector<UiFingerStep> steps;
+    steps.reserve(24);
+    for (int f = 0; f < 11; ++f) steps.push_back({'d', f, 10.0f + static_cast<float>(f), 10});
+    steps.push_back({'d', 11, 150, 125});
+    steps.push_back({'u', 11});
+    for (int f = 10; f >= 0; --f) steps.push_back({'u', f});
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fingers,
+    ::testing::Values(
+        UiFingersCase{"SecondFingerTapsWhileTheFirstRests",
+                      {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"RestingFingerLiftsFirst",
+                      {{'d', 0, 10, 10}, {'d', 1, 150, 125}, {'u', 0}, {'u', 1}},
+                      1},
+        UiFingersCase{"PressingFingerLiftsFirst",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 0}, {'u', 1}},
+                      1},
+        UiFingersCase{"PressingFingerLiftsLast",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'u', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"TwoFingersOnTheButtonTapTwice",
+                      {{'d', 0, 150, 125}, {'d', 1, 160, 120}, {'u', 1}, {'u', 0}},
+                      2},
+        UiFingersCase{"AnotherFingerLiftingOverTheButtonIsNotTheTap",
+                      {{'d', 0, 150, 125},
+                       {'m', 0, 10, 10},
+                       {'d', 1, 150, 125},
+                       {'m', 1, 10, 10},
+                       {'m', 0, 150, 125},
+                       {'u', 1},
+                       {'u', 0}},
+                      1},
+        UiFingersCase{"CancelledPressClicksNothing", {{'d', 0, 150, 125}, {'c', 0}}, 0},
+        UiFingersCase{"OtherFingerCancelledLeavesTheTap",
+                      {{'d', 0, 150, 125}, {'d', 1, 10, 10}, {'c', 1}, {'u', 0}},
+                      1},
+        UiFingersCase{"PressSlidOffByItsFingerClicksNothing",
+                      {{'d', 0, 150, 125},
+                       {'d', 1, 155, 125},
+                       {'m', 0, 10, 10},
+                       {'u', 0},
+                       {'m', 1, 10, 10},
+                       {'u', 1}},
+                      0},
+        UiFingersCase{"ElevenRestingFingersBlockNothing", ElevenRestingThenATap(), 1}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 class SliderDrag : public uitest::UiTest {};
 
