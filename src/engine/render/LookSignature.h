@@ -2,8 +2,8 @@
 // bits, so any change at all shows), for Renderer::LookSignature.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -20,7 +20,10 @@ class LookSignatureBuilder {
         return *this;
     }
     LookSignatureBuilder& Add(float v) {
-        return Add(std::uint64_t{std::bit_cast<std::uint32_t>(v)});
+        // memcpy rather than std::bit_cast: the browser build's standard library lacks it.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return Add(std::uint64_t{bits});
     }
     LookSignatureBuilder& Add(int v) {
         return Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
