@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonDepth.h"
 #include "content/ContentResources.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
@@ -49,7 +50,7 @@ void L10n::EnsureLoaded() {
             engine::log::Error(path + " - not found in Resources");
             continue;
         }
-        nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json table = engine::json::ParseOrDiscard(*text);
         if (table.is_discarded()) {
             engine::log::Error(path + " - is empty or invalid");
             continue;

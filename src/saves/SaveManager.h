@@ -4,7 +4,9 @@
 // - Prepare() reads the file; LoadSaveData() reads it again into a fresh record
 //   and restores the subsystems that bind to it. A load never throws: a damaged
 //   file is moved aside, the backup (or a fresh record) is used, the outcome is
-//   in LastLoadReport(), and the recovered record is written back at once.
+//   in LastLoadReport(), and the recovered record is written back at once. A
+//   file with some values that do not fit keeps the rest (SaveSystem.h); its
+//   repaired record is written back at once too.
 // - SaveLocal() coalesces: the first request starts a 0.2 s wait in real
 //   (unscaled) time, so it runs while game time is stopped; requests during the
 //   wait join it, and the write serializes the record as it is when it runs.
@@ -52,7 +54,7 @@ class SaveManager : public Manager<SaveManager<T>> {
     void LoadSaveData() {
         Load();
         RestoreSavedStates();
-        if (loadReport_.Recovered()) SaveLocalNow();
+        if (loadReport_.Recovered() || loadReport_.Repaired()) SaveLocalNow();
     }
 
     /// Asks for a write 0.2 s of real time from now; joins a pending one.
@@ -126,7 +128,7 @@ class SaveManager : public Manager<SaveManager<T>> {
     void Prepare() override {
         prepared_ = true;
         Load();
-        if (loadReport_.Recovered()) SaveLocalNow();
+        if (loadReport_.Recovered() || loadReport_.Repaired()) SaveLocalNow();
     }
 
     /// The project's own restores, after achievements and currency.
