@@ -19,7 +19,9 @@
 #include "backend/headless/HeadlessClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "services/ArrayPrefs.h"
 
 namespace app {
@@ -115,11 +117,11 @@ long TrimmedResidentKilobytes() {
     return ResidentKilobytes();
 }
 
+/// Replaces `file` whole, as the dump is (a FIFO nobody reads is refused, never waited on).
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    const engine::WriteResult written = engine::WriteFileAtomically(file, text);
+    if (!written) engine::log::Error("{}", written.error);
+    return static_cast<bool>(written);
 }
 
 /// The script of --script, read and parsed (an empty one without --script); none, once
@@ -319,7 +321,8 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
             }
         }
     }
-    return code;
+    // Stopped by SIGTERM or SIGINT: everything a quit writes is written; say how it ended.
+    return engine::stop_signal::ExitCode(code);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "backend/sdl/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -303,7 +304,8 @@ int WindowLoop::Run(WindowReport* report) {
     auto last = Clock::now();
     std::uint64_t frames = 0;
     RunFrameLoop([&]() -> FramePass {
-        if (quit_ || engine_.QuitRequested()) return {FramePass::Next::Stop};
+        if (quit_ || engine_.QuitRequested() || engine::stop_signal::Received())
+            return {FramePass::Next::Stop};
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
         Forward(pending_);
