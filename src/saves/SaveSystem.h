@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -48,6 +49,15 @@ class SaveSystem {
         file.Write(text);
         engine::log::Debug("file saved: " + userDirectory + "\\" + save.FileName());
         return text;
+    }
+
+    /// The record's file and the text SaveToStorage would write there (its
+    /// before-serialize steps run), for a writer that writes it later.
+    static std::pair<FileSerializer, std::string> PrepareWrite(T& save,
+                                                               const std::string& userGamerId) {
+        FileSerializer file(save.FileName(), UserDirectory(save, userGamerId));
+        std::string text = PrepareDataAsJSON(save);
+        return {std::move(file), std::move(text)};
     }
 
     /// Writes "" into the record's file and returns a fresh record.
