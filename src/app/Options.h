@@ -76,6 +76,7 @@ struct Options {
     float botReactionSeconds = 0.2f;  // --bot-reaction: how late the bot sees the arrows
     float botMaxTurn = 18.0f;         // --bot-turn-speed: radians per second at most
     bool botDetours = false;          // --bot-detours: pauses and settings changes (soak)
+    bool unlockModes = false;         // --unlock-modes: every play mode open in the data folder
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

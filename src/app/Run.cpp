@@ -264,7 +264,7 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     const ScreenSize size = o.size.value_or(ScreenSize{});
     engine.Service<engine::Screen>().Resize(size.width, size.height);
     if (hooks.setUpEngine) hooks.setUpEngine(engine, o);
-    if (o.autoplayReport) UnlockEveryMode();
+    if (o.autoplayReport || o.unlockModes) UnlockEveryMode();
     if (hooks.buildScene) hooks.buildScene(engine);
     engine.GetScene().Load();
 
@@ -304,6 +304,10 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     }
     if (bot) {
         if (bot->Stuck() && code == 0) code = 1;  // its error line says where
+        if (bot->LockedMode()) code = 2;          // it could not start its mode: it says why
+        if (const auto& t = bot->TutorialRound())
+            fmt::print("autoplay: tutorial round, mode {} score {} hits {} coins {} seconds {:.2f}\n",
+                       t->mode, t->score, t->hits, t->coins, t->seconds);
         for (const autoplay::RoundResult& r : bot->Results())
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);
