@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/crypto/ThreadState.h"
+
 namespace ZUM::Saves {
 
 namespace {
@@ -54,7 +56,10 @@ struct SaveWriter::State {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
-            if (queue.empty()) return;  // stopping, and everything is written
+            if (queue.empty()) {  // stopping, and everything is written
+                engine::crypto::ReleaseThreadState();
+                return;
+            }
             SaveWriteJob job = std::move(queue.front());
             queue.pop_front();
             writing = true;

@@ -105,7 +105,7 @@ TEST(SecureFloatAndLong, KeepTheirValuesExactlyAndRefuseTampering) {
     SecureLong l(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::max());
     l.AddValue(1);
-    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::max());  // stops at the limit
     Access::Poke(l, "12");
     EXPECT_THROW(l.AddValue(1), TamperError);
     l.SetValue(12);

@@ -283,7 +283,7 @@ bool PrefsStore::Save() {
 bool PrefsStore::WriteFile() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error("Preferences not saved: {}", notSaved_);
+        SaveFailed(notSaved_);
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -305,11 +305,22 @@ bool PrefsStore::WriteFile() {
     const std::string text =
         doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const WriteResult r = WriteFileAtomically(*file_, text); !r) {
-        log::Error("Preferences not saved: {}", r.error);
+        SaveFailed(r.error);
         return false;
     }
     dirty_ = false;
+    if (failedSaves_ > 0)
+        log::Warning("Preferences saved again, after {} failed save{}", failedSaves_,
+                     failedSaves_ == 1 ? "" : "s");
+    failedSaves_ = 0;
     return true;
+}
+
+void PrefsStore::SaveFailed(const std::string& why) {
+    // Once per run of failures (every flush would repeat it), with the count at its end.
+    if (failedSaves_++ == 0)
+        log::Error("Preferences not saved: {} (further failures are counted until a save works)",
+                   why);
 }
 
 bool PrefsStore::Flush() {

@@ -104,12 +104,14 @@ class PrefsStore {
     void SetAside(std::string_view reason);
     void KeepCopyOfDamaged(const std::vector<std::string>& skipped);
     bool WriteFile();
+    void SaveFailed(const std::string& why);
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;
     bool dirty_ = false;
     bool writable_ = true;  // false when the file could not be opened or moved aside
     std::string notSaved_;  // why, when not writable
+    int failedSaves_ = 0;   // failed saves since the last that worked
     mutable std::set<std::string, std::less<>> typeErrorsReported_;
 };
 

@@ -351,6 +351,7 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         engine::ScopedAtomicWriteFault fault(c.step, c.crash);
         LogCapture log;
         EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());  // a failure that repeats is not logged again
         EXPECT_EQ(log.Count(LogLevel::Error, "Preferences not saved: "), 1);
     }
     EXPECT_TRUE(store.Dirty());
@@ -364,7 +365,11 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(reread.GetString("value"), "old");
         EXPECT_EQ(log.Entries().size(), 0u) << "a stale temporary file is not a damaged store";
     }
-    EXPECT_TRUE(store.Save());
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Preferences saved again, after 2 failed saves"), 1);
+    }
     EXPECT_TRUE(engine::AtomicTempFiles(File()).empty())
         << "the next write removes what a crash left";
     PrefsStore reread;

@@ -25,7 +25,7 @@ SaveNoticeShower& BuildSaveNotice(GuiRoot& gui) {
     engine::GameObject& holder = Stretched(*gui.root, "SaveNoticeHolder");
     auto& shower = holder.AddComponent<SaveNoticeShower>();
     engine::GameObject& panel =
-        Placed(holder, "SaveNotice", {0.5f, 1.0f}, {0, -230}, {860, 96}, {0.5f, 1.0f});
+        Placed(holder, "SaveNotice", {0.5f, 1.0f}, {0, -380}, {980, 96}, {0.5f, 1.0f});
     AddFill(panel, {0.05f, 0.05f, 0.08f, 0.82f}).SetRaycastTarget(false);
     engine::GameObject& label = Stretched(panel, "Text.SaveNotice");
     shower.text = engine::Ref<engine::UiText>(AddLabel(label, "", {.size = 38, .bold = false}));

@@ -1,8 +1,9 @@
-// The save notice: a small text near the top of the screen, over every layer,
-// that says for a few seconds that progress can't be saved (and later that it
-// is saved again). It shows the text of the save manager's "SaveNotice" GUI
-// event (meta/save/SaveNotice.h) and hides itself after NOTICE_SECONDS of real
-// time, so a pause does not keep it up. It takes no touches.
+// The save notice: a small text in the upper part of the screen (under the
+// round's score and combo bar), over every layer, that says for a few seconds
+// that progress can't be saved (and later that it is saved again). It shows
+// the text of the save manager's "SaveNotice" GUI event (meta/save/SaveNotice.h)
+// and hides itself after NOTICE_SECONDS of real time, so a pause does not keep
+// it up. It takes no touches.
 #pragma once
 
 #include "app/scene/gui/GuiRoot.h"
