@@ -306,8 +306,9 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
         if (bot->Stuck() && code == 0) code = 1;  // its error line says where
         if (bot->LockedMode()) code = 2;          // it could not start its mode: it says why
         if (const auto& t = bot->TutorialRound())
-            fmt::print("autoplay: tutorial round, mode {} score {} hits {} coins {} seconds {:.2f}\n",
-                       t->mode, t->score, t->hits, t->coins, t->seconds);
+            fmt::print(
+                "autoplay: tutorial round, mode {} score {} hits {} coins {} seconds {:.2f}\n",
+                t->mode, t->score, t->hits, t->coins, t->seconds);
         for (const autoplay::RoundResult& r : bot->Results())
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/JsonDepth.h"
 #include "content/ContentResources.h"
 #include "content/GuiContentData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/resources/Resources.h"
 
 namespace ZUM::Managers {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonDepth.h"
 #include "content/ContentResources.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/l10n/Localization.h"
 
 namespace Language {

@@ -198,7 +198,7 @@ class SaveManager : public Manager<SaveManager<T>> {
         engine::log::Debug("file saved: \\" + fileName_);
         if (failedWrites_ > 0) {
             engine::log::Warning("Saving works again, after {} failed write{}", failedWrites_,
-                              failedWrites_ == 1 ? "" : "s");
+                                 failedWrites_ == 1 ? "" : "s");
             failedWrites_ = 0;
             OnSavingWorksAgain();
         }

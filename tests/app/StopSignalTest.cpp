@@ -74,7 +74,8 @@ RunningVantle Start(const TempFolder& folder, const std::vector<std::string>& ar
 
 /// Waits for `marker` in the run's error output (its progress lines), however
 /// long the machine takes; false when the run ended first.
-bool WaitFor(const RunningVantle& run, const std::filesystem::path& file, const std::string& marker) {
+bool WaitFor(const RunningVantle& run, const std::filesystem::path& file,
+             const std::string& marker) {
     for (;;) {
         if (ReadFile(file).find(marker) != std::string::npos) return true;
         int status = 0;
@@ -105,8 +106,8 @@ const std::string LATE_FRAME = "frame 300: game";
 
 const Mode MODES[] = {
     {"HeadlessFrames",
-     {"--headless", "--frames", "100000000", "--data-dir", "DIR/data", "--script",
-      "DIR/accept.txt", "--dump-state", "DIR/end.json", "-v"},
+     {"--headless", "--frames", "100000000", "--data-dir", "DIR/data", "--script", "DIR/accept.txt",
+      "--dump-state", "DIR/end.json", "-v"},
      {},
      LATE_FRAME},
     {"HeadlessAutoplay",
@@ -171,11 +172,9 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StopSignalTest, ::testing::ValuesIn(AllCases()),
-                         [](const auto& p) {
-                             return std::string(p.param.mode.name) +
-                                    (p.param.signal == SIGTERM ? "Sigterm" : "Sigint");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, StopSignalTest, ::testing::ValuesIn(AllCases()), [](const auto& p) {
+    return std::string(p.param.mode.name) + (p.param.signal == SIGTERM ? "Sigterm" : "Sigint");
+});
 
 // The write loop finishes the write in hand and begins no other.
 TEST(StopSignalWriteLoop, FinishesTheWriteInHandAndLeavesTheSaveWhole) {

@@ -270,8 +270,8 @@ const Damaged DAMAGED[] = {
      SaveDamage::InvalidJson},
 };
 
-class DamagedSaveAtStartUp : public SaveManagerTest, public ::testing::WithParamInterface<Damaged> {
-};
+class DamagedSaveAtStartUp : public SaveManagerTest,
+                             public ::testing::WithParamInterface<Damaged> {};
 
 TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     const std::string bad = GetParam().bytes();
@@ -345,8 +345,7 @@ const BadValue BAD_VALUES[] = {
     {"CoinsOverTheInt32Limit", "/currencySave/currency/0/value", "2147483648", "0"},
     {"CoinsAString", "/currencySave/currency/0/value", R"("many")", "0"},
     {"CurrencyIdANumber", "/currencySave/currency/0/id", "3", R"("")"},
-    {"AchievementCountAFraction", "/achievements/achievementSaveObjects/1/collected", "1.5",
-     "0"},
+    {"AchievementCountAFraction", "/achievements/achievementSaveObjects/1/collected", "1.5", "0"},
     {"AchievementPrizeNotAnObject", "/achievements/achievementSaveObjects/0/prize", "true",
      R"({"items":[]})"},
     {"ItemUnlockTimeAnObject", "/inventorySave/itemSets/0/items/2/unlockTime", "{}", "-1"},
@@ -354,8 +353,8 @@ const BadValue BAD_VALUES[] = {
     {"ItemNotAnObject", "/inventorySave/itemSets/0/items/1", "7", ""},
 };
 
-class SomeValuesDoNotFit : public SaveManagerTest, public ::testing::WithParamInterface<BadValue> {
-};
+class SomeValuesDoNotFit : public SaveManagerTest,
+                           public ::testing::WithParamInterface<BadValue> {};
 
 /// The realistic save with the case's bad value, and what a good read of it gives.
 std::pair<std::string, std::string> WithBadValue(const BadValue& c) {
@@ -382,8 +381,8 @@ TEST_P(SomeValuesDoNotFit, OnlyThatValueTakesItsDefaultAndACopyIsKeptAside) {
     EXPECT_EQ(report.status, SaveLoadStatus::Loaded);
     EXPECT_FALSE(report.Recovered());
     EXPECT_EQ(report.repairedFields.size(), 1u);
-    EXPECT_EQ(log.Count(LogLevel::Error,
-                        "Save file " + env.SaveFile().string() + " has 1 value that does not fit ("),
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() +
+                                             " has 1 value that does not fit ("),
               1);
     // The copy is the file as it was; the file itself now holds the repaired record.
     ASSERT_EQ(KeptAside().size(), 1u);

@@ -45,9 +45,9 @@ TEST(SecureInteger, AdditionStopsAtTheLimitsInBothDirections) {
     constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
     const struct {
         std::int32_t start, add, expected;
-    } cases[] = {{MAX, 1, MAX},        {MAX - 10, 47, MAX}, {MAX, MAX, MAX},  {MIN, -1, MIN},
-                 {MIN + 5, -10, MIN},  {MIN, MIN, MIN},     {MAX, MIN, -1},   {MAX - 1, 1, MAX},
-                 {MIN + 1, -1, MIN},   {-5, 3, -2}};
+    } cases[] = {{MAX, 1, MAX},       {MAX - 10, 47, MAX}, {MAX, MAX, MAX}, {MIN, -1, MIN},
+                 {MIN + 5, -10, MIN}, {MIN, MIN, MIN},     {MAX, MIN, -1},  {MAX - 1, 1, MAX},
+                 {MIN + 1, -1, MIN},  {-5, 3, -2}};
     for (const auto& c : cases) {
         SecureInteger s(c.start);
         s.AddValue(c.add);

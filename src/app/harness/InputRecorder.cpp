@@ -13,7 +13,6 @@
 
 namespace app::harness {
 
-
 InputRecorder::InputRecorder(std::filesystem::path path, std::string_view header)
     : path_(std::move(path)) {
     out_ = engine::OpenForWriting(path_, engine::WriteOpen::Truncate, openError_);

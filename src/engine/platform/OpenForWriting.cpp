@@ -11,8 +11,8 @@ namespace engine {
 
 std::FILE* OpenForWriting(const std::filesystem::path& path, WriteOpen how, std::string& error) {
     const bool append = how == WriteOpen::Append;
-    const int mode = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                     (append ? O_APPEND : O_TRUNC);
+    const int mode =
+        O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
     const int fd = ::open(path.c_str(), mode, 0666);
     if (fd < 0) {
         error = errno == ENXIO ? "it is a FIFO no process is reading" : std::strerror(errno);
@@ -23,8 +23,8 @@ std::FILE* OpenForWriting(const std::filesystem::path& path, WriteOpen how, std:
     if (::fstat(fd, &st) != 0)
         refused = std::strerror(errno);
     else if (append && !S_ISREG(st.st_mode))
-        refused = S_ISFIFO(st.st_mode) ? "it is a FIFO, not a regular file"
-                                       : "it is not a regular file";
+        refused =
+            S_ISFIFO(st.st_mode) ? "it is a FIFO, not a regular file" : "it is not a regular file";
     else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
         refused = "it is neither a file, a FIFO nor a device";
     if (refused) {

@@ -8,12 +8,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/ReadFile.h"
 #include "engine/platform/DamagedFileName.h"
+#include "engine/platform/ReadFile.h"
 
 namespace engine {
 

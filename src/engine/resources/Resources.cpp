@@ -7,8 +7,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/json/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/render/ImageFile.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/json/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -93,8 +93,7 @@ std::string InterstitialPlacementConfig::ToString() const {
 void AdsConfig::UpdateConfigs(std::string_view response) {
     const bool blank = response.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
     if (blank || response == currentAdsConfigJson) return;
-    const nlohmann::json doc =
-        engine::json::ParseOrDiscard(response);
+    const nlohmann::json doc = engine::json::ParseOrDiscard(response);
     if (doc.is_discarded() || !doc.is_object()) {
         ReportBadConfig("Provided ads config is not a JSON object");
         return;

@@ -46,9 +46,10 @@ void EventAnalyticsSdkWrapper::LogEvent(const std::string& name,
             engine::log::Warning("Events are recorded again, after {} that were not", unrecorded_);
         unrecorded_ = 0;
     } else if (unrecorded_++ == 0) {
-        engine::log::Warning("Event {0}: {1} (the events that follow are counted until one is "
-                             "recorded)",
-                             name, statusName);
+        engine::log::Warning(
+            "Event {0}: {1} (the events that follow are counted until one is "
+            "recorded)",
+            name, statusName);
     }
 }
 

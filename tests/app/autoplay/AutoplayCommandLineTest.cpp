@@ -87,9 +87,17 @@ TEST(Autoplay, ThreeRoundsOfModeOneScoreAndRepeatForTheSameSeed) {
 // menu (it would drag the strip for ever); --unlock-modes opens it.
 TEST(Autoplay, ALockedModeIsRefusedAndUnlockModesOpensIt) {
     apptest::TempFolder folder;
-    std::vector<std::string> args = {"--headless", "--seed", "3", "--size", "540x960",
-                                     "--data-dir", (folder / "locked").string(), "--autoplay",
-                                     "3", "--rounds", "1"};
+    std::vector<std::string> args = {"--headless",
+                                     "--seed",
+                                     "3",
+                                     "--size",
+                                     "540x960",
+                                     "--data-dir",
+                                     (folder / "locked").string(),
+                                     "--autoplay",
+                                     "3",
+                                     "--rounds",
+                                     "1"};
     const auto locked = RunVantle(folder, args);
     EXPECT_EQ(locked.exitCode, 2) << locked.err;
     EXPECT_NE(locked.err.find("autoplay: mode 3 is locked in this data folder (the best scores of "

@@ -35,7 +35,8 @@ TEST(JsonDepth, CountsOnlyBracketsOutsideStrings) {
         {"escapedBackslashEndsIt", R"(["\\",[[]]])", 2, true},
         {"unbalancedClosersDoNotGoNegative", "]]]][[", 1, true},
     };
-    for (const DepthCase& c : cases) EXPECT_EQ(NestsDeeperThan(c.text, c.limit), c.tooDeep) << c.name;
+    for (const DepthCase& c : cases)
+        EXPECT_EQ(NestsDeeperThan(c.text, c.limit), c.tooDeep) << c.name;
 }
 
 TEST(JsonDepth, EveryReaderRefusesOneLevelOverTheLimitAndAcceptsTheLimit) {

@@ -217,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NewerVersion", R"({"format":"vantle-prefs","version":2,"values":{}})",
                     "version is not supported"},
         DamagedCase{"NoValues", R"({"format":"vantle-prefs","version":1})", "has no values"},
-        DamagedCase{"NestedTooDeep", kHead + R"({"a":{"string":)" + std::string(300, '[') +
-                                         std::string(300, ']') + "}}}",
-                    "nest more than 256 levels deep"},
+        DamagedCase{
+            "NestedTooDeep",
+            kHead + R"({"a":{"string":)" + std::string(300, '[') + std::string(300, ']') + "}}}",
+            "nest more than 256 levels deep"},
         // Refused before it is read: a huge file costs neither time nor memory.
         DamagedCase{"OverTheLimit", std::string(PrefsStore::MAX_FILE_BYTES + 1, ' '),
                     "1048577 bytes is over the 1048576-byte limit"}),
@@ -276,16 +277,16 @@ TEST_P(PrefsStoreBadEntryTest, OnlyThatEntryTakesItsDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PrefsStoreBadEntryTest,
-    ::testing::Values(BadEntry{"FloatAWord", "music", R"({"float":"loud"})", "\"music\" is malformed"},
-                      BadEntry{"IntAString", "sounds", R"({"int":"1"})", "\"sounds\" is malformed"},
-                      BadEntry{"IntAFraction", "sounds", R"({"int":1.5})", "\"sounds\" is malformed"},
-                      BadEntry{"IntOutOfRange", "sounds", R"({"int":4294967296})",
-                               "the int \"sounds\" is out of range"},
-                      BadEntry{"StringANumber", "music", R"({"string":5})", "\"music\" is malformed"},
-                      BadEntry{"UnknownType", "music", R"({"double":1})", "\"music\" is malformed"},
-                      BadEntry{"NotAnObject", "sounds", "7", "\"sounds\" is malformed"},
-                      BadEntry{"TwoTypes", "music", R"({"int":1,"float":2})",
-                               "\"music\" is malformed"}),
+    ::testing::Values(
+        BadEntry{"FloatAWord", "music", R"({"float":"loud"})", "\"music\" is malformed"},
+        BadEntry{"IntAString", "sounds", R"({"int":"1"})", "\"sounds\" is malformed"},
+        BadEntry{"IntAFraction", "sounds", R"({"int":1.5})", "\"sounds\" is malformed"},
+        BadEntry{"IntOutOfRange", "sounds", R"({"int":4294967296})",
+                 "the int \"sounds\" is out of range"},
+        BadEntry{"StringANumber", "music", R"({"string":5})", "\"music\" is malformed"},
+        BadEntry{"UnknownType", "music", R"({"double":1})", "\"music\" is malformed"},
+        BadEntry{"NotAnObject", "sounds", "7", "\"sounds\" is malformed"},
+        BadEntry{"TwoTypes", "music", R"({"int":1,"float":2})", "\"music\" is malformed"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A file that may not be opened, or a FIFO in its place, says nothing about its

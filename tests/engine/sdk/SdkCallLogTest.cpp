@@ -6,9 +6,9 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "support/HookRecorder.h"
-#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"
 

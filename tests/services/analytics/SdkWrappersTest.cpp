@@ -210,8 +210,9 @@ TEST_F(SdkWrappersTest, AnUnwritableRecordIsReportedOnceAndTheGameCarriesOn) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_death: Failed"), 1);
     engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path());
     wrapper.LogEvent("ev_death", nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Events are recorded again, after 5 that were not"),
-              1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "Events are recorded again, after 5 that were not"),
+        1);
 }
 
 }  // namespace

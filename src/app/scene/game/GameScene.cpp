@@ -66,7 +66,7 @@ void BuildGameScene(engine::Engine& engine) {
     ui::BuildGenericMsgBox(gui);
     ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
-    ui::BuildSaveNotice(gui);     // above the popups: "Progress can't be saved"
+    ui::BuildSaveNotice(gui);    // above the popups: "Progress can't be saved"
     ui::BuildConsolePanel(gui);  // above every layer; the back-quote key shows it
 }
 
