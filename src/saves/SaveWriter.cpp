@@ -1,5 +1,6 @@
 #include "saves/SaveWriter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -100,15 +101,17 @@ std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
         state_->last = {ticket, std::move(error)};
         return ticket;
     }
-    bool replaced = false;
-    for (SaveWriteJob& queued : state_->queue)
-        if (queued.file.FilePath() == file.FilePath()) {
-            // Not begun yet: the newer state takes its place.
-            queued.json = std::move(json);
-            queued.ticket = ticket;
-            replaced = true;
-        }
-    if (!replaced) state_->queue.push_back({file, std::move(json), ticket});
+    // A text for the same file that has not begun gives way to the newer state (there
+    // is at most one: each one queued replaced the one before it).
+    const auto queued =
+        std::find_if(state_->queue.begin(), state_->queue.end(),
+                     [&](const SaveWriteJob& j) { return j.file.FilePath() == file.FilePath(); });
+    if (queued != state_->queue.end()) {
+        queued->json = std::move(json);
+        queued->ticket = ticket;
+    } else {
+        state_->queue.push_back({file, std::move(json), ticket});
+    }
     if (!state_->thread.joinable()) state_->thread = std::thread([s = state_] { s->Run(); });
     lock.unlock();
     state_->wake.notify_one();

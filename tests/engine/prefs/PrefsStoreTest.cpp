@@ -247,7 +247,7 @@ TEST_P(PrefsStoreBadEntryTest, OnlyThatEntryTakesItsDefault) {
     entries[c.key] = c.entry;
     std::string text = kHead + "{";
     for (const auto& [key, entry] : entries)
-        text += (text.back() == '{' ? "\"" : ",\"") + key + "\":" + entry;
+        text.append(text.back() == '{' ? "\"" : ",\"").append(key).append("\":").append(entry);
     text += "}}";
     WriteFile(File(), text);
     LogCapture log;
@@ -255,8 +255,12 @@ TEST_P(PrefsStoreBadEntryTest, OnlyThatEntryTakesItsDefault) {
     store.Open(File());
     EXPECT_FALSE(store.HasKey(c.key));
     EXPECT_EQ(store.Count(), 3u);
-    if (std::string_view(c.key) != "music") EXPECT_EQ(store.GetFloat("music"), 0.5f);
-    if (std::string_view(c.key) != "sounds") EXPECT_EQ(store.GetInt("sounds"), 1);
+    if (std::string_view(c.key) != "music") {
+        EXPECT_EQ(store.GetFloat("music"), 0.5f);
+    }
+    if (std::string_view(c.key) != "sounds") {
+        EXPECT_EQ(store.GetInt("sounds"), 1);
+    }
     EXPECT_EQ(store.GetInt("isFirstTime", 1), 0);
     EXPECT_EQ(store.GetString("highscores"), "12,30,0");
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
