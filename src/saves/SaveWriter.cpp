@@ -8,8 +8,6 @@
 #include <thread>
 #include <utility>
 
-#include "engine/crypto/ThreadState.h"
-
 namespace ZUM::Saves {
 
 namespace {
@@ -20,7 +18,7 @@ std::function<void()> g_saveWriterBeforeWrite;
 
 struct SaveWriteJob {
     FileSerializer file;
-    std::string json;
+    std::string text;  // the two lines, enciphered already
     std::uint64_t ticket;
 };
 
@@ -33,7 +31,7 @@ std::string WriteSaveJob(const SaveWriteJob& job) {
     }
     if (hook) hook();
     try {
-        job.file.Write(job.json);
+        job.file.WritePrepared(job.text);
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -57,10 +55,7 @@ struct SaveWriter::State {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
-            if (queue.empty()) {  // stopping, and everything is written
-                engine::crypto::ReleaseThreadState();
-                return;
-            }
+            if (queue.empty()) return;  // stopping, and everything is written
             SaveWriteJob job = std::move(queue.front());
             queue.pop_front();
             writing = true;
@@ -92,12 +87,15 @@ SaveWriter& SaveWriter::Shared() {
 }
 
 std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
+    // Enciphered here, on the caller's thread: the cipher's key cache and the crypto
+    // library's per-thread state stay with the main thread.
+    std::string text = FileSerializer::PrepareText(json);
     std::unique_lock lock(state_->mutex);
     const std::uint64_t ticket = state_->nextTicket++;
     if (!g_saveWriterInBackground) {
         // At once, after whatever the thread still has in hand.
         state_->idle.wait(lock, [this] { return state_->queue.empty() && !state_->writing; });
-        std::string error = WriteSaveJob({file, std::move(json), ticket});
+        std::string error = WriteSaveJob({file, std::move(text), ticket});
         state_->last = {ticket, std::move(error)};
         return ticket;
     }
@@ -107,10 +105,10 @@ std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
         std::find_if(state_->queue.begin(), state_->queue.end(),
                      [&](const SaveWriteJob& j) { return j.file.FilePath() == file.FilePath(); });
     if (queued != state_->queue.end()) {
-        queued->json = std::move(json);
+        queued->text = std::move(text);
         queued->ticket = ticket;
     } else {
-        state_->queue.push_back({file, std::move(json), ticket});
+        state_->queue.push_back({file, std::move(text), ticket});
     }
     if (!state_->thread.joinable()) state_->thread = std::thread([s = state_] { s->Run(); });
     lock.unlock();

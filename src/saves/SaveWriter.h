@@ -1,10 +1,11 @@
 // SaveWriter: writes save files off the main thread, one write at a time.
 //
 // The save manager turns its record into JSON on the main thread (the record
-// is live there) and hands the text over; the writer enciphers it and makes
-// the durable write (FileSerializer::Write: temporary file, sync, backup,
-// rename, folder sync) on a thread of its own, so a frame that saves costs
-// only the JSON. Texts handed over while a write runs wait for it; a newer text
+// is live there) and hands the text over; Submit enciphers it there (about
+// 0.05 ms; the cipher's key cache is not shared between threads) and the
+// durable write (FileSerializer::WritePrepared: temporary file, sync, backup,
+// rename, folder sync) runs on a thread of its own, so a frame that saves costs
+// only the JSON and the cipher. Texts handed over while a write runs wait for it; a newer text
 // for the same file replaces one that has not begun (only the last state is
 // written). Flush() waits until everything handed over is written: at quit and
 // before the file is read again. The file format and the crash safety are
@@ -35,7 +36,8 @@ class SaveWriter {
 
     static SaveWriter& Shared();
 
-    /// Hands `json` over to be written to `file`; returns its ticket (tickets grow).
+    /// Enciphers `json` and hands it over to be written to `file`; returns its ticket
+    /// (tickets grow). Throws what FileSerializer::PrepareText throws.
     std::uint64_t Submit(const FileSerializer& file, std::string json);
     /// Waits until every text handed over has been written (or has failed).
     void Flush();

@@ -30,7 +30,7 @@ std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
     if (g_saveWriterBeforeWrite) g_saveWriterBeforeWrite();
     std::string error;
     try {
-        file.Write(json);
+        file.Write(json);  // enciphers and writes, as the desktop form does in two steps
     } catch (const std::exception& e) {
         error = e.what();
     }
