@@ -131,18 +131,18 @@ const Mode MODES[] = {
      LATE_FRAME},
 };
 
-struct Case {
+struct SignalCase {
     Mode mode;
     int signal;
 };
 
-class StopSignalTest : public ::testing::TestWithParam<Case> {
+class StopSignalTest : public ::testing::TestWithParam<SignalCase> {
   protected:
     TempFolder folder;
 };
 
 TEST_P(StopSignalTest, EndsAsAQuitDoesWithTheSignalInItsExitCode) {
-    const Case& c = GetParam();
+    const SignalCase& c = GetParam();
     apptest::WriteFile(folder / "accept.txt", "at 40 tap Accept\nat 160 tap Play\n");
     const RunningVantle run = Start(folder, WithFolder(c.mode.args, folder), c.mode.env);
     ASSERT_TRUE(WaitFor(run, c.mode.markerOnStdout ? run.out : run.err, c.mode.marker))
@@ -167,8 +167,8 @@ TEST_P(StopSignalTest, EndsAsAQuitDoesWithTheSignalInItsExitCode) {
     }
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases;
+std::vector<SignalCase> AllCases() {
+    std::vector<SignalCase> cases;
     for (const Mode& m : MODES)
         for (int signal : {SIGTERM, SIGINT}) cases.push_back({m, signal});
     return cases;

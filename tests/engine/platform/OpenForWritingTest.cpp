@@ -21,7 +21,7 @@ using engine::WriteOpen;
 
 enum class Target { Missing, Regular, FifoNoReader, FifoWithReader, Device, Folder };
 
-struct Case {
+struct OpenCase {
     const char* name;
     Target target;
     WriteOpen how;
@@ -30,7 +30,7 @@ struct Case {
 
 TEST(OpenForWriting, OpensWhatItMayAndRefusesTheRestWithoutWaiting) {
     testsupport::Watchdog watchdog;  // a blocking open would hang here
-    const Case cases[] = {
+    const OpenCase cases[] = {
         {"new file, truncate", Target::Missing, WriteOpen::Truncate, nullptr},
         {"new file, append", Target::Missing, WriteOpen::Append, nullptr},
         {"file, append", Target::Regular, WriteOpen::Append, nullptr},
@@ -45,7 +45,7 @@ TEST(OpenForWriting, OpensWhatItMayAndRefusesTheRestWithoutWaiting) {
         {"device, append", Target::Device, WriteOpen::Append, "it is not a regular file"},
         {"folder", Target::Folder, WriteOpen::Truncate, "Is a directory"},
     };
-    for (const Case& c : cases) {
+    for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder dir;
         std::filesystem::path path = dir / "out";
