@@ -86,7 +86,7 @@ SaveWriter& SaveWriter::Shared() {
     return writer;
 }
 
-std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
+std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string_view json) {
     // Enciphered here, on the caller's thread: the cipher's key cache and the crypto
     // library's per-thread state stay with the main thread.
     std::string text = FileSerializer::PrepareText(json);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "saves/FileSerializer.h"
 
@@ -38,7 +39,7 @@ class SaveWriter {
 
     /// Enciphers `json` and hands it over to be written to `file`; returns its ticket
     /// (tickets grow). Throws what FileSerializer::PrepareText throws.
-    std::uint64_t Submit(const FileSerializer& file, std::string json);
+    std::uint64_t Submit(const FileSerializer& file, std::string_view json);
     /// Waits until every text handed over has been written (or has failed).
     void Flush();
     /// The latest finished write (ticket 0 before any).

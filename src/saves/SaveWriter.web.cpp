@@ -25,7 +25,7 @@ SaveWriter& SaveWriter::Shared() {
     return writer;
 }
 
-std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string json) {
+std::uint64_t SaveWriter::Submit(const FileSerializer& file, std::string_view json) {
     const std::uint64_t ticket = state_->nextTicket++;
     if (g_saveWriterBeforeWrite) g_saveWriterBeforeWrite();
     std::string error;
