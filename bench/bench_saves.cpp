@@ -3,6 +3,8 @@
 //   write: before-serialize + JSON text + AES + hash + durable write (temp file,
 //          fsync, backup link, rename, folder fsync)
 //   read:  size-limited read + hash + AES + JSON + after-deserialize
+//   request: what the frame that asks for a save costs the main thread, with the
+//          write on the save writer's thread
 // Each benchmark reports p50/p99 per operation (microseconds) as counters.
 // Run on the data disk (the default temporary folder) and on /dev/shm, where
 // fsync costs nothing, to tell the CPU work from the storage's flush latency.
@@ -20,10 +22,12 @@
 #include "engine/crypto/Pbkdf2.h"
 #include "engine/json/FieldJson.h"
 #include "engine/platform/ReadFile.h"
-#include "saves/FileSerializer.h"
 #include "meta/save/FullSave.h"
+#include "saves/FileSerializer.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveLocation.h"
+#include "saves/SaveSystem.h"
+#include "saves/SaveWriter.h"
 
 namespace {
 
@@ -102,6 +106,50 @@ void BM_SaveWrite(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveWrite)->Arg(0)->Arg(1)->ArgName("shm")->Unit(benchmark::kMicrosecond);
+
+// What the frame that asks for a save costs the main thread: the change, the JSON
+// and handing it to the writer's thread (SaveManager's path); the durable write runs
+// there. busy=0: the writer is idle at each request (it is waited for between
+// requests, untimed), as in play (2-3 saves a round); busy=1: requests come back to
+// back, so most find a write in flight and replace the text waiting behind it.
+void BM_SaveRequestFrame(benchmark::State& state) {
+    const bool shm = state.range(0) == 1;
+    const bool busy = state.range(1) == 1;
+    const auto dir = Folder(shm);
+    SaveLocation::SetPersistentDataFolder(dir);
+    SaveWriter::SetInBackground(true);
+    GameSave& tree = S().tree;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        tree.currencySave.Currency()[0].Value.AddValue(1);
+        auto [file, text] = SaveSystem<GameSave>::PrepareWrite(tree, "");
+        SaveWriter::Shared().Submit(file, std::move(text));
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count());
+        if (!busy) {
+            state.PauseTiming();
+            SaveWriter::Shared().Flush();
+            state.ResumeTiming();
+        }
+    }
+    SaveWriter::Shared().Flush();
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveRequestFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->ArgNames({"shm", "busy"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SaveRead(benchmark::State& state) {
     const bool shm = state.range(0) == 1;

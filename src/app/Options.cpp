@@ -198,6 +198,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--rounds", rounds, "The bot stops after N rounds (of each mode for the report)")
         ->type_name("N")
         ->check(WholeBetween("a number of rounds", 1, 1000000));
+    cli.add_flag("--unlock-modes", o.unlockModes,
+                 "Opens every play mode in the data folder for good (as if the best scores added "
+                 "up to 150), so that --autoplay 2 to 5 can play from a first start");
     cli.add_flag("--bot-detours", o.botDetours,
                  "The bot also pauses some rounds, doubles some rounds' coins with the rewarded "
                  "advert, changes a setting or visits the customise screen on menu visits, and "

@@ -78,6 +78,7 @@ struct Options {
     bool botDetours = false;          // --bot-detours: pauses and settings changes (soak)
     /// --locale CODE: the run's language, instead of the player's choice or the device's.
     std::optional<std::string> locale;
+    bool unlockModes = false;         // --unlock-modes: every play mode open in the data folder
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

@@ -22,7 +22,9 @@
 #include "backend/headless/HeadlessClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "services/ArrayPrefs.h"
 
 namespace app {
@@ -118,11 +120,11 @@ long TrimmedResidentKilobytes() {
     return ResidentKilobytes();
 }
 
+/// Replaces `file` whole, as the dump is (a FIFO nobody reads is refused, never waited on).
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    const engine::WriteResult written = engine::WriteFileAtomically(file, text);
+    if (!written) engine::log::Error("{}", written.error);
+    return static_cast<bool>(written);
 }
 
 /// The file's whole text; none when it does not exist (or cannot be read).
@@ -293,7 +295,7 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
         if (const auto planned = hooks.plannedWindowScreen(o)) size = *planned;
     engine.Service<engine::Screen>().Resize(size.width, size.height);
     if (hooks.setUpEngine) hooks.setUpEngine(engine, o);
-    if (o.autoplayReport) UnlockEveryMode();
+    if (o.autoplayReport || o.unlockModes) UnlockEveryMode();
     if (hooks.buildScene) hooks.buildScene(engine);
     engine.GetScene().Load();
 
@@ -347,6 +349,11 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     }
     if (bot) {
         if (bot->Stuck() && code == 0) code = 1;  // its error line says where
+        if (bot->LockedMode()) code = 2;          // it could not start its mode: it says why
+        if (const auto& t = bot->TutorialRound())
+            fmt::print(
+                "autoplay: tutorial round, mode {} score {} hits {} coins {} seconds {:.2f}\n",
+                t->mode, t->score, t->hits, t->coins, t->seconds);
         for (const autoplay::RoundResult& r : bot->Results())
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);
@@ -372,7 +379,8 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
             }
         }
     }
-    return code;
+    // Stopped by SIGTERM or SIGINT: everything a quit writes is written; say how it ended.
+    return engine::stop_signal::ExitCode(code);
 }
 
 }  // namespace app

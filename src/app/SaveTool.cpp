@@ -12,8 +12,9 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ReadFile.h"
-#include "saves/FileSerializer.h"
+#include "engine/platform/StopSignal.h"
 #include "meta/save/FullSave.h"
+#include "saves/FileSerializer.h"
 #include "saves/SaveCipherSettings.h"
 #include "saves/SaveErrors.h"
 #include "saves/SaveLocation.h"
@@ -152,6 +153,8 @@ int SaveWriteLoop(const std::filesystem::path& jsonA, const std::filesystem::pat
             return 1;
         }
         progress << "end " << k << std::endl;
+        // SIGTERM or SIGINT: the write in hand is finished; no other is begun.
+        if (engine::stop_signal::Received()) return engine::stop_signal::ExitCode(0);
     }
     return 0;
 }

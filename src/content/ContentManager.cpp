@@ -6,6 +6,7 @@
 #include "content/GuiContentData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/resources/Resources.h"
 
 namespace ZUM::Managers {
@@ -36,7 +37,7 @@ std::shared_ptr<Content::ContentDataBase> ContentManager::OpenContentData(
     const std::string path = fmt::format("Content/{0}", typeName);
     std::shared_ptr<Content::ContentDataBase> asset;
     if (std::optional<std::string> text = resources->ReadText(path)) {
-        nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json data = engine::json::ParseOrDiscard(*text);
         if (data.is_discarded()) {
             engine::log::Error("{0} - is empty or invalid: not valid JSON", path);
         } else {

@@ -8,6 +8,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/l10n/Localization.h"
 
 namespace Language {
@@ -61,7 +62,7 @@ bool L10n::LoadTable(const std::string& locale) {
         engine::log::Error(path + " - not found in Resources");
         return false;
     }
-    nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json table = engine::json::ParseOrDiscard(*text);
     if (table.is_discarded() || !table.is_object()) {
         engine::log::Error(path + " - is empty or invalid");
         return false;

@@ -104,7 +104,10 @@ std::string FileSerializer::PrepareText(std::string_view jsonFile) {
 }
 
 void FileSerializer::Write(std::string_view jsonFile) const {
-    const std::string text = PrepareText(jsonFile);
+    WritePrepared(PrepareText(jsonFile));
+}
+
+void FileSerializer::WritePrepared(std::string_view text) const {
     // A file Read would refuse must never replace one it accepts.
     if (text.size() > MAX_FILE_BYTES)
         throw SaveWriteError(

@@ -42,6 +42,9 @@ class FileSerializer {
     /// Throws SaveWriteError when the file could not be written, or when the two
     /// lines would be over MAX_FILE_BYTES (the file is then left as it was).
     void Write(std::string_view jsonFile) const;
+    /// The same with the two lines PrepareText made already (no cipher work: safe
+    /// on a thread of its own).
+    void WritePrepared(std::string_view text) const;
     /// "" when the file does not exist; otherwise the plain text. Throws
     /// SaveFileError (hash mismatch: the path followed by " corrupted"; or a
     /// CipherError; or Unreadable / TooLarge); SaveAccessError when the file is

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonDepth.h"
 #include "engine/platform/ReadFile.h"
 #include "saves/SaveErrors.h"
 
@@ -33,7 +34,7 @@ bool Take(const nlohmann::json& j, const char* key, std::string& out, std::strin
 
 std::optional<SaveCipherSettings> SaveCipherSettings::FromJsonText(std::string_view text,
                                                                    std::string* error) {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json j = engine::json::ParseOrDiscard(text);
     if (j.is_discarded() || !j.is_object()) {
         Fail(error, "save cipher settings: not a JSON object");
         return std::nullopt;

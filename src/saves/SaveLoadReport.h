@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "saves/SaveErrors.h"
 
@@ -24,8 +25,11 @@ struct SaveLoadReport {
     SaveDamage damage = SaveDamage::None;
     /// The error text of the damage or of the missing set-up.
     std::string detail;
-    /// Where the damaged save file was moved (it is never deleted).
+    /// Where the damaged save file was moved (it is never deleted), or copied when
+    /// only some of its values were dropped.
     std::filesystem::path keptAs;
+    /// The values of a loaded file that did not fit and took their defaults.
+    std::vector<std::string> repairedFields;
     /// What was wrong with the backup, when it was tried and was damaged too.
     SaveDamage backupDamage = SaveDamage::None;
     std::filesystem::path backupKeptAs;
@@ -38,6 +42,8 @@ struct SaveLoadReport {
         return status == SaveLoadStatus::RestoredFromBackup ||
                status == SaveLoadStatus::StartedFresh;
     }
+    /// The save file was read, but some of its values took their defaults.
+    bool Repaired() const { return status == SaveLoadStatus::Loaded && !repairedFields.empty(); }
 };
 
 std::string_view SaveLoadStatusName(SaveLoadStatus status);

@@ -1,6 +1,7 @@
 #include "saves/SaveRecovery.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,6 +46,38 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, std::string* 
     }
     if (error) *error = "no free name to keep it under";
     return {};
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string* error) {
+    const std::time_t now = std::time(nullptr);
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = engine::DamagedFileName(file, now, n);
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        if (std::filesystem::copy_file(file, aside, ec) && !ec) return aside;
+        if (error) *error = ec.message();
+        return {};
+    }
+    if (error) *error = "no free name to keep it under";
+    return {};
+}
+
+void LogRepair(const std::filesystem::path& file, const SaveLoadReport& r,
+               const std::string& copyError) {
+    std::string line = fmt::format(
+        "Save file {} has {} {} not fit ({}); {} {} default and everything else is kept",
+        file.string(), r.repairedFields.size(),
+        r.repairedFields.size() == 1 ? "value that does" : "values that do",
+        fmt::join(r.repairedFields, "; "), r.repairedFields.size() == 1 ? "it takes" : "they take",
+        r.repairedFields.size() == 1 ? "its" : "their");
+    if (r.keptAs.empty())
+        line += fmt::format(
+            "; could not keep a copy ({}), so saving is off this session to leave it "
+            "untouched",
+            copyError);
+    else
+        line += fmt::format("; a copy is kept as {}", r.keptAs.string());
+    engine::log::Error(line);
 }
 
 void LogRecovery(const std::filesystem::path& file, const std::filesystem::path& backup,

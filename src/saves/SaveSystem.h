@@ -7,12 +7,17 @@
 // file never escapes it; the file is moved aside, the backup is tried, and the
 // report says what happened. A file that may not be opened (no permission, not a
 // regular file) is not damaged: it is left where it is and saving stays off.
+// A file that decodes but holds values that do not fit their fields (a wrong
+// type, out of range) loses only those: each takes its default and is logged,
+// the rest is kept, and a copy of the file is kept aside as damaged.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/json/FieldJson.h"
@@ -46,6 +51,15 @@ class SaveSystem {
         return text;
     }
 
+    /// The record's file and the text SaveToStorage would write there (its
+    /// before-serialize steps run), for a writer that writes it later.
+    static std::pair<FileSerializer, std::string> PrepareWrite(T& save,
+                                                               const std::string& userGamerId) {
+        FileSerializer file(save.FileName(), UserDirectory(save, userGamerId));
+        std::string text = PrepareDataAsJSON(save);
+        return {std::move(file), std::move(text)};
+    }
+
     /// Writes "" into the record's file and returns a fresh record.
     static T ResetSave(const T& save, const std::string& userGamerId) {
         const std::string userDirectory = UserDirectory(save, userGamerId);
@@ -75,8 +89,14 @@ class SaveSystem {
         try {
             file.emplace(fresh.FileName(), userDirectory);
             report.status = file->Exists() ? SaveLoadStatus::Loaded : SaveLoadStatus::NoFile;
-            T result = ReadFrom(*file);
+            T result = ReadFrom(*file, &report.repairedFields);
             engine::log::Debug("file read: " + userDirectory + "\\" + fresh.FileName());
+            if (!report.repairedFields.empty()) {
+                std::string copyError;
+                report.keptAs = recovery::CopyAside(file->FilePath(), &copyError);
+                report.writesBlocked = report.keptAs.empty();
+                recovery::LogRepair(file->FilePath(), report, copyError);
+            }
             return result;
         } catch (const SaveSetupError& e) {
             report.status = SaveLoadStatus::NotConfigured;
@@ -125,11 +145,14 @@ class SaveSystem {
     }
 
   protected:
-    /// A new T filled by its own parser when it has one, else by field name.
-    static T LoadDataFromJSON(std::string_view json) {
+    /// A new T filled by its own parser when it has one, else by field name (field
+    /// by field when `problems` is given: see the header comment).
+    static T LoadDataFromJSON(std::string_view json, std::vector<std::string>* problems = nullptr) {
         T save;
         if (save.LoadDataFromJSON(json)) return save;
-        return DataFromJson(json);
+        if (!problems) return DataFromJson(json);
+        engine::json::FromJsonTextRepairing(json, save, *problems);
+        return save;
     }
 
     static std::string PrepareDataAsJSON(T& save) {
@@ -144,10 +167,10 @@ class SaveSystem {
         return FileSerializer::SHA1ComputeHashToString(userGamerId);
     }
 
-    static T ReadFrom(const FileSerializer& file) {
+    static T ReadFrom(const FileSerializer& file, std::vector<std::string>* problems = nullptr) {
         const std::string text = file.Read();
         if (text.empty()) return T();
-        return LoadDataFromJSON(text);
+        return LoadDataFromJSON(text, problems);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utils/Saturating.h"
+
 namespace ZUM::Saves {
 
 SecureInteger::SecureInteger(std::int32_t value, Callback callback)
@@ -20,9 +22,8 @@ void SecureInteger::SetValueMax(std::int32_t value) {
 
 void SecureInteger::AddValue(std::int32_t value) {
     const std::int32_t previous = GetValue();
-    // Wrap-around addition, done in unsigned arithmetic where overflow is defined.
-    SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(previous) +
-                                       static_cast<std::uint32_t>(value)));
+    // Stops at the limits: a huge gain never turns a balance negative, nor a loss huge.
+    SetValue(SaturatingAdd(previous, value));
     if (onValueChanged) onValueChanged(previous);
 }
 

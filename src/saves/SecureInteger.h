@@ -24,7 +24,7 @@ class SecureInteger {
     void SetValue(std::int32_t value);
     /// Stores the larger of the current value and `value`.
     void SetValueMax(std::int32_t value);
-    /// Adds with 32-bit wrap-around; then calls the callback with the previous value.
+    /// Adds, stopping at the int32 limits; then calls the callback with the previous value.
     void AddValue(std::int32_t value);
     /// The value; throws TamperError when the check fails.
     std::int32_t GetValue() const;

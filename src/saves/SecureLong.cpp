@@ -1,5 +1,7 @@
 #include "saves/SecureLong.h"
 
+#include "utils/Saturating.h"
+
 #include <fmt/format.h>
 
 #include "saves/SecureParse.h"
@@ -13,8 +15,7 @@ std::int64_t SecureLong::GetValue() const {
     return detail::ParseSecureText<std::int64_t>(longAsString.GetValue(), "SecureLong");
 }
 void SecureLong::AddValue(std::int64_t addValue) {
-    SetValue(static_cast<std::int64_t>(static_cast<std::uint64_t>(GetValue()) +
-                                       static_cast<std::uint64_t>(addValue)));
+    SetValue(SaturatingAdd(GetValue(), addValue));
 }
 
 }  // namespace ZUM::Saves

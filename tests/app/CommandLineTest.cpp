@@ -79,12 +79,16 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameDump) {
     const auto script = folder / "s.txt";
     apptest::WriteFile(script, "at 1 touch-down 5 6\nat 3 key-down Escape\nat 4 touch-up\n");
     const auto record = folder / "rec.txt";
-    const auto r = RunVantle(
-        folder, {"--headless", "--seed", "5", "--frames", "50", "--script", script.string(),
-                 "--record", record.string(), "--dump-state", (folder / "a.json").string()});
+    const auto r =
+        RunVantle(folder, {"--headless", "--seed", "5", "--frames", "50", "--script",
+                           script.string(), "--record", record.string(), "--dump-state",
+                           (folder / "a.json").string(), "--data-dir", (folder / "a").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto replay = RunVantle(folder, {"--headless", "--seed", "5", "--script", record.string(),
-                                           "--dump-state", (folder / "b.json").string()});
+    // Each run in a fresh folder of its own: the same start, and no other run's writes
+    // (the default folder is shared by every run on the machine).
+    const auto replay =
+        RunVantle(folder, {"--headless", "--seed", "5", "--script", record.string(), "--dump-state",
+                           (folder / "b.json").string(), "--data-dir", (folder / "b").string()});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_EQ(apptest::ReadFile(folder / "a.json"), apptest::ReadFile(folder / "b.json"));
     EXPECT_NE(apptest::ReadFile(record).find("at 3 key-down Escape\n"), std::string::npos);

@@ -65,6 +65,15 @@ TEST_F(SaveToolTest, EncodeRefusesTextTheGameWouldTreatAsDamaged) {
     EXPECT_EQ(app::SaveEncode(env.folder / "missing.json", env.folder / "out.save", err), 1);
 }
 
+TEST_F(SaveToolTest, EncodeRefusesNestingTheGameWouldRefuseToRead) {
+    WriteFile(env.folder / "in.json",
+              "{\"x\":" + std::string(50000, '[') + std::string(50000, ']') + "}");
+    std::ostringstream err;
+    EXPECT_EQ(app::SaveEncode(env.folder / "in.json", env.folder / "out.save", err), 1);
+    EXPECT_NE(err.str().find("nest more than 256 levels deep"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(env.folder / "out.save"));
+}
+
 TEST_F(SaveToolTest, TheWriteLoopWritesBothTextsInTurnAndSaysWhenItIsWriting) {
     const auto a = SourcePath("tests/saves/golden/first_day.json");
     const auto b = SourcePath("tests/saves/golden/realistic.json");

@@ -56,6 +56,14 @@ class SaveManagerTest : public SaveEngineTest {
     static int Writes(const LogCapture& log) {
         return log.Count(LogLevel::Debug, "file saved: \\GAMESAVE.json");
     }
+    /// The files kept aside as damaged.
+    std::vector<std::filesystem::path> KeptAside() const {
+        std::vector<std::filesystem::path> out;
+        for (auto& e : std::filesystem::directory_iterator(env.folder.Path()))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos)
+                out.push_back(e.path());
+        return out;
+    }
 };
 
 TEST_F(SaveManagerTest, FirstLaunchStartsFreshAndWritesTheFirstSaveAFifthOfASecondLater) {
@@ -252,25 +260,18 @@ const Damaged DAMAGED[] = {
      SaveDamage::TooLarge},
     {"InvalidJson", [] { return FileSerializer::PrepareText("{\"gameVersion\":"); },
      SaveDamage::InvalidJson},
-    {"WrongTypes",
+    {"NotAnObject", [] { return FileSerializer::PrepareText("[1,2,3]"); }, SaveDamage::InvalidJson},
+    // Deep enough to overflow the stack when the record is copied or written back.
+    {"NestedFiftyThousandDeep",
      [] {
-         return FileSerializer::PrepareText(
-             R"({"playerProgressSave":{"storeReviewOpened":"yes"}})");
+         return FileSerializer::PrepareText("{\"x\":" + std::string(50000, '[') +
+                                            std::string(50000, ']') + "}");
      },
      SaveDamage::InvalidJson},
-    {"NotAnObject", [] { return FileSerializer::PrepareText("[1,2,3]"); }, SaveDamage::InvalidJson},
 };
 
-class DamagedSaveAtStartUp : public SaveManagerTest, public ::testing::WithParamInterface<Damaged> {
-  protected:
-    std::vector<std::filesystem::path> KeptAside() const {
-        std::vector<std::filesystem::path> out;
-        for (auto& e : std::filesystem::directory_iterator(env.folder.Path()))
-            if (e.path().filename().string().find(".damaged-") != std::string::npos)
-                out.push_back(e.path());
-        return out;
-    }
-};
+class DamagedSaveAtStartUp : public SaveManagerTest,
+                             public ::testing::WithParamInterface<Damaged> {};
 
 TEST_P(DamagedSaveAtStartUp, WithoutABackupKeepsTheFileAsideAndStartsFresh) {
     const std::string bad = GetParam().bytes();
@@ -322,6 +323,75 @@ TEST_P(DamagedSaveAtStartUp, WithADamagedBackupKeepsBothAsideAndStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DamagedSaveAtStartUp, ::testing::ValuesIn(DAMAGED),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// --- start-up with some values that do not fit -------------------------------------------
+
+struct BadValue {
+    const char* name;
+    const char* pointer;  // where in the realistic save the bad value goes
+    const char* bad;      // its JSON
+    const char* after;    // what is read there instead (JSON; "" when the element is left out)
+};
+
+const BadValue BAD_VALUES[] = {
+    {"VersionNotAString", "/gameVersion", "7", R"("1.0.0")"},
+    {"DayZeroAString", "/playerProgressSave/sessionDayZeroTimestamp", R"("soon")", "0"},
+    {"ReviewOpenedAString", "/playerProgressSave/storeReviewOpened", R"("yes")", "false"},
+    {"ProgressNotAnObject", "/playerProgressSave", "[]",
+     R"({"sessionDayZeroTimestamp":0,"sessionPreviousTimestamp":0,)"
+     R"("storeReviewPreviousTimestamp":0,"storeReviewOpened":false})"},
+    {"CoinsOutOfRange", "/currencySave/currency/0/value", "1e300", "0"},
+    {"CoinsOverTheInt32Limit", "/currencySave/currency/0/value", "2147483648", "0"},
+    {"CoinsAString", "/currencySave/currency/0/value", R"("many")", "0"},
+    {"CurrencyIdANumber", "/currencySave/currency/0/id", "3", R"("")"},
+    {"AchievementCountAFraction", "/achievements/achievementSaveObjects/1/collected", "1.5", "0"},
+    {"AchievementPrizeNotAnObject", "/achievements/achievementSaveObjects/0/prize", "true",
+     R"({"items":[]})"},
+    {"ItemUnlockTimeAnObject", "/inventorySave/itemSets/0/items/2/unlockTime", "{}", "-1"},
+    {"SelectedItemANumber", "/inventorySave/itemSets/0/selectedItemId", "5", R"("")"},
+    {"ItemNotAnObject", "/inventorySave/itemSets/0/items/1", "7", ""},
+};
+
+class SomeValuesDoNotFit : public SaveManagerTest,
+                           public ::testing::WithParamInterface<BadValue> {};
+
+/// The realistic save with the case's bad value, and what a good read of it gives.
+std::pair<std::string, std::string> WithBadValue(const BadValue& c) {
+    using nlohmann::ordered_json;
+    const ordered_json good = ordered_json::parse(
+        ReadFile(testing_support::SourcePath("tests/saves/golden/realistic.json")));
+    ordered_json bad = good, expected = good;
+    const ordered_json::json_pointer at(c.pointer);
+    bad[at] = ordered_json::parse(c.bad);
+    if (*c.after)
+        expected[at] = ordered_json::parse(c.after);
+    else
+        expected[at.parent_pointer()].erase(std::stoul(at.back()));
+    return {bad.dump(), expected.dump()};
+}
+
+TEST_P(SomeValuesDoNotFit, OnlyThatValueTakesItsDefaultAndACopyIsKeptAside) {
+    const auto [bad, expected] = WithBadValue(GetParam());
+    const std::string file = FileSerializer::PrepareText(bad);
+    WriteFile(env.SaveFile(), file);
+    LogCapture log;
+    auto& m = AddManager();
+    const auto& report = m.LastLoadReport();
+    EXPECT_EQ(report.status, SaveLoadStatus::Loaded);
+    EXPECT_FALSE(report.Recovered());
+    EXPECT_EQ(report.repairedFields.size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save file " + env.SaveFile().string() +
+                                             " has 1 value that does not fit ("),
+              1);
+    // The copy is the file as it was; the file itself now holds the repaired record.
+    ASSERT_EQ(KeptAside().size(), 1u);
+    EXPECT_EQ(ReadFile(KeptAside()[0]), file);
+    EXPECT_EQ(engine::json::ToJsonText(m.CurrentSave()), expected);
+    EXPECT_EQ(FileJson(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SomeValuesDoNotFit, ::testing::ValuesIn(BAD_VALUES),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SaveManagerTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {

@@ -36,10 +36,30 @@ TEST(SecureInteger, AddsSetsAndTellsTheCallbackThePreviousValue) {
     EXPECT_EQ(s.GetValue(), 8);
     s.SetValueMax(12);
     EXPECT_EQ(s.ToString(), "12");
-    s.SetValue(std::numeric_limits<std::int32_t>::max());
-    s.AddValue(1);
-    EXPECT_EQ(s.GetValue(), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(told.size(), 2u);  // SetValue and SetValueMax call nothing
+    EXPECT_EQ(told.size(), 1u);  // SetValue and SetValueMax call nothing
+}
+
+// A balance at a limit stays there: the coins of one more round never wrap it round.
+TEST(SecureInteger, AdditionStopsAtTheLimitsInBothDirections) {
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t start, add, expected;
+    } cases[] = {{MAX, 1, MAX},       {MAX - 10, 47, MAX}, {MAX, MAX, MAX}, {MIN, -1, MIN},
+                 {MIN + 5, -10, MIN}, {MIN, MIN, MIN},     {MAX, MIN, -1},  {MAX - 1, 1, MAX},
+                 {MIN + 1, -1, MIN},  {-5, 3, -2}};
+    for (const auto& c : cases) {
+        SecureInteger s(c.start);
+        s.AddValue(c.add);
+        EXPECT_EQ(s.GetValue(), c.expected) << c.start << " + " << c.add;
+    }
+    SecureLong l;
+    l.SetValue(std::numeric_limits<std::int64_t>::max());
+    l.AddValue(1);
+    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::max());
+    l.SetValue(std::numeric_limits<std::int64_t>::min());
+    l.AddValue(-1);
+    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(SecureInteger, IsWrittenAsCoreValueAndAcceptedAsRead) {
@@ -85,7 +105,7 @@ TEST(SecureFloatAndLong, KeepTheirValuesExactlyAndRefuseTampering) {
     SecureLong l(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::max());
     l.AddValue(1);
-    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(l.GetValue(), std::numeric_limits<std::int64_t>::max());  // stops at the limit
     Access::Poke(l, "12");
     EXPECT_THROW(l.AddValue(1), TamperError);
     l.SetValue(12);

@@ -16,6 +16,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/SceneNames.h"
+#include "gameplay/TrybControl.h"
 #include "gameplay/spawner.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
@@ -176,14 +177,15 @@ void AutoplayBot::TrackRound(engine::Engine& engine) {
         doubledThisLoss_ = false;
         inRound_ = false;
         lostAt_ = engine.Clock().unscaledTime;
+        RoundResult r;
+        r.mode = static_cast<int>(Gameplay::Gm::tryb());
+        r.score = Gameplay::Gm::Score();
+        r.hits = Gameplay::Gm::hits();
+        r.coins = Gameplay::Gm::coins();
+        r.fastHits = fastHits_;
+        r.seconds = engine.Clock().time - roundStart_;
+        if (!counting_ && !tutorialRound_) tutorialRound_ = r;
         if (counting_ && !Done()) {
-            RoundResult r;
-            r.mode = static_cast<int>(Gameplay::Gm::tryb());
-            r.score = Gameplay::Gm::Score();
-            r.hits = Gameplay::Gm::hits();
-            r.coins = Gameplay::Gm::coins();
-            r.fastHits = fastHits_;
-            r.seconds = engine.Clock().time - roundStart_;
             results_.push_back(r);
             if (config_.detours) {
                 // Mixed modes: the next round plays the next mode, until all are played.
@@ -266,6 +268,17 @@ void AutoplayBot::OnMenu(engine::Engine& engine, const Deliver& deliver) {
         return;
     }
     if (!BeamFree() || !PopupName().empty() || !GuiSettled()) return;
+    // A locked mode cannot be chosen: the strip would be dragged to it for ever.
+    if (const int mode = CurrentMode(); Gameplay::TrybControl::IsLocked(static_cast<float>(mode))) {
+        lockedMode_ = mode;
+        engine::log::Error(
+            "autoplay: mode {} is locked in this data folder (the best scores of all modes add "
+            "up to {} of the {} it needs); give --unlock-modes to open every mode",
+            mode, Gameplay::TrybControl::sumOfScore(),
+            Gameplay::TrybControl::mileStones()[static_cast<std::size_t>(mode)]);
+        engine.RequestQuit();
+        return;
+    }
     if (!visitNoted_) {
         visitNoted_ = true;
         ++menuVisits_;

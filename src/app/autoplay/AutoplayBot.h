@@ -69,6 +69,11 @@ class AutoplayBot {
     bool Done() const;
     /// It gave up: nothing moved on for STALL_SECONDS (the error log says where).
     bool Stuck() const { return stuck_; }
+    /// The mode the bot was to play but found locked in this data folder (it then asked
+    /// to quit at once, with the reason logged); 0 when none.
+    int LockedMode() const { return lockedMode_; }
+    /// The first start's tutorial round, once it ended (it counts for no mode's figures).
+    const std::optional<RoundResult>& TutorialRound() const { return tutorialRound_; }
     const std::vector<RoundResult>& Results() const { return results_; }
     /// The mode being played now (0 once done).
     int CurrentMode() const;
@@ -131,6 +136,8 @@ class AutoplayBot {
 
     std::uint64_t lastProgress_ = 0;  // frame at which a round last began or ended
     bool stuck_ = false;
+    int lockedMode_ = 0;
+    std::optional<RoundResult> tutorialRound_;
 };
 
 }  // namespace app::autoplay

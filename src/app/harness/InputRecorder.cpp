@@ -9,35 +9,13 @@
 
 #include "app/harness/Script.h"
 #include "engine/core/Log.h"
+#include "engine/platform/OpenForWriting.h"
 
 namespace app::harness {
 
-namespace {
-
-/// Opens `path` for writing from its start without ever waiting: a FIFO with no
-/// reader fails at once (ENXIO) instead of blocking until one comes.
-std::FILE* OpenForRecording(const std::filesystem::path& path, std::string& error) {
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = errno == ENXIO ? "it is a FIFO no process is reading" : std::strerror(errno);
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* file =
-        flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "w") : nullptr;
-    if (!file) {
-        error = std::strerror(errno);
-        ::close(fd);
-    }
-    return file;
-}
-
-}  // namespace
-
 InputRecorder::InputRecorder(std::filesystem::path path, std::string_view header)
     : path_(std::move(path)) {
-    out_ = OpenForRecording(path_, openError_);
+    out_ = engine::OpenForWriting(path_, engine::WriteOpen::Truncate, openError_);
     ok_ = out_ != nullptr;
     if (!ok_) return;
     std::size_t start = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StopSignal.h"
 
 namespace app::harness {
 
@@ -153,7 +154,8 @@ void RunSession::EndFrame() {
 }
 
 bool RunSession::Finished() const {
-    if (finished_ || quit_ || engine_.QuitRequested()) return true;
+    if (finished_ || quit_ || engine_.QuitRequested() || engine::stop_signal::Received())
+        return true;
     return config_.frames && engine_.Clock().frameCount >= *config_.frames;
 }
 

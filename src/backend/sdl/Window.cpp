@@ -20,6 +20,7 @@
 #include "backend/sdl/TouchCancels.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -314,7 +315,8 @@ int WindowLoop::Run(WindowReport* report) {
     auto last = Clock::now();
     std::uint64_t frames = 0;
     RunFrameLoop([&]() -> FramePass {
-        if (quit_ || engine_.QuitRequested()) return {FramePass::Next::Stop};
+        if (quit_ || engine_.QuitRequested() || engine::stop_signal::Received())
+            return {FramePass::Next::Stop};
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
         Forward(pending_);

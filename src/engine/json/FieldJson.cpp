@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonDepth.h"
+
 namespace engine::json {
 
 namespace detail {
@@ -49,6 +51,7 @@ void KeepUnknownKeys(const nlohmann::json& in, const std::vector<std::string_vie
 }  // namespace detail
 
 nlohmann::json ParseJson(std::string_view text) {
+    if (NestsDeeperThan(text)) throw JsonReadError(fmt::format("not read: {}", TooDeepText()));
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

@@ -22,7 +22,10 @@
 // Reading: fills an existing (usually new) record from the keys present in the
 // text; a missing key leaves the field as it was constructed, so a missing
 // nested record or list keeps its default. A value of the wrong type or out of
-// range throws JsonReadError naming the field's path.
+// range throws JsonReadError naming the field's path. The repairing reader
+// (FromJsonTextRepairing) instead lets such a field keep the value it was
+// constructed with, drops a list element that does not fit, notes each one,
+// and reads everything else.
 // Unknown keys (ones the record does not list) are ignored, unless the record
 // derives from KeepsUnknownKeys: then it keeps them as read and writes them
 // back after its own fields, so a file written by a newer build loses nothing
@@ -68,7 +71,15 @@ struct JsonPath {
     std::string_view key;
     std::size_t index = 0;
     bool isIndex = false;
+    /// Set on the root only: a repairing read notes what it left out here.
+    std::vector<std::string>* problems = nullptr;
     std::string ToString() const;
+    /// The root's list of problems (nullptr: a strict read, which throws instead).
+    std::vector<std::string>* Problems() const {
+        const JsonPath* p = this;
+        while (p->parent) p = p->parent;
+        return p->problems;
+    }
 };
 
 [[noreturn]] void Mismatch(const JsonPath& at, std::string_view expected,
@@ -115,6 +126,17 @@ struct FieldReader {
         auto it = in->find(key);
         if (it == in->end()) return;
         JsonPath here{at, key};
+        if (std::vector<std::string>* problems = at->Problems()) {
+            // Read into a copy, so a value that does not fit leaves the field as it was.
+            F candidate = field;
+            try {
+                Read(*it, candidate, here);
+                field = std::move(candidate);
+            } catch (const JsonReadError& e) {
+                problems->emplace_back(e.what());
+            }
+            return;
+        }
         Read(*it, field, here);
     }
 };
@@ -199,11 +221,21 @@ void Read(const nlohmann::json& j, T& value, const JsonPath& at) {
         if (!j.is_array()) Mismatch(at, "an array", j);
         value.clear();
         value.reserve(j.size());
+        std::vector<std::string>* problems = at.Problems();
         std::size_t i = 0;
         for (const auto& e : j) {
             JsonPath here{&at, {}, i++, true};
             typename V::value_type item{};
-            Read(e, item, here);
+            if (problems) {
+                try {
+                    Read(e, item, here);
+                } catch (const JsonReadError& error) {
+                    problems->emplace_back(std::string(error.what()) + " (left out)");
+                    continue;
+                }
+            } else {
+                Read(e, item, here);
+            }
             value.push_back(std::move(item));
         }
     } else if constexpr (IsOptional<V>::value) {
@@ -245,7 +277,8 @@ std::string ToJsonText(T& record) {
                                       nlohmann::ordered_json::error_handler_t::replace);
 }
 
-/// Parses `text` (throws JsonReadError when it is not JSON).
+/// Parses `text` (throws JsonReadError when it is not JSON or nests deeper than
+/// MAX_JSON_DEPTH, engine/json/JsonDepth.h).
 nlohmann::json ParseJson(std::string_view text);
 
 /// Fills `record` from a parsed tree; throws JsonReadError on a type mismatch.
@@ -267,6 +300,18 @@ T FromJsonText(std::string_view text) {
     T record{};
     FromJsonText(text, record);
     return record;
+}
+
+/// Fills `record` from JSON text field by field: a value of the wrong type or out
+/// of range leaves its field as it was (a list element that does not fit is left
+/// out) and adds its error to `problems`; everything else is read. Throws
+/// JsonReadError only when the text is not JSON or its top level does not fit.
+template <class T>
+void FromJsonTextRepairing(std::string_view text, T& record, std::vector<std::string>& problems) {
+    const nlohmann::json j = ParseJson(text);
+    detail::JsonPath root;
+    root.problems = &problems;
+    detail::Read(j, record, root);
 }
 
 }  // namespace engine::json

@@ -22,13 +22,14 @@ struct Fault {
     AtomicWriteStep step;
     bool crash;
     std::optional<std::size_t> crashAfterBytes;
+    int errorNumber;
 };
-std::optional<Fault> g_fault;  // main thread only, like every file access
+std::optional<Fault> g_fault;  // the thread that set it only (tests)
 
 // True when the test seam asks this step to fail.
 bool Injected(AtomicWriteStep step) {
     if (g_fault && g_fault->step == step) {
-        errno = EIO;
+        errno = g_fault->errorNumber ? g_fault->errorNumber : EIO;
         return true;
     }
     return false;
@@ -295,8 +296,9 @@ WriteResult ReplaceAtomically(const std::filesystem::path& path, std::string_vie
 }  // namespace
 
 ScopedAtomicWriteFault::ScopedAtomicWriteFault(AtomicWriteStep step, bool crash,
-                                               std::optional<std::size_t> crashAfterBytes) {
-    g_fault = Fault{step, crash, crashAfterBytes};
+                                               std::optional<std::size_t> crashAfterBytes,
+                                               int errorNumber) {
+    g_fault = Fault{step, crash, crashAfterBytes, errorNumber};
 }
 ScopedAtomicWriteFault::~ScopedAtomicWriteFault() {
     g_fault.reset();

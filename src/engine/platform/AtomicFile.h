@@ -24,7 +24,8 @@
 // like the file), itself put in place by an atomic rename before the target is
 // replaced; the backup is best effort: when it cannot be made the write still
 // goes ahead and says so.
-// One writer per file (main thread only, like every file access).
+// One writer per file at a time (the save writer's thread writes the save; the
+// test seam below is for writes on the thread that sets it).
 #pragma once
 
 #include <cstddef>
@@ -78,10 +79,12 @@ inline constexpr int ATOMIC_WRITE_STEPS = 6;
 /// its temporary file behind; otherwise it cleans up as it does on a real failure.
 /// A crash while writing leaves `crashAfterBytes` bytes in the temporary file
 /// (half the contents when not given). A failed backup step only loses the backup.
+/// The failed call reports `errorNumber` (EIO when not given; ENOSPC for a full disk).
 class ScopedAtomicWriteFault {
   public:
     explicit ScopedAtomicWriteFault(AtomicWriteStep step, bool crash = false,
-                                    std::optional<std::size_t> crashAfterBytes = {});
+                                    std::optional<std::size_t> crashAfterBytes = {},
+                                    int errorNumber = 0);
     ~ScopedAtomicWriteFault();
     ScopedAtomicWriteFault(const ScopedAtomicWriteFault&) = delete;
     ScopedAtomicWriteFault& operator=(const ScopedAtomicWriteFault&) = delete;

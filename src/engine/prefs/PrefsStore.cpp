@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -9,9 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/ReadFile.h"
 #include "engine/platform/DamagedFileName.h"
+#include "engine/platform/ReadFile.h"
 
 namespace engine {
 
@@ -94,21 +96,29 @@ void PrefsStore::Open(std::filesystem::path file) {
             break;
     }
     std::string error;
-    if (!LoadText(in.bytes, error)) SetAside(error);
+    std::vector<std::string> skipped;
+    if (!LoadText(in.bytes, error, &skipped))
+        SetAside(error);
+    else if (!skipped.empty())
+        KeepCopyOfDamaged(skipped);
 }
 
-bool PrefsStore::LoadText(std::string_view text, std::string& error) {
+bool PrefsStore::LoadText(std::string_view text, std::string& error,
+                          std::vector<std::string>* skipped) {
     values_.clear();
     typeErrorsReported_.clear();
-    if (!Parse(text, error)) {
+    std::vector<std::string> ignored;
+    if (!Parse(text, error, skipped ? *skipped : ignored)) {
         values_.clear();
         return false;
     }
     return true;
 }
 
-bool PrefsStore::Parse(std::string_view text, std::string& error) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+bool PrefsStore::Parse(std::string_view text, std::string& error,
+                       std::vector<std::string>& skipped) {
+    if (json::NestsDeeperThan(text)) return error = std::string(json::TooDeepText()), false;
+    const nlohmann::json doc = json::ParseOrDiscard(text);
     if (doc.is_discarded()) return error = "it is not valid JSON", false;
     if (!doc.is_object() || doc.value("format", "") != kFormat)
         return error = "it is not a preferences file", false;
@@ -117,9 +127,13 @@ bool PrefsStore::Parse(std::string_view text, std::string& error) {
         return error = "its version is not supported", false;
     const auto values = doc.find("values");
     if (values == doc.end() || !values->is_object()) return error = "it has no values", false;
+    // An entry that does not fit is left out (its key reads as the caller's default);
+    // every other entry is kept.
     for (const auto& [key, entry] : values->items()) {
-        if (!entry.is_object() || entry.size() != 1)
-            return error = fmt::format("the entry \"{}\" is malformed", key), false;
+        if (!entry.is_object() || entry.size() != 1) {
+            skipped.push_back(fmt::format("the entry \"{}\" is malformed", key));
+            continue;
+        }
         const auto only = entry.begin();
         const std::string& type = only.key();
         const nlohmann::json& v = only.value();
@@ -127,14 +141,15 @@ bool PrefsStore::Parse(std::string_view text, std::string& error) {
             const auto n = v.get<std::int64_t>();
             if (n < std::numeric_limits<std::int32_t>::min() ||
                 n > std::numeric_limits<std::int32_t>::max())
-                return error = fmt::format("the int \"{}\" is out of range", key), false;
-            values_.emplace(key, static_cast<std::int32_t>(n));
+                skipped.push_back(fmt::format("the int \"{}\" is out of range", key));
+            else
+                values_.emplace(key, static_cast<std::int32_t>(n));
         } else if (type == "float" && FloatFromJson(v)) {
             values_.emplace(key, *FloatFromJson(v));
         } else if (type == "string" && v.is_string()) {
             values_.emplace(key, v.get<std::string>());
         } else {
-            return error = fmt::format("the entry \"{}\" is malformed", key), false;
+            skipped.push_back(fmt::format("the entry \"{}\" is malformed", key));
         }
     }
     return true;
@@ -160,6 +175,28 @@ void PrefsStore::SetAside(std::string_view reason) {
         "Preferences file {} is damaged ({}); moved to {} and starting with "
         "empty preferences",
         file_->string(), reason, aside.string());
+}
+
+void PrefsStore::KeepCopyOfDamaged(const std::vector<std::string>& skipped) {
+    const std::time_t now = std::time(nullptr);
+    std::filesystem::path copy = DamagedFileName(*file_, now);
+    for (int n = 2; std::filesystem::exists(copy); ++n) copy = DamagedFileName(*file_, now, n);
+    std::error_code ec;
+    std::filesystem::copy_file(*file_, copy, ec);
+    if (ec) {
+        // The left-out entries would be lost with the next save: keep the file as it is.
+        writable_ = false;
+        notSaved_ = fmt::format("{} is damaged and no copy could be kept", file_->string());
+        log::Error(
+            "Preferences file {} is damaged ({}): those entries take their defaults and the "
+            "others are kept; no copy could be kept ({}), so preferences are not saved this run",
+            file_->string(), fmt::join(skipped, "; "), ec.message());
+        return;
+    }
+    log::Error(
+        "Preferences file {} is damaged ({}): those entries take their defaults and the others "
+        "are kept; a copy is kept as {}",
+        file_->string(), fmt::join(skipped, "; "), copy.string());
 }
 
 void PrefsStore::Changed(std::string_view key) {
@@ -246,7 +283,7 @@ bool PrefsStore::Save() {
 bool PrefsStore::WriteFile() {
     if (!file_) return true;  // in memory only
     if (!writable_) {
-        log::Error("Preferences not saved: {}", notSaved_);
+        SaveFailed(notSaved_);
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -268,11 +305,22 @@ bool PrefsStore::WriteFile() {
     const std::string text =
         doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const WriteResult r = WriteFileAtomically(*file_, text); !r) {
-        log::Error("Preferences not saved: {}", r.error);
+        SaveFailed(r.error);
         return false;
     }
     dirty_ = false;
+    if (failedSaves_ > 0)
+        log::Warning("Preferences saved again, after {} failed save{}", failedSaves_,
+                     failedSaves_ == 1 ? "" : "s");
+    failedSaves_ = 0;
     return true;
+}
+
+void PrefsStore::SaveFailed(const std::string& why) {
+    // Once per run of failures (every flush would repeat it), with the count at its end.
+    if (failedSaves_++ == 0)
+        log::Error("Preferences not saved: {} (further failures are counted until a save works)",
+                   why);
 }
 
 bool PrefsStore::Flush() {

@@ -11,6 +11,11 @@
 // key as the wrong type (an int asked of a float) gives the default and logs an
 // error naming the key and both types, once per key until it is written again.
 //
+// An entry that does not fit (malformed, or an int out of range) costs only
+// itself: it is left out (its key reads as the caller's default), the others are
+// kept, the file is copied to "<file>.damaged-<time>" and the entries are logged
+// in one line.
+//
 // A file that cannot be read as a preferences file (including one larger than
 // MAX_FILE_BYTES, refused before it is read) is moved aside to
 // "<file>.damaged-<time>" (kept for inspection, never deleted), the error is
@@ -33,6 +38,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -84,22 +90,28 @@ class PrefsStore {
 
     /// Replaces the values with those of `text`, a preferences file's contents (Open
     /// uses it; the fuzz target too). On failure the store is left empty and `error`
-    /// says why. The file and the saved state are not touched.
-    bool LoadText(std::string_view text, std::string& error);
+    /// says why. An entry that does not fit (a malformed one, an int out of range) is
+    /// left out and, when `skipped` is given, said there; the others are kept. The
+    /// file and the saved state are not touched.
+    bool LoadText(std::string_view text, std::string& error,
+                  std::vector<std::string>* skipped = nullptr);
 
   private:
     template <class T>
     const T* Typed(std::string_view key, ValueType asked) const;
     void Changed(std::string_view key);
-    bool Parse(std::string_view text, std::string& error);
+    bool Parse(std::string_view text, std::string& error, std::vector<std::string>& skipped);
     void SetAside(std::string_view reason);
+    void KeepCopyOfDamaged(const std::vector<std::string>& skipped);
     bool WriteFile();
+    void SaveFailed(const std::string& why);
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;
     bool dirty_ = false;
     bool writable_ = true;  // false when the file could not be opened or moved aside
     std::string notSaved_;  // why, when not writable
+    int failedSaves_ = 0;   // failed saves since the last that worked
     mutable std::set<std::string, std::less<>> typeErrorsReported_;
 };
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "engine/render/ImageFile.h"
 
 namespace engine {
@@ -124,7 +125,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadData(std::string_view path)
         NotFound(path);
         return nullptr;
     }
-    auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    auto parsed = std::make_shared<nlohmann::json>(json::ParseOrDiscard(text));
     if (parsed->is_discarded() || parsed->is_null()) {
         log::Error("{} - is empty or invalid", path);
         return nullptr;
@@ -171,7 +172,7 @@ Resources::SpriteMeta Resources::ReadMeta(const fs::path& imageFile) const {
     std::string text;
     std::error_code ec;
     if (!fs::is_regular_file(metaFile, ec) || !ReadFile(metaFile, text)) return meta;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = json::ParseOrDiscard(text);
     if (!j.is_object()) {
         log::Warning("{} - is empty or invalid; sprite defaults used", metaFile.string());
         return meta;

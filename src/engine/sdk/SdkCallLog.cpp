@@ -3,15 +3,17 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/OpenForWriting.h"
 
 namespace engine::sdk {
 
@@ -68,15 +70,21 @@ bool SdkCallLog::Append(std::string_view sdk, std::string_view call,
         std::filesystem::rename(*file, previous, ec);
     }
 
-    std::ofstream out(*file, std::ios::binary | std::ios::app);
-    if (out) out << text;
-    if (out) out.flush();
-    if (!out) {
+    // Opened afresh for each line, never waiting: a FIFO or device in its place is refused.
+    std::string error;
+    std::FILE* out = OpenForWriting(*file, WriteOpen::Append, error);
+    bool written = out != nullptr;
+    if (out) {
+        written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (std::fclose(out) != 0) written = false;
+        if (!written) error = std::strerror(errno);
+    }
+    if (!written) {
         if (!failureReported_) {
             log::Error(
-                "Could not write the analytics log {}; analytics calls are not "
+                "Could not write the analytics log {} ({}); analytics calls are not "
                 "recorded until it can be written",
-                file->string());
+                file->string(), error);
             failureReported_ = true;
         }
         return false;

@@ -44,7 +44,8 @@ class CurrencyManager : public Manager<CurrencyManager> {
     bool CanAfford(Currency currency, std::int32_t price);
     /// 0 when the currency has no entry.
     std::int32_t CurrencyGet(Currency currency);
-    /// Adds (a negative value spends; no lower bound). Nothing without an entry.
+    /// Adds (a negative value spends; no lower bound but the int32 limits, where the
+    /// balance stops instead of wrapping round). Nothing without an entry.
     void CurrencyAdd(Currency currency, std::int32_t value);
     void CurrencySet(Currency currency, std::int32_t value);
     void CurrencyReset(Currency currency) { CurrencySet(currency, 0); }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "utils/Saturating.h"
+
 namespace ZUM {
 
 template <class T>
@@ -27,8 +29,11 @@ class IArithmetic<std::int32_t> {
 
 class IntArithmetic final : public IArithmetic<std::int32_t> {
   public:
-    std::int32_t Add(std::int32_t a, std::int32_t b) const override { return a + b; }
-    std::int32_t Multiply(std::int32_t a, std::int32_t b) const override { return a * b; }
+    /// Both stop at the int32 limits.
+    std::int32_t Add(std::int32_t a, std::int32_t b) const override { return SaturatingAdd(a, b); }
+    std::int32_t Multiply(std::int32_t a, std::int32_t b) const override {
+        return SaturatingMultiply(a, b);
+    }
 };
 
 /// Multiplying by an int32 converts the integer to float.

@@ -1,5 +1,7 @@
 #include "meta/currency/Prize.h"
 
+#include "utils/Saturating.h"
+
 #include <fmt/format.h>
 
 #include "meta/currency/CurrencyManager.h"
@@ -68,7 +70,7 @@ std::vector<std::shared_ptr<PrizeItem>> Prize::Items() const {
 }
 
 Prize& Prize::operator*=(std::int32_t mul) {
-    for (auto& ref : items) ref.item->amount *= mul;
+    for (auto& ref : items) ref.item->amount = SaturatingMultiply(ref.item->amount, mul);
     return *this;
 }
 
@@ -82,7 +84,7 @@ Prize& Prize::operator+=(const Prize& right) {
                 break;
             }
         if (same)
-            same->amount += item->amount;
+            same->amount = SaturatingAdd(same->amount, item->amount);
         else
             items.push_back({item});
     }

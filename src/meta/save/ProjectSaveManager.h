@@ -3,12 +3,16 @@
 // through which every other subsystem reaches its sub-record. The meta-game's
 // managers, added after it, register their restore steps with it (achievements,
 // currency, then the inventory's content sync as the project's own step).
+// When writes start to fail, and when one works again, it sends the player's
+// notice (SaveNotice.h).
 #pragma once
 
 #include <string_view>
 
 #include "meta/save/FullSave.h"
+#include "meta/save/SaveNotice.h"
 #include "saves/SaveManager.h"
+#include "services/EventManager.h"
 
 namespace ZUM::Managers {
 
@@ -32,6 +36,15 @@ class ProjectSaveManager : public SaveManager<Saves::FullSave> {
     /// engine::json::JsonReadError when it is not such a record).
     void AchievementsFromJson(std::string_view json) {
         save.achievements = Saves::SaveSystem<Saves::AchievementSave>::DataFromJson(json);
+    }
+
+  protected:
+    /// The player is told once when progress stops being saved, and once when it is again.
+    void OnSavingFailed(const std::string& error) override {
+        EventManager::TriggerGuiEvent(SAVE_NOTICE_EVENT, SaveFailedNotice(error));
+    }
+    void OnSavingWorksAgain() override {
+        EventManager::TriggerGuiEvent(SAVE_NOTICE_EVENT, SAVED_AGAIN_NOTICE);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonDepth.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -92,8 +93,7 @@ std::string InterstitialPlacementConfig::ToString() const {
 void AdsConfig::UpdateConfigs(std::string_view response) {
     const bool blank = response.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
     if (blank || response == currentAdsConfigJson) return;
-    const nlohmann::json doc =
-        nlohmann::json::parse(response.begin(), response.end(), nullptr, false);
+    const nlohmann::json doc = engine::json::ParseOrDiscard(response);
     if (doc.is_discarded() || !doc.is_object()) {
         ReportBadConfig("Provided ads config is not a JSON object");
         return;

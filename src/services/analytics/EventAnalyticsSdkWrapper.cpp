@@ -37,12 +37,20 @@ void EventAnalyticsSdkWrapper::LogEvent(const std::string& name,
                                         const engine::sdk::SdkParameters* pams) {
     const engine::sdk::EventRecordStatus status = sdk_->LogEvent(name, pams);
     // Every event passes here: a recorded one is routine (verbose output only); an SDK that
-    // was not started or could not record it is worth a warning.
+    // was not started or could not record it is worth a warning, once per run of such
+    // events (a full disk would otherwise warn at every event), with their count at its end.
     const std::string_view statusName = engine::sdk::EventRecordStatusName(status);
-    if (status == engine::sdk::EventRecordStatus::Recorded)
+    if (status == engine::sdk::EventRecordStatus::Recorded) {
         engine::log::Debug("Event {0}: {1}", name, statusName);
-    else
-        engine::log::Warning("Event {0}: {1}", name, statusName);
+        if (unrecorded_ > 0)
+            engine::log::Warning("Events are recorded again, after {} that were not", unrecorded_);
+        unrecorded_ = 0;
+    } else if (unrecorded_++ == 0) {
+        engine::log::Warning(
+            "Event {0}: {1} (the events that follow are counted until one is "
+            "recorded)",
+            name, statusName);
+    }
 }
 
 }  // namespace ZUM::Services::Analytics

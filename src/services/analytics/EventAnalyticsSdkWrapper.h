@@ -41,6 +41,7 @@ class EventAnalyticsSdkWrapper : public AnalyticsSdkWrapperBase {
 
   private:
     std::unique_ptr<engine::sdk::EventAnalyticsSdk> sdk_;
+    int unrecorded_ = 0;  // events not recorded since the last that was
 };
 
 }  // namespace ZUM::Services::Analytics

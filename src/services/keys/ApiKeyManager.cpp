@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonDepth.h"
 #include "engine/resources/Resources.h"
 
 namespace ZUM::Managers {
@@ -33,7 +34,7 @@ nlohmann::json ReadKeySettings() {
     auto text = engine ? engine->Service<engine::Resources>().LoadText(ApiKeyManager::KEYS_RESOURCE)
                        : nullptr;
     if (!text) return nlohmann::json::object();
-    nlohmann::json parsed = nlohmann::json::parse(text->text, nullptr, false);
+    nlohmann::json parsed = engine::json::ParseOrDiscard(text->text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::log::Error(
             "API key settings {} are damaged (not a JSON object); no key is taken "

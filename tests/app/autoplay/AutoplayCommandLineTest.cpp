@@ -84,8 +84,41 @@ TEST(Autoplay, ThreeRoundsOfModeOneScoreAndRepeatForTheSameSeed) {
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<int> scores = Scores(first.out);
     ASSERT_EQ(scores.size(), 3u) << first.out;
+    // The first start's tutorial round is printed too, apart from the mode's rounds.
+    EXPECT_EQ(apptest::CountOccurrences(first.out, "autoplay: tutorial round, mode 1 score "), 1)
+        << first.out;
     for (int s : scores) EXPECT_GT(s, 0);
     EXPECT_EQ(Scores(second.out), scores);
+}
+
+// A mode that is locked in a fresh data folder is refused once the bot reaches the
+// menu (it would drag the strip for ever); --unlock-modes opens it.
+TEST(Autoplay, ALockedModeIsRefusedAndUnlockModesOpensIt) {
+    apptest::TempFolder folder;
+    std::vector<std::string> args = {"--headless",
+                                     "--seed",
+                                     "3",
+                                     "--size",
+                                     "540x960",
+                                     "--data-dir",
+                                     (folder / "locked").string(),
+                                     "--autoplay",
+                                     "3",
+                                     "--rounds",
+                                     "1"};
+    const auto locked = RunVantle(folder, args);
+    EXPECT_EQ(locked.exitCode, 2) << locked.err;
+    EXPECT_NE(locked.err.find("autoplay: mode 3 is locked in this data folder (the best scores of "
+                              "all modes add up to "),
+              std::string::npos)
+        << locked.err;
+    EXPECT_NE(locked.err.find("give --unlock-modes"), std::string::npos);
+    args[5 + 1] = (folder / "open").string();
+    args.push_back("--unlock-modes");
+    const auto open = RunVantle(folder, args);
+    EXPECT_EQ(open.exitCode, 0) << open.err;
+    EXPECT_EQ(Scores(open.out).size(), 1u) << open.out;
+    EXPECT_NE(open.out.find("autoplay: mode 3 score "), std::string::npos) << open.out;
 }
 
 TEST(Autoplay, ARecordedRoundReplaysToTheSameDump) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -215,13 +217,80 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NewerVersion", R"({"format":"vantle-prefs","version":2,"values":{}})",
                     "version is not supported"},
         DamagedCase{"NoValues", R"({"format":"vantle-prefs","version":1})", "has no values"},
-        DamagedCase{"UnknownType", kHead + R"({"a":{"double":1}}})", "\"a\" is malformed"},
-        DamagedCase{"IntOutOfRange", kHead + R"({"a":{"int":4294967296}}})",
-                    "\"a\" is out of range"},
-        DamagedCase{"StringAsInt", kHead + R"({"a":{"int":"1"}}})", "\"a\" is malformed"},
+        DamagedCase{
+            "NestedTooDeep",
+            kHead + R"({"a":{"string":)" + std::string(300, '[') + std::string(300, ']') + "}}}",
+            "nest more than 256 levels deep"},
         // Refused before it is read: a huge file costs neither time nor memory.
         DamagedCase{"OverTheLimit", std::string(PrefsStore::MAX_FILE_BYTES + 1, ' '),
                     "1048577 bytes is over the 1048576-byte limit"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// One entry that does not fit costs only itself: the others (the high scores, the
+// first-start flag) are kept, and a copy of the file as it was is kept aside.
+struct BadEntry {
+    const char* name;
+    const char* key;
+    const char* entry;
+    const char* reason;
+};
+
+class PrefsStoreBadEntryTest : public PrefsStoreTest,
+                               public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(PrefsStoreBadEntryTest, OnlyThatEntryTakesItsDefault) {
+    const BadEntry& c = GetParam();
+    std::map<std::string, std::string> entries = {{"music", R"({"float":0.5})"},
+                                                  {"sounds", R"({"int":1})"},
+                                                  {"isFirstTime", R"({"int":0})"},
+                                                  {"highscores", R"({"string":"12,30,0"})"}};
+    entries[c.key] = c.entry;
+    std::string text = kHead + "{";
+    for (const auto& [key, entry] : entries)
+        text.append(text.back() == '{' ? "\"" : ",\"").append(key).append("\":").append(entry);
+    text += "}}";
+    WriteFile(File(), text);
+    LogCapture log;
+    PrefsStore store;
+    store.Open(File());
+    EXPECT_FALSE(store.HasKey(c.key));
+    EXPECT_EQ(store.Count(), 3u);
+    if (std::string_view(c.key) != "music") {
+        EXPECT_EQ(store.GetFloat("music"), 0.5f);
+    }
+    if (std::string_view(c.key) != "sounds") {
+        EXPECT_EQ(store.GetInt("sounds"), 1);
+    }
+    EXPECT_EQ(store.GetInt("isFirstTime", 1), 0);
+    EXPECT_EQ(store.GetString("highscores"), "12,30,0");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(c.reason)) << log.Entries()[0].message;
+    EXPECT_TRUE(log.Contains("those entries take their defaults and the others are kept"));
+    // The file stays where it is; its copy is what was there.
+    EXPECT_EQ(ReadFile(File()), text);
+    const auto copies = DamagedCopies(dir.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), text);
+    EXPECT_TRUE(log.Contains(copies[0].string()));
+    ASSERT_TRUE(store.Save());
+    PrefsStore again;
+    again.Open(File());
+    EXPECT_EQ(again.Count(), 3u);
+    EXPECT_EQ(DamagedCopies(dir.Path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PrefsStoreBadEntryTest,
+    ::testing::Values(
+        BadEntry{"FloatAWord", "music", R"({"float":"loud"})", "\"music\" is malformed"},
+        BadEntry{"IntAString", "sounds", R"({"int":"1"})", "\"sounds\" is malformed"},
+        BadEntry{"IntAFraction", "sounds", R"({"int":1.5})", "\"sounds\" is malformed"},
+        BadEntry{"IntOutOfRange", "sounds", R"({"int":4294967296})",
+                 "the int \"sounds\" is out of range"},
+        BadEntry{"StringANumber", "music", R"({"string":5})", "\"music\" is malformed"},
+        BadEntry{"UnknownType", "music", R"({"double":1})", "\"music\" is malformed"},
+        BadEntry{"NotAnObject", "sounds", "7", "\"sounds\" is malformed"},
+        BadEntry{"TwoTypes", "music", R"({"int":1,"float":2})", "\"music\" is malformed"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A file that may not be opened, or a FIFO in its place, says nothing about its
@@ -287,6 +356,7 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         engine::ScopedAtomicWriteFault fault(c.step, c.crash);
         LogCapture log;
         EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());  // a failure that repeats is not logged again
         EXPECT_EQ(log.Count(LogLevel::Error, "Preferences not saved: "), 1);
     }
     EXPECT_TRUE(store.Dirty());
@@ -300,7 +370,11 @@ TEST_P(PrefsStoreFaultTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(reread.GetString("value"), "old");
         EXPECT_EQ(log.Entries().size(), 0u) << "a stale temporary file is not a damaged store";
     }
-    EXPECT_TRUE(store.Save());
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Preferences saved again, after 2 failed saves"), 1);
+    }
     EXPECT_TRUE(engine::AtomicTempFiles(File()).empty())
         << "the next write removes what a crash left";
     PrefsStore reread;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "support/HookRecorder.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 
 using engine::sdk::SdkCallLog;
 
@@ -36,6 +40,16 @@ TEST_F(SdkCallLogTest, EachCallIsOneJsonLineInTheDataFolder) {
     EXPECT_EQ(a["parameters"]["a"], "1");
     const auto b = nlohmann::json::parse(second);
     EXPECT_EQ(b["note"], "bad \xef\xbf\xbd byte\nnext");
+}
+
+TEST_F(SdkCallLogTest, AFifoInItsPlaceIsRefusedAtOnceAndSaidOnce) {
+    testsupport::Watchdog watchdog;  // opening a FIFO for writing could wait for ever
+    ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0600), 0);
+    engine::LogCapture log;
+    EXPECT_FALSE(Log().Append("eventstats", "Start"));
+    EXPECT_FALSE(Log().Append("eventstats", "LogEvent"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not write the analytics log"), 1);
+    EXPECT_TRUE(log.Contains("FIFO"));
 }
 
 TEST_F(SdkCallLogTest, AFullFileMakesWayForANewOneAndKeepsThePrevious) {

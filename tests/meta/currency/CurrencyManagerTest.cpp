@@ -2,6 +2,8 @@
 // live amount edited in memory.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "meta/MetaTestSupport.h"
 #include "saves/SecureInteger.h"
@@ -66,6 +68,22 @@ TEST_F(CurrencyManagerTest, OperationsFollowTheBalanceWithoutALowerBound) {
     EXPECT_EQ(coins.CurrencyGet(Currency::SoftCurrency), 0);
     EXPECT_EQ(CurrencyManager::CurrencyParse("SoftCurrency"), Currency::SoftCurrency);
     EXPECT_THROW(CurrencyManager::CurrencyParse("softcurrency"), std::invalid_argument);
+}
+
+// 2,147,483,647 coins and one more round: the balance stays at the top, and so does the file.
+TEST_F(CurrencyManagerTest, TheBalanceStopsAtTheLimitsAndIsSavedThere) {
+    AddManagers();
+    auto& coins = Coins();
+    coins.CurrencySet(Currency::SoftCurrency, std::numeric_limits<std::int32_t>::max());
+    coins.CurrencyAdd(Currency::SoftCurrency, 47);
+    EXPECT_EQ(coins.CurrencyGet(Currency::SoftCurrency), std::numeric_limits<std::int32_t>::max());
+    Saves().SaveLocal();
+    Frames(13);
+    EXPECT_NE(FileJson().find(R"({"id":"SoftCurrency","value":2147483647})"), std::string::npos)
+        << FileJson();
+    coins.CurrencySet(Currency::SoftCurrency, std::numeric_limits<std::int32_t>::min() + 5);
+    coins.CurrencyAdd(Currency::SoftCurrency, -300);
+    EXPECT_EQ(coins.CurrencyGet(Currency::SoftCurrency), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(CurrencyManagerTest, CoinEventsCarryTheCoinIconAndTheAmount) {

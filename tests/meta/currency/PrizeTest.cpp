@@ -2,6 +2,8 @@
 // currency items resolved from their saved name.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/json/FieldJson.h"
 #include "meta/MetaTestSupport.h"
 #include "meta/currency/IArithmetic.h"
@@ -45,6 +47,22 @@ TEST(Prize, AdditionAndMultiplicationWorkInPlaceAndShareItems) {
     EXPECT_EQ(left.Items()[1]->amount, 6);
     EXPECT_EQ(right.Items()[1]->amount, 6);  // shared with the right prize
     EXPECT_EQ(right.Items()[0]->amount, 5);
+}
+
+TEST(Prize, AmountsStopAtTheLimitsInsteadOfWrapping) {
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    Prize doubled({Coins(MAX / 2 + 1)});
+    doubled *= 2;
+    EXPECT_EQ(doubled.Items()[0]->amount, MAX);
+    Prize debt({Coins(-(MAX / 2) - 2)});
+    debt *= 2;
+    EXPECT_EQ(debt.Items()[0]->amount, std::numeric_limits<std::int32_t>::min());
+    Prize top({Coins(MAX)});
+    top += Prize({Coins(1)});
+    EXPECT_EQ(top.Items()[0]->amount, MAX);
+    const ZUM::IntArithmetic maths;
+    EXPECT_EQ(maths.Add(MAX, 1), MAX);
+    EXPECT_EQ(maths.Multiply(-MAX, 2), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(Prize, AddingAPrizeToItselfAddsEachItemOnce) {

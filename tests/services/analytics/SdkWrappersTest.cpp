@@ -204,10 +204,15 @@ TEST_F(SdkWrappersTest, AnUnwritableRecordIsReportedOnceAndTheGameCarriesOn) {
     engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path() / "missing" / "folder");
     engine::LogCapture log;
     EventAnalyticsSdkWrapper wrapper;
-    wrapper.LogEvent("ev_death", nullptr);
-    wrapper.LogEvent("ev_death", nullptr);
+    for (int i = 0; i < 5; ++i) wrapper.LogEvent("ev_death", nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not write the analytics log"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_death: Failed"), 2);
+    // One warning for the run of failed events, and their count once one is recorded again.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Event ev_death: Failed"), 1);
+    engine.Service<engine::sdk::SdkCallLog>().SetFolder(data.Path());
+    wrapper.LogEvent("ev_death", nullptr);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "Events are recorded again, after 5 that were not"),
+        1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/scene/game/Playfield.h"
 #include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/gui/GuiRoot.h"
+#include "app/scene/gui/SaveNoticeBuilder.h"
 #include "app/settings/SettingsPopupBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsFlusher.h"
@@ -65,6 +66,7 @@ void BuildGameScene(engine::Engine& engine) {
     ui::BuildGenericMsgBox(gui);
     ui::BuildStoreReviewDialog(gui);
     ui::BuildWaitingOverlay(gui);
+    ui::BuildSaveNotice(gui);    // above the popups: "Progress can't be saved"
     ui::BuildConsolePanel(gui);  // above every layer; the back-quote key shows it
 }
 
