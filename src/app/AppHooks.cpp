@@ -11,6 +11,7 @@
 #include "app/SaveTool.h"
 #include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
+#include "backend/sdl/DisplayCheck.h"
 #include "backend/sdl/PlatformRumbler.h"
 #include "backend/sdl/Window.h"
 #include "content/TextSetup.h"
@@ -107,6 +108,7 @@ AppHooks DefaultAppHooks() {
         return engine::SaveScreenshot(e, path);
     };
     hooks.runWindow = RunInWindow;
+    hooks.displayAvailable = backend::sdl::DisplayNamed;
     // `tap NAME` and the dump's gui block: the GUI manager's names and states over the
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;

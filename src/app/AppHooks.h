@@ -39,6 +39,9 @@ struct AppHooks {
     harness::DumpBlocks dumpBlocks;
     /// Empty: this build has no window, and runs without --headless are refused.
     WindowLoop runWindow;
+    /// Asked before a windowed run sets anything up: false ends it at once with 1 and
+    /// "no display: run with --headless". Empty: a display is assumed.
+    std::function<bool()> displayAvailable;
     SceneBuilder buildScene;
     /// Called at the end of every frame of the run (see harness::SessionHooks::afterFrame).
     std::function<void(engine::Engine&)> afterFrame;

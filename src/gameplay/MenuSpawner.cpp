@@ -125,8 +125,8 @@ void MenuSpawner::OnBeforeFirstFrame() {
 
 void MenuSpawner::PrepareMenuAccordingToGamestate() {
     const bool first = ZUM::Managers::MainManager::IsFirstGameExecution();
-    engine::log::Warning("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
-                         first ? "True" : "False");
+    engine::log::Debug("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
+                       first ? "True" : "False");
     if (!first) return;
     SetAlpha(pointer.Get(), 0);
     SetAlpha(highscore.Get(), 0);

@@ -3,8 +3,8 @@
 // loses once, arrows meeting burst each other, the walls take arrows back.
 #include "GameSceneFixture.h"
 #include "app/GuiHarness.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/ChangingMode.h"
 #include "gameplay/Highscores.h"
@@ -89,8 +89,7 @@ TEST_F(RoundPhysics, APauseTappedInTheFrameOfATipContactHoldsTheLossUntilResume)
     const float step = engine.Settings().fixedDeltaTime;
     for (int frame = 0; frame < 120; ++frame) {
         const engine::Vec3 t = watcher->Object().Position();
-        const float gap = -(t.x * up.x + t.y * up.y) - tipBox->Size().y / 2 -
-                          faceBox->Size().y / 2;
+        const float gap = -(t.x * up.x + t.y * up.y) - tipBox->Size().y / 2 - faceBox->Size().y / 2;
         const bool steps = engine.Clock().physicsAccumulator + kFrame + 1e-9 >= step;
         if (steps && gap < SPEED * step) break;
         Frames(1);
@@ -203,7 +202,7 @@ TEST_F(RoundPhysics, ModeThreeDarkensTheBeamTurnsInto3_5At20PointsAndRecordsForM
     Frames(11 * 60);  // the beam's fade to black takes 10 s
     const engine::Color beam = Beam().GetComponent<engine::SpriteRenderer>()->GetColor();
     EXPECT_LT(beam.r + beam.g + beam.b, 0.05f);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "CZenDX KOLOR"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug, "CZenDX KOLOR"), 1);
 
     Gm::SetScore(19);
     Frames(1);
