@@ -153,9 +153,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
                              std::ostream& err) {
     CLI::App cli{
         "Vantle: a one-touch arcade game.\n"
-        "Without --headless it opens a window and plays until you close it (or --frames\n"
-        "or a script's quit ends it); with --headless it runs fixed 1/60 s frames as fast\n"
-        "as the CPU allows, the same for the same seed and script.",
+        "Without --headless it opens a window and plays until you close it (or until\n"
+        "--frames or a script's quit ends it); with --headless it runs fixed 1/60 s\n"
+        "frames as fast as the CPU allows, the same for the same seed and script.",
         "vantle"};
     cli.formatter(std::make_shared<HelpFormatter>());
     cli.footer(

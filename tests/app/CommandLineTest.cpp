@@ -56,7 +56,9 @@ TEST(CommandLine, NormalHeadlessRunsPrintNoWarningsOrErrors) {
         {"a first start, a lost round and the menu",
          {"--seed", "5", "--size", "540x960", "--script", round.string()},
          {"$PrepareMenuAccordingToGamestate, firstTimeExec? True", "!OnGotToMenu"}},
-        {"a later start", {"--frames", "120"}, {"firstTimeExec? False"}},
+        {"a later start",
+         {"--frames", "120"},
+         {"$PrepareMenuAccordingToGamestate, firstTimeExec? False"}},
         {"the sampler", {"--sampler", "--frames", "120"}, {}},
     };
     for (const Case& c : cases) {
