@@ -12,9 +12,12 @@ case "${1:-}" in
   *) echo "usage: tools/test.sh [--asan]" >&2; exit 2 ;;
 esac
 preset=asan
-bash tools/setup.sh
+source tools/stage.sh
+stage setup bash tools/setup.sh
 werror=${VANTLE_WERROR:-OFF}
-cmake --preset "$preset" -DVANTLE_WERROR="$werror" >/dev/null
-cmake --build --preset "$preset"
+build() {
+  cmake --preset "$preset" -DVANTLE_WERROR="$werror" >/dev/null && cmake --build --preset "$preset"
+}
+stage "sanitizer build" build
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-ctest --preset "$preset"
+stage tests ctest --preset "$preset"

@@ -6,21 +6,27 @@
 #                          changed since the branch left main (all of tests/ when a
 #                          test header changed): what CI runs
 #   tools/tidy.sh --all    every file of src/, bench/ and tests/
+#   --no-cache             checks every file again, even those unchanged since a
+#                          clean check (the full run; the cache is in the XDG
+#                          cache folder, vantle/tidy)
 # The tidy preset has the asan build's jumbo batches (and no precompiled
 # headers): clang-tidy checks a batch file, which includes up to 8 sources, so
 # the headers they share are parsed and matched once per batch instead of once
 # per source; a finding still names the source (or header) it is in. A changed
 # test is checked with the other tests of its batch. Headers are checked through
 # the files that include them. TIDY_JOBS sets the number of parallel clang-tidy
-# processes (default: the cores).
+# processes (default: the cores). The last line says passed or failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scope=${1:-}
-case "$scope" in
-  "" | --all) ;;
-  *) echo "usage: tools/tidy.sh [--all]" >&2; exit 2 ;;
-esac
+scope="" nocache=""
+for arg in "$@"; do
+  case "$arg" in
+    --all) scope=--all ;;
+    --no-cache) nocache=--no-cache ;;
+    *) echo "usage: tools/tidy.sh [--all] [--no-cache]" >&2; exit 2 ;;
+  esac
+done
 bash tools/setup.sh
 cmake --preset tidy >/dev/null
 db=build/tidy/compile_commands.json
@@ -64,25 +70,14 @@ mapfile -t commands < <(printf '%s\n' "${wanted[@]}" |
 mapfile -t unchecked < <(cut -f2 "$covers" | sort -u | comm -13 - <(printf '%s\n' "${wanted[@]}"))
 if [ ${#unchecked[@]} -gt 0 ] && [ -n "${unchecked[0]}" ]; then
   printf 'tidy: in no compile command of %s: %s\n' "$db" "${unchecked[@]}" >&2
+  echo "tidy: failed: sources outside the compile commands" >&2
   exit 1
 fi
 sources=$(printf '%s\n' "${commands[@]}" |
   awk -F'\t' 'NR == FNR { cmd[$0] = 1; next } ($1 in cmd) { n++ } END { print n + 0 }' - "$covers")
 
-# run-clang-tidy takes regular expressions on the file names: one anchored name each.
-patterns=()
-for c in "${commands[@]}"; do
-  patterns+=("^$(printf '%s' "$c" | sed 's/[.[*^$()+?{}|]/\\&/g')\$")
-done
-
-log=build/tidy/clang-tidy.log
-start=$(date +%s)
-status=0
-run-clang-tidy -p build/tidy -j "${TIDY_JOBS:-$(nproc)}" -quiet "${patterns[@]}" >"$log" 2>&1 ||
-  status=$?
-# The findings, each once (a header's finding shows in every batch that includes
-# it), with headers named by their place in src/ rather than their include link.
-sed -e 's/\x1b\[[0-9;]*m//g' -e "s|^$root/build/tidy/layers/[^/]*/|$root/src/|" "$log" |
-  grep -E '(warning|error): ' | sort -u || true
-echo "tidy: $sources files in $(grep -c '^clang-tidy' "$log") runs in $(($(date +%s) - start)) s (log: $log)"
-exit "$status"
+# clang-tidy on each command in parallel; a command whose preprocessed text and
+# configuration are unchanged since a clean check is not checked again
+# (tools/tidy_run.py keeps those results in the cache folder; --no-cache checks all).
+echo "tidy: $sources sources in ${#commands[@]} compile commands"
+printf '%s\n' "${commands[@]}" | python3 tools/tidy_run.py build/tidy "$root" $nocache

@@ -117,7 +117,7 @@ for p in "${PACKAGES[@]}"; do
     SRC[$p]=$(fetch_source "$p")
     key_text+="$p=$(cat "${SRC[$p]}/.vantle-version")"$'\n'
 done
-key_text+="emscripten=$(emcc --version | head -1)"$'\n'
+key_text+="emscripten=$(emcc --version | sed -n 1p)"$'\n'
 key_text+="recipe=$RECIPE"$'\n'
 KEY=$(printf '%s' "$key_text" | sha256sum | cut -c1-12)
 PREFIX=$DEPS/$KEY

@@ -53,7 +53,8 @@ if [ ${#need[@]} -gt 0 ]; then
     $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
-PREFIX=$(bash tools/web-deps.sh | tail -1)
+source tools/stage.sh
+PREFIX=$(stage "browser libraries" bash tools/web-deps.sh | tail -1)
 
 # The header-only libraries come from the system's packages; the browser
 # build finds them beside the libraries built for it.
@@ -74,7 +75,7 @@ emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     { tail -30 "$ROOT/build/web-configure.log" >&2; exit 1; }
 targets=(vantle)
 if [ -n "$test" ]; then targets+=(vantle_http_check); fi
-nice cmake --build "$BUILD" --target "${targets[@]}" -j "$JOBS"
+stage "browser build" nice cmake --build "$BUILD" --target "${targets[@]}" -j "$JOBS"
 
 OUT=$ROOT/build/web
 rm -rf "$OUT" && mkdir -p "$OUT"
@@ -85,7 +86,7 @@ packed=$(for f in "$OUT"/vantle.{html,js,wasm,data}; do gzip -9 -c "$f" | wc -c;
 echo "web: build/web/ written: $((raw / 1024)) KiB, $((packed / 1024)) KiB compressed (gzip -9)"
 
 if [ -n "$test" ]; then
-    bash tools/web-test/run.sh
+    stage "browser test" bash tools/web-test/run.sh
 fi
 if [ -n "$serve" ]; then
     echo "web: serving build/web/ at http://127.0.0.1:$port/ (Ctrl-C stops)"

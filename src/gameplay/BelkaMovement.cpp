@@ -12,7 +12,6 @@
 #include "gameplay/PrimaryPointer.h"
 #include "gameplay/TrybControl.h"
 #include "gameplay/gmk.h"
-#include "gui/GuiManager.h"
 
 namespace Gameplay {
 
@@ -29,17 +28,15 @@ float BelkaMovement::WrapAngleChange(float delta) {
     return delta;
 }
 
+engine::Routine BelkaMovement::StopTrailsAfter(engine::Ref<BelkaMovement> beam, float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    if (beam) beam->SetTrailsEmitting(false);
+}
+
 void BelkaMovement::ShowBonusTrails() {
     SetTrailsEmitting(true);
     const float seconds = firstLeftTrail ? firstLeftTrail->Time() : 0.0f;
-    Gui::GuiManager* manager = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
-    if (!manager) return;
-    engine::Ref<BelkaMovement> self(this);
-    manager->StartDelayedCoroutine(
-        [self] {
-            if (self) self->SetTrailsEmitting(false);
-        },
-        seconds, false);
+    StartRoutine(StopTrailsAfter(engine::Ref<BelkaMovement>(this), seconds));
 }
 
 void BelkaMovement::SetTrailsEmitting(bool on) {

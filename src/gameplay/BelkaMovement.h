@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -49,7 +50,7 @@ class BelkaMovement : public engine::Component {
     float differenceBetweenAngles = 0;
 
     float GetMaxLastAngle() const { return differenceBetweenAngles; }
-    /// All four trails emit for one trail time (of firstLeftTrail).
+    /// All four trails emit for one trail time (of firstLeftTrail), timed on the beam.
     void ShowBonusTrails();
 
     void RemapReferences(engine::ReferenceRemapper& map) override;
@@ -62,6 +63,7 @@ class BelkaMovement : public engine::Component {
     bool FingerPosition(engine::Vec2& out) const;
     engine::Vec2 CentreOnScreen() const;
     void SetTrailsEmitting(bool on);
+    static engine::Routine StopTrailsAfter(engine::Ref<BelkaMovement> beam, float seconds);
     engine::Ref<engine::Rigidbody2D> rigid_;
 };
 

@@ -7,6 +7,7 @@
 #include "gameplay/GameplaySounds.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PrimaryPointer.h"
+#include "gameplay/Round.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {
@@ -81,7 +82,7 @@ void ChangingMode::CheckForModeChange(bool modifyTransform) {
 
 void ChangingMode::changeMode(float newModeVal) {
     prevMode = Gm::tryb();
-    Gm::tryb() = newModeVal;
+    Round::SelectMode(newModeVal);
     if (prevMode != newModeVal) GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiSwipeWorld);
 }
 

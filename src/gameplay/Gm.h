@@ -1,6 +1,6 @@
-// Gm: the round being played. Its class-wide values (mode string, play mode,
-// score, hits, coins, combo counter) are reached through the static accessors
-// below; they live once per engine (PerEngine.h) and are not saved.
+// Gm: the round scene's component. The round's values (RoundValues) belong to
+// Round, which alone changes them; the static accessors below read them
+// under the names the rest of the game uses.
 //
 // The component sits on the scene object "gm" (with gmk, Highscores and
 // TrybControl). Before its first frame it sets the physics gravity to zero,
@@ -15,47 +15,29 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/HitScoring.h"
+#include "gameplay/Round.h"
 
 namespace Gameplay {
-
-inline constexpr std::string_view MODE_MENU = "MENU";
-inline constexpr std::string_view MODE_GAME = "GAME";
-
-/// The values of the round (one set per engine).
-struct RoundValues {
-    std::string mode;
-    float tryb = 1;
-    int score = 0;
-    int hits = 0;
-    int coins = 0;
-    int coinsIncrease = 1;
-    int coinsIndex = 0;
-    engine::RoutineHandle bonusCoinsCoroutine;
-    engine::Ref<engine::CanvasScaler> canvasScaler;
-};
 
 class Gm : public engine::Component {
     VANTLE_COMPONENT(Gm)
   public:
-    static constexpr int pointsFor3_5 = 20;
-    static constexpr int COINS_FOR_SPEEDY_MOVEMENT = 9;
+    static constexpr int pointsFor3_5 = Round::POINTS_FOR_3_5;
+    static constexpr int COINS_FOR_SPEEDY_MOVEMENT = HitScoring::COINS_FOR_SPEEDY_MOVEMENT;
 
-    static RoundValues& Round();
-    static std::string& mode() { return Round().mode; }
-    static float& tryb() { return Round().tryb; }
-    static int& hits() { return Round().hits; }
-    static int& coins() { return Round().coins; }
-    static int& coinsIncrease() { return Round().coinsIncrease; }
-    static int& coinsIndex() { return Round().coinsIndex; }
+    static const std::string& mode() { return Round::Values().mode; }
+    static float tryb() { return Round::Values().tryb; }
+    static int hits() { return Round::Values().hits; }
+    static int coins() { return Round::Values().coins; }
+    static int coinsIncrease() { return Round::Values().coinsIncrease; }
+    static int coinsIndex() { return Round::Values().coinsIndex; }
     static bool InMenu() { return mode() == MODE_MENU; }
     static bool InGame() { return mode() == MODE_GAME; }
+    static int Score() { return Round::Values().score; }
 
-    static int Score() { return Round().score; }
-    /// Publishes "ScoreUpdate" with the new value first, then stores it.
-    static void SetScore(int value);
-
-    /// Lights segments "Status.0" .. "Status.{activeId-1}" of "ComboProgress" and shows
-    /// the bonus text for 2 s when bonusCoins > 0.
+    /// Asks the combo bar (ComboBar, on "ComboProgress") to light `activeId` segments and,
+    /// when bonusCoins > 0, to show the bonus text for 2 s.
     static void UpdateCoinsComboBar(int activeId, int bonusCoins);
     /// Match factor of the gameplay canvas: 1 on tablets, 0 on phones.
     static void UpdateLevelSelectPosition();

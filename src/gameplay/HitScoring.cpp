@@ -1,30 +1,22 @@
 #include "gameplay/HitScoring.h"
 
-#include "gameplay/Gm.h"
-
 namespace Gameplay::HitScoring {
 
-HitReport ApplyHit(bool fastSpin) {
+HitReport ApplyHit(const RoundValues& before, bool fastSpin) {
     HitReport report;
-    Gm::coinsIncrease() = 1;
-    Gm::hits() += 1;
-    Gm::coinsIndex() += 1;
-    report.comboLit = Gm::coinsIndex();
-    Gm::SetScore(Gm::Score() + (Gm::tryb() == 3.5f ? 2 : 1));
+    report.hits = before.hits + 1;
+    report.comboLit = before.coinsIndex + 1;
+    report.coinsIndex = report.comboLit;
+    report.score = before.score + (before.tryb == 3.5f ? 2 : 1);
     int comboBonus = 0;
-    if (Gm::hits() % COMBO_LENGTH == 0) {
-        Gm::coinsIndex() = 0;
+    if (report.hits % COMBO_LENGTH == 0) {
+        report.coinsIndex = 0;
         report.comboBonus = true;
         comboBonus = COMBO_BONUS_COINS;
     }
-    if (fastSpin) {
-        report.fastSpin = true;
-        Gm::coinsIncrease() += Gm::COINS_FOR_SPEEDY_MOVEMENT;
-    }
-    report.labelCoins = Gm::coinsIncrease();
-    Gm::coinsIncrease() += comboBonus;
-    Gm::coins() += Gm::coinsIncrease();
-    report.coinsGained = Gm::coinsIncrease();
+    report.fastSpin = fastSpin;
+    report.labelCoins = fastSpin ? 1 + COINS_FOR_SPEEDY_MOVEMENT : 1;
+    report.coinsGained = report.labelCoins + comboBonus;
     return report;
 }
 

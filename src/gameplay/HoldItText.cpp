@@ -4,6 +4,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/Round.h"
 #include "gameplay/TrybControl.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "utils/UsefulMethods.h"
@@ -45,7 +46,7 @@ void HoldItText::OnFrame() {
         *this, ZUM::Utils::UsefulMethods::whiteTransparent, FADE_OUT_ARGUMENT));
     isChangingColor() = true;
     if (Gm::InMenu() && main && main->CanStartGameplayFromMainMenu()) {
-        Gm::mode() = std::string(MODE_GAME);
+        Round::Start();
         ZUM::Managers::AnalyticsManager::LogEvent("ev_level_start");
         main->ChangeState(ZUM::Managers::GameState::Gameplay);
     }

@@ -12,6 +12,7 @@
 #include "gameplay/GameAnalyticsParams.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/Round.h"
 #include "gameplay/RoundEconomy.h"
 #include "gameplay/SessionDays.h"
 #include "gui/GuiManager.h"
@@ -195,12 +196,12 @@ void MainManager::Startup() {
 }
 
 void MainManager::LoadTutorial() {
-    Gameplay::Gm::mode() = std::string(Gameplay::MODE_GAME);
+    Gameplay::Round::Start();
     ChangeState(GameState::TutorialGameplay);
 }
 
 void MainManager::LoadMainMenu() {
-    Gameplay::Gm::mode() = std::string(Gameplay::MODE_MENU);
+    Gameplay::Round::ShowMenu();
     Gameplay::Gm::UpdateLevelSelectPosition();
     ChangeState(GameState::Menu);
 }
@@ -234,22 +235,33 @@ bool MainManager::InGameplayState() const {
     return state == GameState::TutorialGameplay || state == GameState::Gameplay;
 }
 
-bool MainManager::CanStartGameplayFromMainMenu() const {
+Gui::SingleScreen* MainManager::BeamScreen() const {
     Gui::GuiManager* gui = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
-    if (InGameplayState() || !gui || !gui->CurrentScreenFocused()) return false;
-    Gui::SingleScreen* screen = gui->GetCurrent();
-    return screen && screen->GetGUIElemName() == firstScreen;
+    if (!gui) return nullptr;
+    const bool round = InGameplayState();
+    engine::Ref<Gui::SingleScreen>& screen = round ? roundScreen_ : menuScreen_;
+    if (!screen)
+        screen = engine::Ref<Gui::SingleScreen>(
+            gui->GetScreenByName(round ? std::string_view(ROUND_SCREEN) : firstScreen));
+    return screen.Get();
+}
+
+bool MainManager::BeamScreenFocused() const {
+    Gui::GuiManager* gui = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
+    Gui::SingleScreen* screen = BeamScreen();
+    return screen && gui->CurrentScreenFocused() && gui->GetCurrent() == screen;
+}
+
+bool MainManager::CanStartGameplayFromMainMenu() const {
+    return !InGameplayState() && BeamScreenFocused();
 }
 
 bool MainManager::CanUseControllerInGameplayMode() const {
-    Gui::GuiManager* gui = Gui::GuiManager::Prepared() ? Gui::GuiManager::Instance() : nullptr;
-    if (!InGameplayState() || !gui || !gui->CurrentScreenFocused()) return false;
-    Gui::SingleScreen* screen = gui->GetCurrent();
-    return screen && screen->GetGUIElemName() == "Gameplay";
+    return InGameplayState() && BeamScreenFocused();
 }
 
 bool MainManager::CanUseController() const {
-    return CanStartGameplayFromMainMenu() || CanUseControllerInGameplayMode();
+    return BeamScreenFocused();
 }
 
 // --- states ------------------------------------------------------------------------------
@@ -265,7 +277,7 @@ void MainManager::ChangeState(GameState newState, float time) {
         vantleIsBlocking_ = false;
         engine::Ref<MainManager> self(this);
         if (gui)
-            gui->Open("Gameplay", [self] {
+            gui->Open(ROUND_SCREEN, [self] {
                 if (self) self->ChangeState(GameState::Pause);
             });
     } else if (old == GameState::TutorialGameplay && newState == GameState::Pause) {
@@ -277,7 +289,7 @@ void MainManager::ChangeState(GameState newState, float time) {
         // it is open (a popup closing first delays the push).
         if (gui) {
             engine::Ref<Gui::GuiManager> manager(gui);
-            gui->Open("Gameplay", [manager] {
+            gui->Open(ROUND_SCREEN, [manager] {
                 if (manager) manager->ClearScreensStack();
             });
             gui->ClearScreensStack();

@@ -18,6 +18,7 @@
 #include "core/Manager.h"
 #include "engine/core/Lifetime.h"
 #include "gameplay/GameState.h"
+#include "gui/SingleScreen.h"
 
 namespace ZUM::Managers {
 
@@ -48,9 +49,17 @@ class MainManager : public Manager<MainManager> {
     /// "isFirstTime" (default 1) is 1.
     static bool IsFirstGameExecution();
 
-    bool CanStartGameplayFromMainMenu() const;
-    bool CanUseControllerInGameplayMode() const;
+    /// The screen that hands the beam over in a round (and the tutorial).
+    static constexpr std::string_view ROUND_SCREEN = "Gameplay";
+
+    /// Touches may move the beam while the screen the state names holds the focus (no
+    /// popup or dialog over it): the menu screen (firstScreen) outside a round, the
+    /// round's screen in one. The state decides; the two screens are looked up once.
     bool CanUseController() const;
+    /// CanUseController() outside a round: grabbing the beam starts one.
+    bool CanStartGameplayFromMainMenu() const;
+    /// CanUseController() in a round or the tutorial.
+    bool CanUseControllerInGameplayMode() const;
 
     void ChangeState(GameState newState, float time = 0);
 
@@ -77,6 +86,8 @@ class MainManager : public Manager<MainManager> {
     void Initialize();
     void AfterInitialize();
     bool InGameplayState() const;
+    Gui::SingleScreen* BeamScreen() const;
+    bool BeamScreenFocused() const;
     void OnGoToMenu();
     void OnPauseGameplay();
     void OnYouWin();
@@ -85,6 +96,8 @@ class MainManager : public Manager<MainManager> {
     void StartStartupDelay();
     bool vantleIsBlocking_ = false;
     bool startupPending_ = false;  // initialised during creation, before routines can run
+    mutable engine::Ref<Gui::SingleScreen> menuScreen_;
+    mutable engine::Ref<Gui::SingleScreen> roundScreen_;
 };
 
 /// A manager of its own enumeration that start-up never creates and nothing calls.

@@ -14,7 +14,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/PerEngine.h"
-#include "gameplay/RoundEconomy.h"
+#include "gameplay/Round.h"
 #include "gameplay/szczalka_scr.h"
 #include "utils/UsefulMethods.h"
 
@@ -298,14 +298,7 @@ void MenuSpawner::StartGame() {
 
 void MenuSpawner::startItAgain() {
     if (!scriptIsStarted) return;
-    Gm::mode() = std::string(MODE_MENU);
-    Gm::hits() = 0;
-    Gm::SetScore(0);
-    Gm::coins() = 0;
-    Gm::coinsIncrease() = 1;
-    Gm::coinsIndex() = 0;
-    Gm::UpdateCoinsComboBar(0, 0);
-    RoundEconomy::UpdateCoinsGuiLocal(0);
+    Round::Reset();
 
     BelkaColor::startedChanging() = false;
     startedMenu() = false;

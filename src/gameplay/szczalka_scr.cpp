@@ -11,13 +11,11 @@
 #include "gameplay/ArrowRules.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/CoinLabel.h"
-#include "gameplay/GameplaySounds.h"
 #include "gameplay/Gm.h"
-#include "gameplay/HitScoring.h"
 #include "gameplay/PointsObjectUpAndUnactive.h"
 #include "gameplay/RoundEconomy.h"
+#include "gameplay/RoundHit.h"
 #include "gameplay/TopOfArrowTouchesBelka.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace Gameplay {
 
@@ -164,7 +162,7 @@ void szczalka_scr::ShowCoinsIncrease(int coinsCount) {
 void szczalka_scr::OnContactBegin(const engine::Contact& contact) {
     if (!contact.otherObject) return;
     engine::GameObject& other = *contact.otherObject;
-    if (other.CompareTag("xd")) ScoreHit(contact);
+    if (other.CompareTag("xd")) ReportHit(contact);
     if (contact.enabled && ((Gm::InGame() && other.Name() == "szczalka(Clone)") ||
                             other.Name() == "sprite" || other.Name() == "czubek"))
         boom();
@@ -176,32 +174,13 @@ void szczalka_scr::OnTriggerBegin(const engine::Contact& contact) {
         Object().SetActive(false);
 }
 
-void szczalka_scr::ScoreHit(const engine::Contact& contact) {
+void szczalka_scr::ReportHit(const engine::Contact& contact) {
     TopOfArrowTouchesBelka* tip = hostileCollider_.Get();
     // A round left for the menu scores no more: the arrows frozen at the loss fly on from
     // the moment time restarts until the menu's reset takes them away.
     if (!tip || tip->isDead || !Gm::InGame()) return;
     tip->isDead = true;
-    BelkaMovement* beam = contact.otherObject->GetComponentInParent<BelkaMovement>();
-    const bool fastSpin = beam && beam->GetMaxLastAngle() >= beam->bonusMovementAngleTreshold;
-    const HitScoring::HitReport report = HitScoring::ApplyHit(fastSpin);
-    Gm::UpdateCoinsComboBar(report.comboLit, 0);
-    GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiHitArrow);
-    if (engine::GameObject* gm = GetScene().Find("gm"))
-        if (auto* round = gm->GetComponent<Gm>()) round->playBell();
-    if (report.comboBonus) {
-        GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiHitArrowBonus);
-        Gm::UpdateCoinsComboBar(0, HitScoring::COMBO_BONUS_COINS);
-        ZUM::Managers::AnalyticsManager::LogEvent("ev_5hitBonus");
-    }
-    engine::log::Debug("#cind {0}", Gm::coinsIndex());
-    if (report.fastSpin) {
-        ZUM::Managers::AnalyticsManager::LogEvent("ev_angle360Bonus");
-        beam->ShowBonusTrails();
-    }
-    ShowCoinsIncrease(report.labelCoins);
-    RoundEconomy::UpdateCoinsGuiLocal(Gm::coins());
-    RoundEconomy::AddCoins(report.coinsGained);
+    RoundHit::Struck(*this, contact.otherObject->GetComponentInParent<BelkaMovement>());
     boom();
 }
 

@@ -5,8 +5,8 @@
 // height / 1.7 around the centre (x uniform, so the sides are favoured), aimed
 // at the beam with the mode's speed, a deflection of 5 to 20 − score/5
 // degrees either way, pointing along its flight (any attitude in mode 2), grey
-// in modes 3 and 3.5. The beam's face (tag "xd") striking its body scores the
-// hit (HitScoring) and bursts it; another arrow bursts it without score; the
+// in modes 3 and 3.5. The beam's face (tag "xd") striking its body reports
+// the hit (RoundHit, once per flight) and bursts it; another arrow bursts it without score; the
 // field's boundary "WallsOfDeath" returns it to the pool.
 //
 // The arrow's shape as the scene builds it: the root carries the sprite, the
@@ -65,7 +65,7 @@ class szczalka_scr : public UnactivAnyAfterTime {
 
   private:
     void Launch();
-    void ScoreHit(const engine::Contact& contact);
+    void ReportHit(const engine::Contact& contact);
     engine::Ref<engine::Rigidbody2D> rigid_;
     engine::Ref<engine::SpriteRenderer> sprite_;
     engine::Ref<TopOfArrowTouchesBelka> hostileCollider_;

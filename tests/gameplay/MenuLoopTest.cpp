@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "GameSceneFixture.h"
+#include "RoundStaging.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
 #include "gameplay/ChangingMode.h"
@@ -33,11 +34,13 @@ class MenuLoop : public GameSceneTest {
     }
     /// The state a lost round leaves: arrows flying, stains, values, the beam turned.
     void LeaveARoundBehind(float beamDegrees, int score, int coins) {
-        Gm::mode() = "GAME";
-        Gm::SetScore(score);
-        Gm::hits() = score;
-        Gm::coins() = coins;
-        Gm::coinsIndex() = 3;
+        EditRound([&](Gameplay::RoundValues& r) {
+            r.mode = "GAME";
+            r.score = score;
+            r.hits = score;
+            r.coins = coins;
+            r.coinsIndex = 3;
+        });
         PlaceArrow(0, {2, 2}, 0, {-1, -1});
         PlaceArrow(1, {-2, 1}, 0, {1, 0});
         engine::GameObject& stain = engine.GetScene().CreateObject("slad(Clone)");
@@ -102,7 +105,7 @@ TEST_F(MenuLoop, AResetAskedForWhileTheBeamSwingsDoesNothing) {
     const float midway = BeamAngle();
     ASSERT_LT(midway, -100) << "a negative angle swings back up towards 0";
     PlaceArrow(2, {1, 3}, 0, {0, -1});
-    Gm::SetScore(5);
+    EditRound([](Gameplay::RoundValues& r) { r.score = 5; });
 
     Reset().ResetGameplay();  // the main menu entered again meanwhile
     EXPECT_EQ(Gameplay::spawner::ActiveArrows(), 1) << "the field is not cleared again";
@@ -116,7 +119,7 @@ TEST_F(MenuLoop, GrabbingTheBeamDuringTheSwingStartsNoRound) {
     Start();
     Frames(10);
     LeaveARoundBehind(90, 0, 0);
-    Gm::mode() = "MENU";
+    EditRound([](Gameplay::RoundValues& r) { r.mode = "MENU"; });
     Reset().ResetGameplay();
     Push(engine::InputEvent::Type::TouchDown, AroundCentre(90));
     Frames(20);
@@ -181,7 +184,7 @@ TEST_P(LoseOffer, DoublingIsOfferedOnlyForCoinsWithAnAdvertReady) {
     Start();
     const bool ready = c.advertReady;
     Gameplay::YouLosePopup::RewardedAdReady() = [ready] { return ready; };
-    Gm::coins() = c.coins;
+    EditRound([&](Gameplay::RoundValues& r) { r.coins = c.coins; });
     Lose();
     EXPECT_EQ(Popup(), "YouLose");
     EXPECT_EQ(Named("MultiplyPanel")->ActiveSelf(), c.offered);
@@ -209,7 +212,7 @@ TEST_F(MenuLoop, DoubleCoinsCountsTheRoundTwiceGoesToTheMenuAndSaves) {
     Gameplay::YouLosePopup::RewardedAdReady() = [] { return true; };
     auto& wallet = *ZUM::Managers::CurrencyManager::Instance();
     const std::int32_t before = wallet.CurrencyGet(ZUM::Currency::SoftCurrency);
-    Gm::coins() = 12;
+    EditRound([](Gameplay::RoundValues& r) { r.coins = 12; });
     wallet.CurrencyAdd(ZUM::Currency::SoftCurrency, 12);  // what the round's hits paid
     Lose();
     Frames(40);
@@ -286,7 +289,7 @@ TEST_F(MenuLoop, DecorationsDarkenedInModeThreeFadeOutWhenTheRoundStarts) {
     Start();
     Frames(120);  // some decorative arrows are flying
     Gameplay::TrybControl::isBlocked().assign(6, false);
-    Gm::tryb() = 3;
+    EditRound([](Gameplay::RoundValues& r) { r.tryb = 3; });
     auto& strip = *engine.GetScene().Find("modesNumbers");
     strip.GetComponent<Gameplay::ChangingMode>()->SetEnabled(false);  // keep mode 3 selected
     Frames(60);                                                       // one of the 3 s of darkening
@@ -300,7 +303,7 @@ TEST_F(MenuLoop, DecorationsDarkenedInModeThreeFadeOutWhenTheRoundStarts) {
     };
     ASSERT_FALSE(decorations().empty());
     for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().r, 0.9f) << "darkening";
-    Gm::mode() = "GAME";
+    EditRound([](Gameplay::RoundValues& r) { r.mode = "GAME"; });
     Frames(60);  // alpha fades take 0.7 s
     for (auto* sprite : decorations()) EXPECT_LT(sprite->GetColor().a, 0.01f);
 }

@@ -2,6 +2,7 @@
 // beam turned by the finger strikes what it sweeps through, a tip on the face
 // loses once, arrows meeting burst each other, the walls take arrows back.
 #include "GameSceneFixture.h"
+#include "RoundStaging.h"
 #include "app/GuiHarness.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -204,13 +205,13 @@ TEST_F(RoundPhysics, ModeThreeDarkensTheBeamTurnsInto3_5At20PointsAndRecordsForM
     EXPECT_LT(beam.r + beam.g + beam.b, 0.05f);
     EXPECT_EQ(log.Count(engine::LogLevel::Debug, "CZenDX KOLOR"), 1);
 
-    Gm::SetScore(19);
+    EditRound([](Gameplay::RoundValues& r) { r.score = 19; });
     Frames(1);
     EXPECT_EQ(Gm::tryb(), 3.0f);
-    Gm::SetScore(20);  // pointsFor3_5
+    EditRound([](Gameplay::RoundValues& r) { r.score = 20; });  // pointsFor3_5
     Frames(1);
     EXPECT_EQ(Gm::tryb(), 3.5f);
-    Gm::SetScore(45);
+    EditRound([](Gameplay::RoundValues& r) { r.score = 45; });
     const float angle = BeamAngle();
     const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(angle);
     PlaceArrow(0, up * -1.2f, angle, up * 3.0f);

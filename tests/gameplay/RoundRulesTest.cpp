@@ -10,6 +10,7 @@
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/HitScoring.h"
+#include "gameplay/Round.h"
 #include "services/EventManager.h"
 
 namespace {
@@ -38,12 +39,18 @@ class HitRule : public ::testing::TestWithParam<RoundHitCase> {
 
 TEST_P(HitRule, PaysAndScores) {
     const RoundHitCase& c = GetParam();
-    Gm::tryb() = c.tryb;
-    Gm::hits() = c.hitsBefore;
-    Gm::coinsIndex() = c.comboBefore;
-    Gm::SetScore(7);
-    Gm::coins() = 100;
-    const HitScoring::HitReport r = HitScoring::ApplyHit(c.fastSpin);
+    RoundValues before;
+    before.tryb = c.tryb;
+    before.hits = c.hitsBefore;
+    before.coinsIndex = c.comboBefore;
+    before.score = 7;
+    before.coins = 100;
+    Round::Stage(before);
+    const HitScoring::HitReport r = HitScoring::ApplyHit(Round::Values(), c.fastSpin);
+    EXPECT_EQ(Gm::Score(), 7) << "the rule only reads the values it is given";
+    Round::CountHit(r);
+    EXPECT_EQ(Gm::coins(), 100) << "the coins join the round at the hit's last step";
+    Round::PayHit(r);
     EXPECT_EQ(Gm::Score(), 7 + c.scoreGain);
     EXPECT_EQ(r.labelCoins, c.labelCoins);
     EXPECT_EQ(r.coinsGained, c.coinsGained);
@@ -77,10 +84,10 @@ TEST(Gm, ScoreUpdateCarriesTheNewValueWhileScoreStillReadsTheOld) {
             payload = text;
             seen = Gm::Score();
         }));
-    Gm::SetScore(4);
-    Gm::SetScore(5);
-    EXPECT_EQ(payload, "5");
-    EXPECT_EQ(seen, 4);
+    Round::CountHit(HitScoring::ApplyHit(Round::Values(), false));
+    Round::CountHit(HitScoring::ApplyHit(Round::Values(), false));
+    EXPECT_EQ(payload, "2");
+    EXPECT_EQ(seen, 1);
 }
 
 // --- arrows per mode and score ---------------------------------------------------------------

@@ -7,7 +7,7 @@
 //
 // Steps: a fresh browser profile loads the page; the privacy policy is
 // accepted by tapping it; the "How to play" is closed with Play; a finger
-// grabs the beam and spins it (a second finger comes and goes meanwhile)
+// grabs the beam and turns it (a second finger comes and goes meanwhile)
 // until the round is lost; back on the menu, the settings are opened (with
 // the mouse), a setting is switched and Escape closes them; the tab is hidden (the game
 // pauses and saves) and shown again; the page is reloaded and must come back
@@ -84,6 +84,10 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: profile,
+  // A page starved of CPU answers late but answers: waits are counted in its
+  // frames, and a protocol call gets ten minutes instead of three (one timed
+  // out on a machine loaded far past its cores).
+  protocolTimeout: 600000,
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
          "--disable-backgrounding-occluded-windows",
@@ -218,11 +222,19 @@ try {
   await tap("Play");
   await frames(20);
 
-  // --- the round: grab the beam, spin it; a second finger comes and goes ---
+  // --- the round: grab the beam and turn it; a second finger comes and goes ---
+  // The finger circles the centre at a steady pace and every step records the
+  // angle the finger is at and the angle the beam reached. The beam keeps the
+  // angle it had to the finger when grabbed, so while it is grabbed the two
+  // differ by about the same amount at every step, whatever the arrows do. An
+  // arrow may end the round at any step: only the steps before that count,
+  // and there are enough of them long before the first arrow arrives.
   const cx = 270, cy = 480, r = 130;
+  const degrees = (radians) => (radians * 180) / Math.PI;
+  const wrap = (d) => ((((d + 180) % 360) + 360) % 360) - 180;
   await touch("touchStart", 0, cx + r, cy);
   await frames(2);
-  const angles = [];
+  const followed = [];
   let grabbedSeen = false, secondFingerKeptBeam = true, lost = false;
   for (let step = 1; step <= 1500 && !lost; step++) {
     const a = 0.08 * step;
@@ -230,14 +242,15 @@ try {
     if (step === 60) await touch("touchStart", 1, 100, 850);
     if (step === 90) await touch("touchEnd", 1, 100, 850);
     await frames(1);
-    if (step % 10 === 0) {
-      const g = await game();
-      angles.push(g.beamAngle);
-      grabbedSeen = grabbedSeen || g.grabbed;
-      if (step > 60 && step < 90 && !g.grabbed) secondFingerKeptBeam = false;
-      if (step === 40) await shot("03-round.png");
-      lost = g.state === "YouLose";
-    }
+    const g = await game();
+    lost = g.state === "YouLose";
+    if (lost) break;
+    grabbedSeen = grabbedSeen || g.grabbed;
+    if (step > 60 && step < 90 && !g.grabbed) secondFingerKeptBeam = false;
+    // The page's y axis points down, the game's up: the finger's angle in the
+    // game is the negative of its angle on the page.
+    if (g.grabbed && step <= 120) followed.push({ finger: -degrees(a), beam: g.beamAngle });
+    if (step === 40) await shot("03-round.png");
   }
   report.roundFrames = await page.evaluate(() => Module.vantleFrames.summary());
   // A round lost before step 90 leaves the second finger down: it would stay the
@@ -246,8 +259,17 @@ try {
   await touch("touchEnd", 0, cx, cy);
   check(grabbedSeen, "the touch grabs the beam");
   check(secondFingerKeptBeam, "a second finger leaves the first one's grab alone");
-  const turned = new Set(angles.map((a) => Math.round(a))).size;
-  check(turned > 5, "the beam follows the finger round", { distinctAngles: turned });
+  // The beam followed the finger when its offset to the finger stays within a
+  // step or two of the finger's travel (4.6 degrees a step) of its median, and
+  // it turned through a good part of a circle while doing so.
+  const offsets = followed.map((s) => wrap(s.beam - s.finger)).sort((x, y) => x - y);
+  const median = offsets.length ? offsets[Math.floor(offsets.length / 2)] : 0;
+  const close = offsets.filter((o) => Math.abs(wrap(o - median)) <= 12).length;
+  let turnedDegrees = 0;
+  for (let i = 1; i < followed.length; i++) turnedDegrees += Math.abs(wrap(followed[i].beam - followed[i - 1].beam));
+  check(followed.length >= 15 && close >= 0.9 * followed.length && turnedDegrees >= 60,
+        "the beam follows the finger round",
+        { steps: followed.length, following: close, turnedDegrees: Math.round(turnedDegrees) });
   const ended = await waitFor("the round's end", async () => (await game()).state === "YouLose", 6000);
   const afterRound = await game();
   report.round = { score: afterRound.score, coins: afterRound.coins, highscores: afterRound.highscores };

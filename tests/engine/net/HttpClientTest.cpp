@@ -213,8 +213,10 @@ TEST_P(MissingCurlTest, RequestsFailAsNetworkErrorsNamingTheLibrary) {
 
     HttpRequest request;
     request.url = "https://127.0.0.1:1/";
+    constexpr int STARTED = 4;
     std::vector<PendingHttpRequest> pending;
-    for (int i = 0; i < 4; ++i) pending.push_back(HttpClient().Start(request));
+    pending.reserve(STARTED);
+    for (int i = 0; i < STARTED; ++i) pending.push_back(HttpClient().Start(request));
     HttpResponse onThisThread = HttpClient().Perform(request);
 
     for (PendingHttpRequest& started : pending) {

@@ -3,7 +3,8 @@
 //   ScoreGuiElement.Score        the score ("ScoreUpdate" on UiText.Score), top centre
 //   UiText.RoundCoins            the round's coins ("LocalCoinsUpdate"), top left
 //   ZumButton.Pause              top right: the pause popup
-//   GuiElement.ComboProgress     five segments UiImage.Status.0 .. 4 and UiText.BonusCoins
+//   GuiElement.ComboProgress     five segments UiImage.Status.0 .. 4 and UiText.BonusCoins,
+//                                drawn by ComboBar from the round's combo events
 //   Vignette                     dark edges that pulse as an arrow's tip closes in
 //                                (VignetteControler fed by VignetteDanger)
 #include "app/scene/game/GameGui.h"
@@ -11,6 +12,7 @@
 #include "app/scene/gui/Appearance.h"
 #include "app/scene/gui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gameplay/ComboBar.h"
 #include "gameplay/GameplaySingleScreen.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/ScoreGuiElement.h"
@@ -107,6 +109,7 @@ Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
                                              COMBO_POSITION, {barWidth, SEGMENT_SIZE.y});
     auto& comboGroup = comboObject.AddComponent<engine::CanvasGroup>();
     auto& combo = comboObject.AddComponent<Gui::GuiElement>();
+    comboObject.AddComponent<Gameplay::ComboBar>().Listen();
     combo.canvasGroup = engine::Ref<engine::CanvasGroup>(comboGroup);
     for (int i = 0; i < COMBO_SEGMENTS; ++i) {
         const float x = -barWidth / 2 + SEGMENT_SIZE.x / 2 +
