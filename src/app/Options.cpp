@@ -144,6 +144,29 @@ std::optional<harness::ScreenshotRequest> ParseScreenshotRequest(std::string_vie
     return harness::ScreenshotRequest{*frame, std::string(file)};
 }
 
+namespace {
+
+/// One line per argument the parser did not take: an unknown option (with the option it
+/// most likely mistypes), or a word that is not an option at all.
+void ReportUnknownArguments(const CLI::App& cli, const CLI::ExtrasError& e, std::ostream& err) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : cli.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    for (const std::string& extra : cli.remaining()) {
+        if (extra.rfind('-', 0) != 0) {
+            err << "vantle: '" << extra << "' is not an option (options start with --)\n";
+            continue;
+        }
+        const auto nearest = extra.rfind("--", 0) == 0 ? NearestOption(extra, names) : std::nullopt;
+        err << "vantle: unknown option '" << extra << "'"
+            << (nearest ? "; did you mean " + *nearest + "?" : std::string{}) << '\n';
+    }
+    if (cli.remaining().empty()) err << "vantle: " << e.what() << '\n';
+    err << "Run 'vantle --help' for the options.\n";
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return ParseCommandLine(argc, argv, ToolCommands(), std::cout, std::cerr);
 }
@@ -314,22 +337,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
         out << e.what() << '\n';
         return {std::nullopt, 0};
     } catch (const CLI::ExtrasError& e) {
-        std::vector<std::string> names;
-        for (const CLI::Option* option : cli.get_options())
-            for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
-        for (const std::string& extra : cli.remaining()) {
-            if (extra.rfind("--", 0) != 0 && extra.rfind('-', 0) == 0 && extra.size() == 2) {
-                err << "vantle: unknown option '" << extra << "'\n";
-            } else if (extra.rfind('-', 0) == 0) {
-                const auto nearest = NearestOption(extra, names);
-                err << "vantle: unknown option '" << extra << "'"
-                    << (nearest ? "; did you mean " + *nearest + "?" : std::string{}) << '\n';
-            } else {
-                err << "vantle: '" << extra << "' is not an option (options start with --)\n";
-            }
-        }
-        if (cli.remaining().empty()) err << "vantle: " << e.what() << '\n';
-        err << "Run 'vantle --help' for the options.\n";
+        ReportUnknownArguments(cli, e, err);
         return {std::nullopt, 2};
     } catch (const CLI::ParseError& e) {
         err << "vantle: " << e.what() << "\nRun 'vantle --help' for the options.\n";

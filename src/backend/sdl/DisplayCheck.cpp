@@ -1,5 +1,6 @@
 #include "backend/sdl/DisplayCheck.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace backend::sdl {
@@ -8,7 +9,9 @@ bool DisplayNamed() {
 #if defined(__EMSCRIPTEN__)
     return true;
 #else
-    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    constexpr std::array<const char*, 3> kVariables = {"SDL_VIDEODRIVER", "DISPLAY",
+                                                       "WAYLAND_DISPLAY"};
+    for (const char* variable : kVariables) {
         const char* value = std::getenv(variable);
         if (value && *value) return true;
     }
