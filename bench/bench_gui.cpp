@@ -36,9 +36,12 @@ struct GuiScene {
             const int column = i % 10, row = i / 10;
             const float x = static_cast<float>(column) * 100 - 450;
             const float y = static_cast<float>(row) * 90 - 900;
-            app::ui::AddPillButton(screen->Object(), "Button.Item" + std::to_string(i),
-                                   app::ui::PillStyle::White, "Item " + std::to_string(i),
-                                   {0.5f, 0.5f}, {x, y}, {96, 80});
+            app::ui::AddPillButton(screen->Object(), {.name = "Button.Item" + std::to_string(i),
+                                                      .style = app::ui::PillStyle::White,
+                                                      .label = "Item " + std::to_string(i),
+                                                      .anchor = {0.5f, 0.5f},
+                                                      .position = {x, y},
+                                                      .size = {96, 80}});
         }
         engine.GetScene().Load();
     }

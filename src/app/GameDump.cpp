@@ -15,6 +15,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TrybControl.h"
 #include "gameplay/spawner.h"
 
@@ -33,7 +34,7 @@ std::string Hex(engine::Color c) {
 std::optional<nlohmann::ordered_json> DumpGame(engine::Engine& engine) {
     using nlohmann::ordered_json;
     engine::Scene& scene = engine.GetScene();
-    if (!scene.Find("gm")) return std::nullopt;
+    if (!scene.Find(Gameplay::SceneNames::GM)) return std::nullopt;
     ordered_json game;
     using ZUM::Managers::MainManager;
     if (MainManager::Prepared())

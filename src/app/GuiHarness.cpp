@@ -10,6 +10,7 @@
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
 #include "gui/SingleScreen.h"
+#include "gui/buttons/ZumButton.h"
 
 namespace app {
 
@@ -90,6 +91,10 @@ std::optional<nlohmann::ordered_json> DumpGui(engine::Engine& engine) {
             const auto* e = o.GetComponent<Gui::GuiElement>();
             if (!e || e == manager) return std::nullopt;
             return std::string(Gui::ElemStateName(e->State()));
+        };
+        header.refusesTaps = [](engine::GameObject& o) {
+            const auto* button = o.GetComponent<Gui::ZumButton>();
+            return button != nullptr && !button->Interactable();
         };
     }
     nlohmann::ordered_json gui = harness::BuildGuiBlock(engine, header);

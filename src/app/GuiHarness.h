@@ -14,7 +14,8 @@
 //
 // The block is the canvas's list of UI objects (harness::BuildGuiBlock) with the
 // GUI manager's part: "screen", "popup", "dialog" (GUI names, or null), the
-// state ("Open", "Closed", "Zombie") of every GUI element, then "elemToOpen",
+// state ("Open", "Closed", "Zombie") of every GUI element, a framework button that
+// is not interactable shown as not interactable (its taps do nothing), then "elemToOpen",
 // "stack" (bottom first), "blur", "waitingOverlay" and "clickBlocker".
 #pragma once
 

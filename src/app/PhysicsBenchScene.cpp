@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/SceneNames.h"
 
 namespace app {
 
@@ -173,7 +174,7 @@ class BenchArrow : public engine::Component {
   public:
     bool struck = false;
     void OnContactBegin(const engine::Contact& c) override {
-        if (c.otherObject->CompareTag("xd")) struck = true;
+        if (c.otherObject->CompareTag(Gameplay::SceneNames::BEAM)) struck = true;
     }
 };
 
@@ -181,7 +182,7 @@ class BenchTip : public engine::Component {
     VANTLE_COMPONENT(BenchTip)
   public:
     void OnContactBegin(const engine::Contact& c) override {
-        if (!c.otherObject->CompareTag("xd")) return;
+        if (!c.otherObject->CompareTag(Gameplay::SceneNames::BEAM)) return;
         if (auto* arrow = Object().Parent()->GetComponent<BenchArrow>()) arrow->struck = true;
     }
 };
@@ -243,10 +244,10 @@ EngineArrowScene::EngineArrowScene(int arrows, std::uint64_t seed)
     s.world.SetGravity({0, 0});
     engine::Scene& scene = s.engine.GetScene();
 
-    engine::GameObject& beam = scene.CreateObject("xd");
+    engine::GameObject& beam = scene.CreateObject(Gameplay::SceneNames::BEAM);
     auto& beamBody = beam.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Kinematic);
     engine::GameObject& face = scene.CreateObject("face", &beam);
-    face.SetTag("xd");
+    face.SetTag(Gameplay::SceneNames::BEAM);
     face.AddComponent<engine::BoxCollider2D>(Vec2{kBeamLength, kBeamThickness});
 
     engine::GameObject& fieldObject = scene.CreateObject("field");
@@ -261,7 +262,7 @@ EngineArrowScene::EngineArrowScene(int arrows, std::uint64_t seed)
         arrow.AddComponent<engine::BoxCollider2D>(Vec2{kArrowWidth, kArrowLength - kTipLength},
                                                   Vec2{0, -kTipLength / 2});
         arrow.AddComponent<BenchArrow>();
-        engine::GameObject& tip = scene.CreateObject("czubek", &arrow);
+        engine::GameObject& tip = scene.CreateObject(Gameplay::SceneNames::TIP, &arrow);
         tip.SetLocalPosition({0, (kArrowLength - kTipLength) / 2});
         tip.AddComponent<engine::BoxCollider2D>(Vec2{kArrowWidth, kTipLength});
         tip.AddComponent<BenchTip>();
@@ -304,7 +305,8 @@ Figures Summarise(std::vector<double> samples) {
     for (double s : samples) sum += s;
     f.mean = sum / static_cast<double>(samples.size());
     auto at = [&](double q) {
-        const auto i = static_cast<std::size_t>(std::llround(q * static_cast<double>(samples.size() - 1)));
+        const auto i =
+            static_cast<std::size_t>(std::llround(q * static_cast<double>(samples.size() - 1)));
         return samples[std::min(i, samples.size() - 1)];
     };
     f.p50 = at(0.50);

@@ -25,6 +25,7 @@ Made Burst(engine::GameObject& at, const engine::GameObject* burstTemplate,
     for (int i = 0; i < STAINS_PER_BURST; ++i) {
         engine::GameObject& stain = scene.Instantiate(*stainTemplate, nullptr, position, rotation);
         made.lastStain = &stain;
+        made.stains.push_back(&stain);
         if (auto* sprite = stain.GetComponent<engine::SpriteRenderer>()) {
             sprite->SetColor(color);
             if (splashShapes) {

@@ -4,6 +4,8 @@
 // the tutorial's arrows keep the template's.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +17,7 @@ inline constexpr int STAINS_PER_BURST = 3;
 struct Made {
     engine::GameObject* burst = nullptr;
     engine::GameObject* lastStain = nullptr;
+    std::vector<engine::GameObject*> stains;  // every stain, the last one last
 };
 
 /// Bursts at `at`'s position and rotation; either template may be missing.

@@ -1,30 +1,54 @@
 #include "gameplay/ArrowRules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "gameplay/Gm.h"
+#include "gameplay/PlayModes.h"
 
 namespace Gameplay::ArrowRules {
 
+namespace {
+/// What each play mode does to the arrows.
+struct ArrowModeRow {
+    float mode;
+    float intervalScale;    // times przerwa: the interval at 0 points
+    float pointsPerSecond;  // points that take one second off the interval
+    float speedOffset;      // world units per second over basicVelocity
+    bool darkens;           // arrows grey to black by pointsFor3_5
+    bool redTipFades;       // the red tip fades over the first 20 points
+    bool spinsEveryArrow;
+};
+
+// clang-format off
+constexpr std::array<ArrowModeRow, 6> ARROW_MODES{{
+    //  mode                  interval  points/s  speed   darkens  red tip fades  every arrow spins
+    {PlayMode::PLAIN,        1,        40,       0,      false,   true,          false},
+    {PlayMode::TUMBLING,     1,        38,       0.05f,  false,   true,          false},
+    {PlayMode::DARK,         1,        36,       0.1f,   true,    false,         false},
+    {PlayMode::DARK_DOUBLE,  2,        36,       -0.4f,  true,    false,         false},
+    {PlayMode::SPINNING,     1,        34,       0.15f,  false,   false,         true},
+    {PlayMode::CROSS,        1,        32,       0.2f,   false,   false,         false},
+}};
+// clang-format on
+
+const ArrowModeRow* ArrowModeRowOf(float tryb) {
+    for (const ArrowModeRow& row : ARROW_MODES)
+        if (row.mode == tryb) return &row;
+    return nullptr;
+}
+}  // namespace
+
 float SpawnInterval(float tryb, int score, float przerwa) {
-    const float s = static_cast<float>(score);
-    if (tryb == 1.0f) return przerwa - s / 40.0f;
-    if (tryb == 2.0f) return przerwa - s / 38.0f;
-    if (tryb == 3.0f) return przerwa - s / 36.0f;
-    if (tryb == 3.5f) return 2.0f * przerwa - s / 36.0f;
-    if (tryb == 4.0f) return przerwa - s / 34.0f;
-    if (tryb == 5.0f) return przerwa - s * 0.03125f;
-    return przerwa;
+    const ArrowModeRow* row = ArrowModeRowOf(tryb);
+    if (!row) return przerwa;
+    return row->intervalScale * przerwa - static_cast<float>(score) / row->pointsPerSecond;
 }
 
 float LaunchSpeed(float tryb, int score, float basicVelocity) {
     const float bonus = static_cast<float>(score) / 100.0f;
-    if (tryb == 2.0f) return basicVelocity + 0.05f + bonus;
-    if (tryb == 3.0f) return basicVelocity + 0.1f + bonus;
-    if (tryb == 3.5f) return basicVelocity - 0.4f + bonus;
-    if (tryb == 4.0f) return basicVelocity + 0.15f + bonus;
-    if (tryb == 5.0f) return basicVelocity + 0.2f + bonus;
-    return basicVelocity + bonus;
+    const ArrowModeRow* row = ArrowModeRowOf(tryb);
+    return basicVelocity + (row ? row->speedOffset : 0.0f) + bonus;
 }
 
 DeflectionRange Deflection(int score) {
@@ -32,19 +56,22 @@ DeflectionRange Deflection(int score) {
 }
 
 float GreyLevel(float tryb, int score) {
-    if (tryb != 3.0f && tryb != 3.5f) return 1.0f;
+    const ArrowModeRow* row = ArrowModeRowOf(tryb);
+    if (!row || !row->darkens) return 1.0f;
     const float g = 1.0f - static_cast<float>(score) / static_cast<float>(Gm::pointsFor3_5);
     return std::clamp(g, 0.0f, 1.0f);
 }
 
 float RedTipAlpha(float tryb, int score) {
-    if (tryb == 1.0f || tryb == 2.0f)
+    const ArrowModeRow* row = ArrowModeRowOf(tryb);
+    if (row && row->redTipFades)
         return std::clamp(1.0f - static_cast<float>(score) / 20.0f, 0.0f, 1.0f);
     return 1.0f;
 }
 
 bool SpinsEveryArrow(float tryb) {
-    return tryb == 4.0f;
+    const ArrowModeRow* row = ArrowModeRowOf(tryb);
+    return row && row->spinsEveryArrow;
 }
 
 }  // namespace Gameplay::ArrowRules

@@ -1,6 +1,9 @@
 // The arrows' numbers per play mode and score: the spawn interval, the launch
 // speed, the deflection range, the grey level of modes 3 and 3.5 and the red
-// tip's alpha. Pure functions, so the rules can be read (and tested) as tables.
+// tip's alpha. Pure functions over one table of the modes (ARROW_MODES in
+// ArrowRules.cpp: a row per mode, a column per rule), tested as a table of
+// cases (RoundRulesTest). A number that is no mode gets the plain rules
+// without a mode's offsets.
 #pragma once
 
 namespace Gameplay::ArrowRules {

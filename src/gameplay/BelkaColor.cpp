@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/PlayModes.h"
 #include "utils/UsefulMethods.h"
 
 namespace Gameplay {
@@ -30,7 +31,7 @@ bool BelkaColor::OnMessage(std::string_view method) {
 }
 
 void BelkaColor::OnFrame() {
-    if (!Gm::InGame() || Gm::tryb() != 3.0f || startedChanging()) return;
+    if (!Gm::InGame() || Gm::tryb() != PlayMode::DARK || startedChanging()) return;
     engine::log::Debug("CZenDX KOLOR");
     startedChanging() = true;
     colorRoutine_ = StartRoutine(ZUM::Utils::UsefulMethods::ChangeColorGradually(

@@ -10,6 +10,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
 #include "gameplay/PrimaryPointer.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TrybControl.h"
 #include "gameplay/gmk.h"
 
@@ -55,7 +56,7 @@ void BelkaMovement::OnBeforeFirstFrame() {
     rigid_ = engine::Ref<engine::Rigidbody2D>(Object().GetComponent<engine::Rigidbody2D>());
     rotationEnabled() = false;
     SetTrailsEmitting(false);
-    if (engine::GameObject* gm = GetScene().Find("gm"))
+    if (engine::GameObject* gm = GetScene().Find(SceneNames::GM))
         if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
 }
 
@@ -73,7 +74,7 @@ engine::Vec2 BelkaMovement::CentreOnScreen() const {
 }
 
 void BelkaMovement::OnTriggerBegin(const engine::Contact& contact) {
-    if (!contact.otherObject || !contact.otherObject->CompareTag("kursor")) return;
+    if (!contact.otherObject || !contact.otherObject->CompareTag(SceneNames::CURSOR_TAG)) return;
     if (rotationEnabled() || isBlocked()) return;
     engine::Vec2 finger;
     if (!FingerPosition(finger)) return;  // the finger lifted in this step: the cursor goes
@@ -84,7 +85,7 @@ void BelkaMovement::OnTriggerBegin(const engine::Contact& contact) {
 
 void BelkaMovement::OnPhysicsStep() {
     differenceBetweenAngles = 0;
-    if (!GetScene().FindWithTag("kursor")) rotationEnabled() = false;
+    if (!GetScene().FindWithTag(SceneNames::CURSOR_TAG)) rotationEnabled() = false;
     if (!rotationEnabled() || isBlocked() || TrybControl::IsLocked(Gm::tryb())) return;
     engine::Vec2 finger;
     if (!FingerPosition(finger)) return;

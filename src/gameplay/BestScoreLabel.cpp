@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "engine/ui/UiText.h"
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
@@ -16,7 +17,7 @@ std::string BestScoreLabel::Text(const std::string& format, const std::string& n
 
 void BestScoreLabel::BeforeEnter() {
     auto* text = Object().GetComponent<engine::UiText>();
-    if (!text) return;
+    VANTLE_CHECK_OR_RETURN_VOID(text, "BestScoreLabel: its object has no UiText to write to");
     const auto& table = Highscores::highscores();
     const auto slot = static_cast<std::size_t>(static_cast<int>(Gm::tryb()));
     const int best = slot < table.size() ? table[slot] : 0;

@@ -8,6 +8,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/PrimaryPointer.h"
 #include "gameplay/Round.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {
@@ -34,7 +35,7 @@ void ChangingMode::OnBeforeFirstFrame() {
     startPosX = Object().LocalPosition().x;
     if (Object().ChildCount() >= 2)
         interval = Object().Child(1)->LocalPosition().x - Object().Child(0)->LocalPosition().x;
-    if (engine::GameObject* gm = GetScene().Find("gm"))
+    if (engine::GameObject* gm = GetScene().Find(SceneNames::GM))
         if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
 }
 
@@ -43,7 +44,7 @@ bool ChangingMode::PointerPosition(engine::Vec2& out) const {
 }
 
 void ChangingMode::OnTriggerBegin(const engine::Contact& contact) {
-    if (!contact.otherObject || !contact.otherObject->CompareTag("kursor")) return;
+    if (!contact.otherObject || !contact.otherObject->CompareTag(SceneNames::CURSOR_TAG)) return;
     movingEnabled = true;
     engine::Vec2 pointer;
     if (PointerPosition(pointer)) fingerPos = {pointer.x, pointer.y, 0};

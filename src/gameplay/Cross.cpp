@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/Gm.h"
+#include "gameplay/PlayModes.h"
 #include "utils/UsefulMethods.h"
 
 namespace Gameplay {
@@ -60,8 +61,8 @@ void Cross::OnFrame() {
 void CrossForXd::OnFrame() {
     Cross* c = cross ? cross->GetComponent<Cross>() : nullptr;
     if (!c) return;
-    if (Gm::tryb() == 5.0f && c->fadingOut) c->FadeIn();
-    if (Gm::tryb() != 5.0f && c->fadingIn) c->FadeOut();
+    if (Gm::tryb() == PlayMode::CROSS && c->fadingOut) c->FadeIn();
+    if (Gm::tryb() != PlayMode::CROSS && c->fadingIn) c->FadeOut();
 }
 
 }  // namespace Gameplay

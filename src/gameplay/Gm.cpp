@@ -27,10 +27,6 @@ void Gm::UpdateLevelSelectPosition() {
     scaler->SetMatchWidthOrHeight(Gui::GuiManager::IsTabletResolution() ? 1.0f : 0.0f);
 }
 
-void Gm::playBell() {
-    // The scene gives no bell of its own; the hit sounds carry the feedback.
-}
-
 void Gm::RemapReferences(engine::ReferenceRemapper& map) {
     map.Remap(frontground);
     map.Remap(legacyCanvasScaler);

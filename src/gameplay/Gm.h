@@ -42,9 +42,6 @@ class Gm : public engine::Component {
     /// Match factor of the gameplay canvas: 1 on tablets, 0 on phones.
     static void UpdateLevelSelectPosition();
 
-    /// Plays the ambient bell (the audio on "gm"), when the scene gives one.
-    void playBell();
-
     // Scene-set fields.
     engine::Ref<engine::SpriteRenderer> frontground;
     int frontgroundDisappearingTime = 1;  // seconds (the fade's duration argument)

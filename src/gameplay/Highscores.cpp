@@ -10,6 +10,7 @@
 #include "gameplay/ChangingMode.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TrybControl.h"
 #include "services/ArrayPrefs.h"
 #include "services/PrefsWrapper.h"
@@ -58,7 +59,7 @@ void Highscores::OnBeforeFirstFrame() {
     modesAmount = ChangingMode::modesAmount;
     highscores() = LoadTable(modesAmount);
     highscoreCount_ = engine::Ref<engine::GameObject>(GetScene().Find("highscore"));
-    if (engine::GameObject* gm = GetScene().Find("gm"))
+    if (engine::GameObject* gm = GetScene().Find(SceneNames::GM))
         if (auto* control = gm->GetComponent<TrybControl>()) control->startAfterHighscore();
 }
 

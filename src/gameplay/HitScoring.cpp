@@ -1,5 +1,7 @@
 #include "gameplay/HitScoring.h"
 
+#include "gameplay/PlayModes.h"
+
 namespace Gameplay::HitScoring {
 
 HitReport ApplyHit(const RoundValues& before, bool fastSpin) {
@@ -7,7 +9,7 @@ HitReport ApplyHit(const RoundValues& before, bool fastSpin) {
     report.hits = before.hits + 1;
     report.comboLit = before.coinsIndex + 1;
     report.coinsIndex = report.comboLit;
-    report.score = before.score + (before.tryb == 3.5f ? 2 : 1);
+    report.score = before.score + (before.tryb == PlayMode::DARK_DOUBLE ? 2 : 1);
     int comboBonus = 0;
     if (report.hits % COMBO_LENGTH == 0) {
         report.coinsIndex = 0;

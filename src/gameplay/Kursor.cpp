@@ -1,16 +1,20 @@
 #include "gameplay/Kursor.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/PrimaryPointer.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/gmk.h"
 
 namespace Gameplay {
 
 void Kursor::OnBeforeFirstFrame() {
-    if (engine::GameObject* gm = GetScene().Find("gm"))
-        if (auto* touch = gm->GetComponent<gmk>()) mouse = touch->mouse;
+    engine::GameObject* gm = GetScene().Find(SceneNames::GM);
+    auto* touch = gm ? gm->GetComponent<gmk>() : nullptr;
+    VANTLE_CHECK_OR_RETURN_VOID(touch, "Kursor: no \"gm\" with gmk to say mouse or touch");
+    mouse = touch->mouse;
 }
 
 void Kursor::OnFrame() {

@@ -342,8 +342,4 @@ void MainManager::OnYouLose() {
     if (Gui::GuiManager* gui = Gui()) gui->OpenPopup("YouLose");
 }
 
-void GameManager::ExitGame() {
-    GetEngine().RequestQuit();
-}
-
 }  // namespace ZUM::Managers

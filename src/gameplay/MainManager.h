@@ -100,23 +100,4 @@ class MainManager : public Manager<MainManager> {
     mutable engine::Ref<Gui::SingleScreen> roundScreen_;
 };
 
-/// A manager of its own enumeration that start-up never creates and nothing calls.
-class GameManager : public Manager<GameManager> {
-    VANTLE_COMPONENT(GameManager)
-  public:
-    enum class GameState {
-        menu = 0,
-        loadingGame = 1,
-        gameplay = 2,
-        pause = 3,
-        youWin = 4,
-        youLose = 5
-    };
-    void ChangeState(GameState newState, float time) {
-        (void)newState;
-        (void)time;
-    }
-    void ExitGame();
-};
-
 }  // namespace ZUM::Managers

@@ -14,7 +14,9 @@
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/PlayModes.h"
 #include "gameplay/Round.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/szczalka_scr.h"
 #include "utils/UsefulMethods.h"
 
@@ -93,7 +95,7 @@ void MenuSpawner::OnBeforeFirstFrame() {
     slowlyFadingCoroutines.assign(arrows, {});
     skalaZero = (skalaFrom + skalaTo) / 2;
     engine::Scene& scene = GetScene();
-    modesNumbers = engine::Ref<engine::GameObject>(scene.Find("modesNumbers"));
+    modesNumbers = engine::Ref<engine::GameObject>(scene.Find(SceneNames::MODE_STRIP));
     modeText = engine::Ref<engine::GameObject>(scene.Find("modeText"));
     pointer = engine::Ref<engine::GameObject>(scene.Find("pointer"));
     highscore = engine::Ref<engine::GameObject>(scene.Find("highscore"));
@@ -128,6 +130,9 @@ void MenuSpawner::PrepareMenuAccordingToGamestate() {
     engine::log::Debug("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
                        first ? "True" : "False");
     if (!first) return;
+    // The hint too: it would show through the privacy policy and the tutorial (the menu's
+    // start fades it in).
+    SetAlpha(holdIt.Get(), 0);
     SetAlpha(pointer.Get(), 0);
     SetAlpha(highscore.Get(), 0);
     SetAlpha(modeText.Get(), 0);
@@ -155,25 +160,25 @@ void MenuSpawner::StyleForMode() {
                 if (!activeOnly || arrow->ActiveSelf())
                     if (auto* script = arrow->GetComponent<szczalka_scr>()) f(i, *arrow, *script);
     };
-    if (tryb == 2.0f && !has2ModeStarted) {
+    if (tryb == PlayMode::TUMBLING && !has2ModeStarted) {
         has2ModeStarted = true;
         each([&](std::size_t, engine::GameObject&,
                  szczalka_scr& s) { s.changeRotationSmoothly(rng.Range(0.0f, 360.0f)); },
              true);
-    } else if (tryb != 2.0f && has2ModeStarted) {
+    } else if (tryb != PlayMode::TUMBLING && has2ModeStarted) {
         has2ModeStarted = false;
         each([](std::size_t, engine::GameObject&, szczalka_scr& s) { s.straightIt(); }, true);
     }
-    if (tryb == 3.0f && !menuSzczalkiFading) {
+    if (tryb == PlayMode::DARK && !menuSzczalkiFading) {
         menuSzczalkiFading = true;
         each([this](std::size_t i, engine::GameObject&, szczalka_scr&) { FadeToBlack(i); }, true);
-    } else if (tryb != 3.0f && menuSzczalkiFading) {
+    } else if (tryb != PlayMode::DARK && menuSzczalkiFading) {
         menuSzczalkiFading = false;  // running fades finish; activation recolours
     }
-    if (tryb == 4.0f && !menuSzczalkiRotating) {
+    if (tryb == PlayMode::SPINNING && !menuSzczalkiRotating) {
         menuSzczalkiRotating = true;
         each([this](std::size_t, engine::GameObject& a, szczalka_scr&) { Spin(a); }, true);
-    } else if (tryb != 4.0f && menuSzczalkiRotating) {
+    } else if (tryb != PlayMode::SPINNING && menuSzczalkiRotating) {
         menuSzczalkiRotating = false;
         each(
             [](std::size_t, engine::GameObject& a, szczalka_scr& s) {
@@ -217,7 +222,7 @@ void MenuSpawner::StartMenu() {
         engine::GameObject* arrow = menuSzczalki[i].Get();
         if (!arrow) continue;
         if (auto* shape = arrow->GetComponent<engine::Collider>()) shape->SetTrigger(true);
-        if (engine::GameObject* tip = arrow->FindChild("czubek")) {
+        if (engine::GameObject* tip = arrow->FindChild(SceneNames::TIP)) {
             if (auto* tipShape = tip->GetComponent<engine::Collider>()) tipShape->SetEnabled(false);
             // Its red warning overlay would stay lit while the arrow itself fades.
             if (auto* overlay = tip->GetComponent<engine::SpriteRenderer>())
@@ -258,8 +263,8 @@ engine::Routine MenuSpawner::SpawnRoutine() {
             const float g = GreyLevel(script->skala, skalaFrom, skalaTo, maxGreyColor);
             if (engine::SpriteRenderer* sprite = SpriteOf(*arrow)) sprite->SetColor({g, g, g, 1});
             arrow->SetActive(true);
-            if (Gm::tryb() == 3.0f) FadeToBlack(i);
-            if (Gm::tryb() == 4.0f) Spin(*arrow);
+            if (Gm::tryb() == PlayMode::DARK) FadeToBlack(i);
+            if (Gm::tryb() == PlayMode::SPINNING) Spin(*arrow);
             break;
         }
     }

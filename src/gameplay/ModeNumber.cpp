@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "gameplay/Gm.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TrybControl.h"
 #include "utils/UsefulMethods.h"
 
@@ -19,7 +20,7 @@ float ModeNumber::ScaleAt(float x, float middle, float fullTransparent, float ba
 }
 
 void ModeNumber::OnBeforeFirstFrame() {
-    if (engine::GameObject* strip = GetScene().Find("modesNumbers")) {
+    if (engine::GameObject* strip = GetScene().Find(SceneNames::MODE_STRIP)) {
         if (strip->ChildCount() > 0) middlePointerX = strip->Child(0)->Position().x;
         if (strip->ChildCount() > 3) fullTransparentPositionX = strip->Child(3)->Position().x;
     }

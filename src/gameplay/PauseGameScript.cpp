@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/spawner.h"
 #include "utils/UsefulMethods.h"
 
@@ -39,12 +41,14 @@ void PauseGameScript::ClearField() {
                 body->SetAngularVelocity(0);
             }
     engine::Scene& scene = GetScene();
-    engine::GameObject* beam = scene.Find("xd");
+    engine::GameObject* beam = scene.Find(SceneNames::BEAM);
+    VANTLE_CHECK(beam, "PauseGameScript: the reset finds no beam (\"xd\") to swing back");
     if (beam) beam->SendMessage("stopColorChanging");
     for (auto& ref : pool)
         if (engine::GameObject* arrow = ref.Get(); arrow && arrow->ActiveSelf())
             arrow->SetActive(false);
-    for (engine::GameObject* stain : scene.FindAllWithTag("slad")) scene.Destroy(*stain);
+    for (engine::GameObject* stain : scene.FindAllWithTag(SceneNames::STAIN_TAG))
+        scene.Destroy(*stain);
     if (beam)
         if (auto* sprite = beam->GetComponent<engine::SpriteRenderer>())
             sprite->StartRoutine(ZUM::Utils::UsefulMethods::ChangeColorGradually(

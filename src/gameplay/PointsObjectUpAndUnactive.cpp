@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/Gm.h"
+#include "gameplay/PlayModes.h"
 
 namespace Gameplay {
 
@@ -16,7 +17,7 @@ void PointsObjectUpAndUnactive::OnCreated() {
 void PointsObjectUpAndUnactive::OnActivated() {
     if (!body_) OnCreated();
     if (body_) body_->AddForce({0, 50});
-    if (Gm::tryb() != 3.5f && text_)
+    if (Gm::tryb() != PlayMode::DARK_DOUBLE && text_)
         text_->SetText(fmt::format("+{0}<sprite=\"currency_right\" index=0>", coinsIncreaseCount));
     countdown = LIFETIME;
 }

@@ -2,7 +2,9 @@
 
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/PlayModes.h"
 #include "gameplay/RoundEconomy.h"
+#include "gameplay/SceneNames.h"
 #include "services/EventManager.h"
 
 namespace Gameplay {
@@ -16,7 +18,7 @@ const RoundValues& Round::Values() {
 }
 
 void Round::SetScore(int value) {
-    ZUM::Managers::EventManager::TriggerGuiEvent("ScoreUpdate", std::to_string(value));
+    ZUM::Managers::EventManager::TriggerGuiEvent(SceneNames::SCORE_UPDATE, std::to_string(value));
     Edit().score = value;
 }
 
@@ -46,7 +48,8 @@ void Round::SelectMode(float tryb) {
 
 void Round::AdvanceMode() {
     RoundValues& round = Edit();
-    if (round.tryb == 3.0f && round.score >= POINTS_FOR_3_5) round.tryb = 3.5f;
+    if (round.tryb == PlayMode::DARK && round.score >= POINTS_FOR_3_5)
+        round.tryb = PlayMode::DARK_DOUBLE;
 }
 
 void Round::CountHit(const HitScoring::HitReport& hit) {

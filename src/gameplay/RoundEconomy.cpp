@@ -1,4 +1,5 @@
 #include "gameplay/RoundEconomy.h"
+#include "gameplay/SceneNames.h"
 
 #include "meta/currency/CurrencyManager.h"
 #include "meta/inventory/InventoryManager.h"
@@ -18,7 +19,7 @@ void UpdateCoinsGuiLocal(int coins) {
         wallet->UpdateCoinsGuiLocal(coins);
         return;
     }
-    ZUM::Managers::EventManager::TriggerGuiEvent("LocalCoinsUpdate",
+    ZUM::Managers::EventManager::TriggerGuiEvent(SceneNames::LOCAL_COINS_UPDATE,
                                                  ZUM::Managers::CurrencyManager::CoinsText(coins));
 }
 

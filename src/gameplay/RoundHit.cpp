@@ -1,7 +1,7 @@
 #include "gameplay/RoundHit.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/GameplaySounds.h"
 #include "gameplay/Gm.h"
@@ -15,13 +15,14 @@ namespace Gameplay::RoundHit {
 
 void Struck(szczalka_scr& arrow, BelkaMovement* beam) {
     using ZUM::Sounds::AudioClipNames;
+    VANTLE_CHECK(beam,
+                 "RoundHit: the shape that struck the arrow has no BelkaMovement above it, "
+                 "so the hit cannot be a fast spin");
     const bool fastSpin = beam && beam->GetMaxLastAngle() >= beam->bonusMovementAngleTreshold;
     const HitScoring::HitReport hit = HitScoring::ApplyHit(Round::Values(), fastSpin);
     Gm::UpdateCoinsComboBar(hit.comboLit, 0);
     Round::CountHit(hit);
     GameplaySounds::Play(AudioClipNames::guiHitArrow);
-    if (engine::GameObject* gm = arrow.GetScene().Find("gm"))
-        if (auto* round = gm->GetComponent<Gm>()) round->playBell();
     if (hit.comboBonus) {
         GameplaySounds::Play(AudioClipNames::guiHitArrowBonus);
         Gm::UpdateCoinsComboBar(0, HitScoring::COMBO_BONUS_COINS);

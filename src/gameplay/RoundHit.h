@@ -1,8 +1,8 @@
 // RoundHit: the one place that applies a hit. An arrow whose body the beam's
 // face struck reports it here (once: its tip watcher's isDead already set),
 // and this runs the hit's consequences in their order:
-//   the combo bar lights, the score rises (Round::CountHit), the hit sound and
-//   the bell; on a sixth hit the bonus sound, the bar's bonus and
+//   the combo bar lights, the score rises (Round::CountHit), the hit sound
+//   (the game has no ambient bell: the hit sounds carry the feedback); on a sixth hit the bonus sound, the bar's bonus and
 //   "ev_5hitBonus"; the "#cind" debug line; on a fast spin "ev_angle360Bonus"
 //   and the beam's trails; the coin label over the arrow (1 or 10, never the
 //   combo bonus); the coins join the round (Round::PayHit), the round's coin

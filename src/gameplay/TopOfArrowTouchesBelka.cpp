@@ -1,5 +1,6 @@
 #include "gameplay/TopOfArrowTouchesBelka.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Contact.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -7,11 +8,12 @@
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/SceneNames.h"
 
 namespace Gameplay {
 
 void TopOfArrowTouchesBelka::OnBeforeFirstFrame() {
-    gm_ = engine::Ref<engine::GameObject>(GetScene().Find("gm"));
+    gm_ = engine::Ref<engine::GameObject>(GetScene().Find(SceneNames::GM));
 }
 
 void TopOfArrowTouchesBelka::OnActivated() {
@@ -22,11 +24,11 @@ void TopOfArrowTouchesBelka::OnContactBegin(const engine::Contact& contact) {
     if (isDead || !contact.otherObject) return;
     engine::GameObject* arrow = Object().Parent();
     engine::GameObject& other = *contact.otherObject;
-    if (other.CompareTag("xd") && contact.enabled && Gm::InGame() && arrow &&
+    if (other.CompareTag(SceneNames::BEAM) && contact.enabled && Gm::InGame() && arrow &&
         arrow->ActiveInHierarchy())
         pendingDeath_ = true;
-    if ((other.Name() == "szczalka(Clone)" || other.Name() == "czubek") && contact.enabled &&
-        arrow) {
+    if ((other.Name() == SceneNames::ARROW_COPY || other.Name() == SceneNames::TIP) &&
+        contact.enabled && arrow) {
         engine::log::Debug("Boom");
         arrow->SendMessage("boom");
     }
@@ -52,10 +54,12 @@ void TopOfArrowTouchesBelka::ResolvePendingDeath() {
     if (isDead || !Gm::InGame() || !arrow || !arrow->ActiveInHierarchy()) return;
     isDead = true;
     GameplaySounds::Play(ZUM::Sounds::AudioClipNames::guiDeath);
-    if (!gm_) gm_ = engine::Ref<engine::GameObject>(GetScene().Find("gm"));
-    if (gm_)
-        if (auto* scores = gm_->GetComponent<Highscores>())
-            scores->saveHighscore(Gm::Score(), static_cast<int>(Gm::tryb()));
+    if (!gm_) gm_ = engine::Ref<engine::GameObject>(GetScene().Find(SceneNames::GM));
+    Highscores* scores = gm_ ? gm_->GetComponent<Highscores>() : nullptr;
+    if (VANTLE_CHECK(scores,
+                     "TopOfArrowTouchesBelka: the round is lost but \"gm\" has no "
+                     "Highscores: the score is not recorded"))
+        scores->saveHighscore(Gm::Score(), static_cast<int>(Gm::tryb()));
     if (main) main->ChangeState(ZUM::Managers::GameState::YouLose);
 }
 

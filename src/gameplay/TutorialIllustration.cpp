@@ -1,5 +1,7 @@
 #include "gameplay/TutorialIllustration.h"
 
+#include "gameplay/TutorialSzczalka.h"
+
 namespace Gameplay {
 
 void TutorialIllustration::RemapReferences(engine::ReferenceRemapper& map) {
@@ -23,7 +25,11 @@ void TutorialIllustration::AfterEnter() {
 }
 
 void TutorialIllustration::AfterLeave() {
-    if (engine::GameObject* o = illustration.Get()) o->SetActive(false);
+    engine::GameObject* o = illustration.Get();
+    if (!o) return;
+    // What the illustration's arrows left in the world goes with it: the round starts clean.
+    if (auto* tutorial = o->GetComponent<Tutorial>()) tutorial->ClearLeftovers();
+    o->SetActive(false);
 }
 
 }  // namespace Gameplay

@@ -2,7 +2,8 @@
 // the popup, it shows `illustration` (world objects around the beam: the
 // tutorial's arrows) while the popup is open, and `burstDelay` seconds of real
 // time after the popup has entered it sends boom to `burstOnOpen` (an arrow
-// that bursts to show a hit). The illustration goes when the popup has left.
+// that bursts to show a hit). The illustration goes when the popup has left,
+// with what its arrows left in the world (their coin labels, bursts, stains).
 #pragma once
 
 #include <vector>

@@ -27,6 +27,9 @@ void TutorialSzczalka::OnBeforeFirstFrame() {
     if (auto* sprite = Object().GetComponent<engine::SpriteRenderer>())
         sprite->SetColor({0, 0, 0, 1});
     if (auto* body = Object().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+    Tutorial* tutorial = Object().GetComponentInParent<Tutorial>();
+    if (engine::GameObject* label = plusjeden.Get(); label && tutorial)
+        tutorial->leftovers.emplace_back(label);
     if (!explodeAtStart) return;
     if (engine::GameObject* label = plusjeden.Get()) CoinLabel::Show(*label, Object().Position());
     GetScene().Destroy(Object());
@@ -39,8 +42,25 @@ void TutorialSzczalka::boom() {
     const float g = rng.Value();
     const float b = rng.Value();
     kolor = {r, g, b, 1};
-    ArrowBurst::Burst(Object(), pizdPod.Get(), sladPod.Get(), kolor, false);
+    const ArrowBurst::Made made =
+        ArrowBurst::Burst(Object(), pizdPod.Get(), sladPod.Get(), kolor, false);
+    if (Tutorial* tutorial = Object().GetComponentInParent<Tutorial>()) {
+        if (made.burst) tutorial->leftovers.emplace_back(made.burst);
+        for (engine::GameObject* stain : made.stains) tutorial->leftovers.emplace_back(stain);
+    }
     Object().SetActive(false);
+}
+
+}  // namespace Gameplay
+
+namespace Gameplay {
+
+void Tutorial::ClearLeftovers() {
+    for (const auto& ref : leftovers) {
+        engine::GameObject* o = ref.Get();
+        if (o && !o->IsDestroyed()) GetScene().Destroy(*o);
+    }
+    leftovers.clear();
 }
 
 }  // namespace Gameplay

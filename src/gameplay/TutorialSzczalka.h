@@ -1,8 +1,11 @@
 // TutorialSzczalka: a still, black arrow that illustrates the tutorial. Sent
 // "boom" (by its tip watcher, or by the popup) it bursts in a random colour,
 // leaving the template's stains; with explodeAtStart it shows its coin label
-// at once and goes.
+// at once and goes. What it leaves in the world is listed on the Tutorial
+// above it, which clears it when the tutorial ends.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
@@ -35,10 +38,17 @@ class Tutorial : public engine::Component {
   public:
     engine::Ref<engine::GameObject> szczalkaPod;
     engine::Ref<engine::GameObject> xd;
+    /// What the tutorial's arrows left in the world (coin labels, bursts, stains): they go
+    /// with the tutorial, so the first round starts on a clean field.
+    std::vector<engine::Ref<engine::GameObject>> leftovers;
+
+    /// Destroys the leftovers.
+    void ClearLeftovers();
 
     void RemapReferences(engine::ReferenceRemapper& map) override {
         map.Remap(szczalkaPod);
         map.Remap(xd);
+        for (auto& o : leftovers) map.Remap(o);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "gameplay/gmk.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -39,7 +40,9 @@ void gmk::OnFrame() {
 void gmk::CreateCursor(engine::Vec2 screenPoint) {
     engine::GameObject* original = dotyk.Get();
     engine::Camera* camera = engine::Camera::Main(GetScene());
-    if (!original || !camera) return;
+    VANTLE_CHECK_OR_RETURN_VOID(original && camera,
+                                "gmk: a touch makes no cursor without the cursor template (dotyk) "
+                                "and a main camera; the scene must give both");
     engine::Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     world.z = 0;
     DestroyCursor();  // a touch that began again before the old one ended

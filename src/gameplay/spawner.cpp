@@ -4,6 +4,7 @@
 #include "gameplay/ArrowRules.h"
 #include "gameplay/Gm.h"
 #include "gameplay/PerEngine.h"
+#include "gameplay/PlayModes.h"
 
 namespace Gameplay {
 
@@ -66,7 +67,8 @@ void spawner::OnFrame() {
 
 void spawner::SpawnOne() {
     auto& pool = szczalkaArray();
-    const bool spin = (Gm::tryb() == 3.0f && czerwony) || ArrowRules::SpinsEveryArrow(Gm::tryb());
+    const bool spin =
+        (Gm::tryb() == PlayMode::DARK && czerwony) || ArrowRules::SpinsEveryArrow(Gm::tryb());
     if (spin) {
         // Scan for the first free arrow; the last one is taken even when it is in flight.
         for (std::size_t i = 0; i < pool.size(); ++i) {

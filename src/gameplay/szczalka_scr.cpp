@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Contact.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,9 +13,11 @@
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/CoinLabel.h"
 #include "gameplay/Gm.h"
+#include "gameplay/PlayModes.h"
 #include "gameplay/PointsObjectUpAndUnactive.h"
 #include "gameplay/RoundEconomy.h"
 #include "gameplay/RoundHit.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TopOfArrowTouchesBelka.h"
 
 namespace Gameplay {
@@ -49,9 +52,12 @@ bool szczalka_scr::OnMessage(std::string_view method) {
 void szczalka_scr::OnCreated() {
     rigid_ = engine::Ref<engine::Rigidbody2D>(Object().GetComponent<engine::Rigidbody2D>());
     sprite_ = engine::Ref<engine::SpriteRenderer>(Object().GetComponent<engine::SpriteRenderer>());
-    if (engine::GameObject* tip = Object().FindChild("czubek"))
+    if (engine::GameObject* tip = Object().FindChild(SceneNames::TIP))
         hostileCollider_ =
             engine::Ref<TopOfArrowTouchesBelka>(tip->GetComponent<TopOfArrowTouchesBelka>());
+    VANTLE_CHECK(hostileCollider_,
+                 "szczalka_scr: an arrow needs its tip (child \"czubek\" with "
+                 "TopOfArrowTouchesBelka): without it the arrow can neither score nor kill");
     localScale = Object().LocalScale();
 }
 
@@ -99,8 +105,8 @@ void szczalka_scr::Launch() {
     const float kr = k * DEG_TO_RAD;
     v = {v.x * std::cos(kr) - v.y * std::sin(kr), v.x * std::sin(kr) + v.y * std::cos(kr)};
 
-    const float angle =
-        Gm::tryb() == 2.0f ? rng.Range(-180.0f, 180.0f) : std::atan2(v.y, v.x) * RAD_TO_DEG - 90;
+    const float angle = Gm::tryb() == PlayMode::TUMBLING ? rng.Range(-180.0f, 180.0f)
+                                                         : std::atan2(v.y, v.x) * RAD_TO_DEG - 90;
     Object().SetLocalRotation(angle);
 
     if (Gm::InGame() && sprite_) {
@@ -153,7 +159,7 @@ void szczalka_scr::NadajObrot() {
 
 void szczalka_scr::ShowCoinsIncrease(int coinsCount) {
     engine::GameObject* label = plusjeden.Get();
-    if (!label) return;
+    VANTLE_CHECK_OR_RETURN_VOID(label, "szczalka_scr: a struck arrow has no coin label (child 1)");
     if (auto* points = label->GetComponent<PointsObjectUpAndUnactive>())
         points->coinsIncreaseCount = coinsCount;
     CoinLabel::Show(*label, Object().Position());
@@ -162,15 +168,15 @@ void szczalka_scr::ShowCoinsIncrease(int coinsCount) {
 void szczalka_scr::OnContactBegin(const engine::Contact& contact) {
     if (!contact.otherObject) return;
     engine::GameObject& other = *contact.otherObject;
-    if (other.CompareTag("xd")) ReportHit(contact);
-    if (contact.enabled && ((Gm::InGame() && other.Name() == "szczalka(Clone)") ||
-                            other.Name() == "sprite" || other.Name() == "czubek"))
+    if (other.CompareTag(SceneNames::BEAM)) ReportHit(contact);
+    if (contact.enabled && ((Gm::InGame() && other.Name() == SceneNames::ARROW_COPY) ||
+                            other.Name() == "sprite" || other.Name() == SceneNames::TIP))
         boom();
-    if (other.Name() == "WallsOfDeath") Object().SetActive(false);
+    if (other.Name() == SceneNames::WALLS) Object().SetActive(false);
 }
 
 void szczalka_scr::OnTriggerBegin(const engine::Contact& contact) {
-    if (contact.otherObject && contact.otherObject->Name() == "WallsOfDeath")
+    if (contact.otherObject && contact.otherObject->Name() == SceneNames::WALLS)
         Object().SetActive(false);
 }
 

@@ -201,6 +201,10 @@ GuiElement* GuiDependencies::GetReusable(std::string_view name) {
     ReusablesManager* r = Reusables();
     return r ? r->GetReusable(name) : nullptr;
 }
+bool GuiDependencies::ShowsReusable(const GuiElement& element, std::string_view name) {
+    ReusablesManager* r = Reusables();
+    return r != nullptr && r->Shows(element, name);
+}
 
 std::shared_ptr<const engine::Sprite> GuiDependencies::GetIconSprite(std::string_view iconId) {
     return ZUM::Managers::ContentManager::GetIconSprite(iconId);

@@ -116,6 +116,8 @@ class GuiDependencies {
     virtual void DectivateReusables(GuiElement& element);
     /// The reusable of that name, or nullptr.
     virtual GuiElement* GetReusable(std::string_view name);
+    /// True when `element` lists the reusable `name` (and it is not blacklisted).
+    virtual bool ShowsReusable(const GuiElement& element, std::string_view name);
 
     // --- Content and resources ---------------------------------------------------------------
     /// The content icon of that id ("icon_error"), or none.

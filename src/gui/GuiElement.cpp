@@ -14,6 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
+#include "gui/SingleScreen.h"
 
 namespace Gui {
 
@@ -109,10 +110,11 @@ void GuiElement::Guarded(std::string_view hookName, const std::function<void()>&
     try {
         hook();
     } catch (const std::exception& e) {
-        GuiDependencies::Current().ReportException(e.what(), fmt::format("{} {}", Object().Name(), hookName));
+        GuiDependencies::Current().ReportException(e.what(),
+                                                   fmt::format("{} {}", Object().Name(), hookName));
     } catch (...) {
         GuiDependencies::Current().ReportException("unknown exception",
-                               fmt::format("{} {}", Object().Name(), hookName));
+                                                   fmt::format("{} {}", Object().Name(), hookName));
     }
 }
 
@@ -124,11 +126,17 @@ void GuiElement::BaseBeforeEnter() {
     // 1-2. Start pose, then the object comes alive (its activation hooks run here).
     if (enter) enter->Prepare();
     Object().SetActive(true);
-    // 3-4. Shared reusables; the shared back button shows exactly when back is possible.
+    // 3-4. Shared reusables; the shared back button shows when back is possible and this
+    //      element lists it. A screen that does not list it hides it; a popup or dialog that
+    //      does not list it leaves it to the screen beneath.
     GuiDependencies& deps = GuiDependencies::Current();
     deps.ReactivateReusables(*this);
-    if (GuiElement* back = deps.GetReusable(BACK_REUSABLE))
-        back->Object().SetActive(manager != nullptr && manager->IsBackable());
+    if (GuiElement* back = deps.GetReusable(BACK_REUSABLE)) {
+        if (deps.ShowsReusable(*this, BACK_REUSABLE))
+            back->Object().SetActive(manager != nullptr && manager->IsBackable());
+        else if (dynamic_cast<SingleScreen*>(this))
+            back->Object().SetActive(false);
+    }
     // 5-8. Refresh what the element shows.
     UpdateTextSizeGroups();
     RefreshAllGuiRefreshers();
@@ -561,7 +569,8 @@ void GuiElement::SetTextOf(engine::Component* text, std::string value) {
 std::string GuiElement::TextOf(const engine::Component* text) {
     if (!text) return {};
     if (auto* plain = dynamic_cast<const engine::UiText*>(text)) return plain->GetText();
-    if (GuiDependencies::Current().IsLayeredText(*text)) return GuiDependencies::Current().LayeredTextOf(*text);
+    if (GuiDependencies::Current().IsLayeredText(*text))
+        return GuiDependencies::Current().LayeredTextOf(*text);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "gui/VantlePrivacyPolicyPopup.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiText.h"
 #include "gui/GuiDependencies.h"
 #include "gui/NamedButton.h"
 #include "gui/PrivacyPolicyScreen.h"
@@ -22,6 +23,8 @@ void VantlePrivacyPolicyPopup::BeforeEnter() {
     ActivateElement<NamedButton>("Cancel", !accepted);
     ActivateElement<NamedButton>("Accept", !accepted);
     ActivateElement<NamedButton>("Close", accepted);
+    // The intro asks to accept the policy to play: once accepted there is nothing to ask.
+    ActivateElement<engine::UiText>(INTRO_TEXT, !accepted);
     UpdateLocalizedTexts();
     SetText(CONTENT_TEXT, PolicyText());
 }

@@ -428,23 +428,33 @@ TEST_F(GuiManagerTest, OpeningAScreenPlaysItsSoundShowsItsBackgroundAndStartsIts
     EXPECT_THAT(deps->ambient, ElementsAre("play  -100", "play Sounds/night 50", "stop  -100"));
 }
 
-TEST_F(GuiManagerTest, TheSharedBackButtonShowsExactlyWhenBackIsPossible) {
+// The shared back button shows when back is possible on a screen that lists it; a screen that
+// does not list it hides it, even where back is possible.
+TEST_F(GuiManagerTest, TheSharedBackButtonShowsExactlyWhenBackIsPossibleWhereListed) {
     BuildScreens();
     auto& back = AddElement<RecordingElement>("ZumButton.Back", *root);
     struct WithBack : RecordingDependencies {
         Gui::GuiElement* back = nullptr;
+        const Gui::GuiElement* unlisted = nullptr;
         Gui::GuiElement* GetReusable(std::string_view name) override {
             return name == "ZumButton.Back" ? back : nullptr;
+        }
+        bool ShowsReusable(const Gui::GuiElement& element, std::string_view name) override {
+            return name == "ZumButton.Back" && &element != unlisted;
         }
     };
     auto withBack = std::make_unique<WithBack>();
     withBack->back = &back;
+    withBack->unlisted = c;
     Gui::GuiDependencies::Install(engine, std::move(withBack));
     Load();
     manager->Open(menu, {});
     EXPECT_FALSE(back.Object().ActiveSelf());
     manager->Open(b, {});
     EXPECT_TRUE(back.Object().ActiveSelf());
+    manager->Open(c, {});
+    ASSERT_TRUE(manager->IsBackable());
+    EXPECT_FALSE(back.Object().ActiveSelf()) << "c does not list it";
 }
 
 // --- Forced open and close, the privacy flow ---------------------------------------------------

@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "engine/json/FieldJson.h"
-#include "saves/FileSerializer.h"
 #include "meta/save/FullSave.h"
+#include "saves/FileSerializer.h"
 #include "saves/SaveSystem.h"
 #include "saves/SaveTestSupport.h"
 
@@ -49,12 +49,17 @@ FullSave FixedTree() {
     set.Items().emplace_back(nullptr, "white", 1, 1717545600);
     set.Items().emplace_back(nullptr, "pink", 1, -1);
     set.SelectItem("white");
-    save.achievements.AchievementSaveObjects().emplace_back(
-        3, ZUM::Achievements::AchievementInterpreterType::checkValue, "ach_03", "Score 50",
-        ZUM::Achievements::AchievementQuality::gold, false, 50,
-        ZUM::Achievements::MetaEventType::GameFinished, std::vector<std::int32_t>{},
-        ZUM::Prize({std::make_shared<ZUM::PrizeItem>(ZUM::Currency::SoftCurrency, 300)}),
-        std::vector<std::string>{"toCount", "mode"}, std::vector<std::string>{"score", "2"});
+    save.achievements.AchievementSaveObjects().emplace_back(ZUM::Saves::AchievementDefinition{
+        .id = 3,
+        .interpreterType = ZUM::Achievements::AchievementInterpreterType::checkValue,
+        .name = "ach_03",
+        .description = "Score 50",
+        .quality = ZUM::Achievements::AchievementQuality::gold,
+        .desiredCount = 50,
+        .desiredMetaEventType = ZUM::Achievements::MetaEventType::GameFinished,
+        .prize = ZUM::Prize({std::make_shared<ZUM::PrizeItem>(ZUM::Currency::SoftCurrency, 300)}),
+        .checkParamsNames = {"toCount", "mode"},
+        .checkParamsValues = {"score", "2"}});
     save.achievements.AchievementSaveObjects().back().collected = 17;
     return save;
 }

@@ -15,6 +15,7 @@
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Gm.h"
 #include "gameplay/MainManager.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/spawner.h"
 #include "gui/GuiManager.h"
 #include "gui/Popup.h"
@@ -29,13 +30,13 @@ using ZUM::Managers::MainManager;
 using TestAds = engine::sdk::LocalTestAdNetwork;
 
 constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
-constexpr int TAP_RETRY_FRAMES = 30;      // between taps on a button that stays
-constexpr double LOSE_POPUP_LOOK = 1.0;   // seconds the popup is read before the menu tap
-constexpr int DRAG_FRAMES = 24;           // a swipe along the mode strip
-constexpr int SETTLE_FRAMES = 45;         // the strip easing into its slot
-constexpr int GRAB_PATIENCE_FRAMES = 30;  // a grab that has not started a round is tried again
-constexpr float FINGER_ON_BEAM = 0.6f;    // of the beam's half length from the centre
-constexpr int REST_FRAMES = 60;           // between the steps of a detour
+constexpr int TAP_RETRY_FRAMES = 30;           // between taps on a button that stays
+constexpr double LOSE_POPUP_LOOK = 1.0;        // seconds the popup is read before the menu tap
+constexpr int DRAG_FRAMES = 24;                // a swipe along the mode strip
+constexpr int SETTLE_FRAMES = 45;              // the strip easing into its slot
+constexpr int GRAB_PATIENCE_FRAMES = 30;       // a grab that has not started a round is tried again
+constexpr float FINGER_ON_BEAM = 0.6f;         // of the beam's half length from the centre
+constexpr int REST_FRAMES = 60;                // between the steps of a detour
 constexpr int REWARDED_WATCH_FRAMES = 6 * 60;  // a rewarded advert's countdown, watched out
 constexpr std::uint64_t FRAMES_PER_SECOND = 60;
 
@@ -89,7 +90,7 @@ struct BeamPose {
 
 BeamPose Beam(engine::Engine& engine) {
     BeamPose pose;
-    engine::GameObject* beam = engine.GetScene().Find("xd");
+    engine::GameObject* beam = engine.GetScene().Find(Gameplay::SceneNames::BEAM);
     if (!beam) return pose;
     pose.body = beam->GetComponent<engine::Rigidbody2D>();
     if (engine::GameObject* face = beam->FindChild("Face"))
@@ -132,7 +133,7 @@ std::vector<SeenArrow> AutoplayBot::Look(engine::Engine&) const {
         a.position = body->Position();
         a.velocity = body->Velocity();
         a.spin = body->AngularVelocity() * DEG;
-        const engine::GameObject* tip = arrow->FindChild("czubek");
+        const engine::GameObject* tip = arrow->FindChild(Gameplay::SceneNames::TIP);
         const engine::Vec3 t = tip ? tip->Position() : arrow->Position();
         a.tip = {t.x, t.y};
         arrows.push_back(a);
@@ -292,7 +293,7 @@ void AutoplayBot::OnMenu(engine::Engine& engine, const Deliver& deliver) {
     const int want = CurrentMode();
     const int have = static_cast<int>(Gameplay::Gm::tryb());
     if (have != want) {
-        engine::GameObject* strip = engine.GetScene().Find("modesNumbers");
+        engine::GameObject* strip = engine.GetScene().Find(Gameplay::SceneNames::MODE_STRIP);
         engine::GameObject* pointer = engine.GetScene().Find("pointer");
         if (!strip || !pointer || !strip->Child(0) || !strip->Child(1)) return;
         const float spacing = strip->Child(1)->Position().x - strip->Child(0)->Position().x;

@@ -23,7 +23,8 @@ nlohmann::ordered_json BuildGuiBlock(engine::Engine& engine, const GuiDumpHeader
         if (header.stateOf)
             if (auto state = header.stateOf(*e.object)) entry["state"] = *state;
         entry["visible"] = e.visible;
-        entry["interactable"] = e.interactable;
+        entry["interactable"] =
+            e.interactable && !(header.refusesTaps && header.refusesTaps(*e.object));
         entry["rect"] =
             ordered_json::array({StableNumber(e.rect.x), StableNumber(e.rect.y),
                                  StableNumber(e.rect.width), StableNumber(e.rect.height)});

@@ -1,5 +1,6 @@
 #include "app/settings/SettingsPopupBuilder.h"
 
+#include <memory>
 #include <string>
 
 #include "app/scene/gui/Appearance.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "gui/GuiDependencies.h"
 #include "gui/buttons/ZumButton.h"
+#include "gui/buttons/ZumSpriteSwapper.h"
 
 namespace app::settings {
 
@@ -18,6 +20,7 @@ using Popup = Gui::VantleSettingsPopup;
 
 constexpr engine::Vec2 CARD_SIZE{920, 1240};
 constexpr engine::Vec2 SWITCH_SIZE{300, 130};
+constexpr float SWITCH_ICON = 56;  // the tick or cross on a switch
 
 /// Shows a switch's "{On}" / "{Off}" on `label`, translated.
 void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
@@ -27,6 +30,28 @@ void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
     });
 }
 
+/// A switch's two looks, told apart by shape as well as colour: on, the orange pill with a
+/// tick and white "On"; off, the white pill with a cross and dark "Off".
+struct SwitchLook {
+    engine::Ref<Gui::ZumSpriteSwapper> pill;
+    engine::Ref<engine::UiText> label;
+    engine::Ref<engine::UiImage> icon;
+    std::shared_ptr<const engine::Sprite> tick, cross;
+
+    void Show(const std::string& key) const {
+        const bool on = key != "{Off}";
+        if (Gui::ZumSpriteSwapper* p = pill.Get()) p->SwitchType(on ? 0 : 1);
+        if (engine::UiText* t = label.Get()) {
+            t->SetText(Gui::GuiDependencies::Current().Translate(key));
+            t->SetColor(on ? palette::WHITE : palette::INK);
+        }
+        if (engine::UiImage* i = icon.Get()) {
+            i->SetSprite(on ? tick : cross);
+            i->SetColor(on ? palette::WHITE : palette::INK);
+        }
+    }
+};
+
 /// One row: the switch's name on the left, its on/off pill on the right.
 template <class P>
 Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::string& row, float y,
@@ -35,15 +60,37 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
     engine::Ref<P> target(popup);
-    Gui::ZumButton& button = AddZumPillButton(
-        card, "Button." + row, PillStyle::Orange, "", {1, 1}, {-230, y}, SWITCH_SIZE,
-        [target, flip] {
-            if (P* p = target.Get()) (p->*flip)();
-        },
-        "UiText." + row + "Value");
-    BindLabel(
-        list,
-        *button.Object().FindChild("UiText." + row + "Value")->GetComponent<engine::UiText>());
+    Gui::ZumButton& button = AddZumPillButton(card, {.name = "Button." + row,
+                                                     .style = PillStyle::Orange,
+                                                     .label = "",
+                                                     .anchor = {1, 1},
+                                                     .position = {-230, y},
+                                                     .size = SWITCH_SIZE,
+                                                     .onClick =
+                                                         [target, flip] {
+                                                             if (P* p = target.Get()) (p->*flip)();
+                                                         },
+                                                     .labelName = "UiText." + row + "Value"});
+    engine::GameObject& pill = button.Object();
+    engine::Engine& engine = card.GetScene().GetEngine();
+    // The off look: the white pill (the swapper's second row).
+    auto* swapper = pill.GetComponent<Gui::ZumSpriteSwapper>();
+    Gui::ButtonSpriteStates off;
+    off.normalState = UiSprite(engine, "button_secondary_normal");
+    off.pressedState = UiSprite(engine, "button_secondary_pressed");
+    swapper->sprites.push_back(off);
+    // The icon left of the word; the word moves over to make room.
+    engine::GameObject* value = pill.FindChild("UiText." + row + "Value");
+    value->GetComponent<engine::RectTransform>()->SetOffsetMin({SWITCH_ICON + 40, 10});
+    engine::GameObject& icon =
+        Placed(pill, "Icon", {0, 0.5f}, {40 + SWITCH_ICON / 2, 3}, {SWITCH_ICON, SWITCH_ICON});
+    engine::UiImage& iconImage = AddImage(icon, "icon_check");
+    iconImage.SetRaycastTarget(false);
+    SwitchLook look{engine::Ref<Gui::ZumSpriteSwapper>(swapper),
+                    engine::Ref<engine::UiText>(value->GetComponent<engine::UiText>()),
+                    engine::Ref<engine::UiImage>(iconImage), UiSprite(engine, "icon_check"),
+                    UiSprite(engine, "icon_close")};
+    list.Add([look](const std::string& key) { look.Show(key); });
     return button;
 }
 
@@ -68,13 +115,24 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
                  &Popup::OnNotificationValueChanged);
 
     engine::Ref<Popup> target(popup);
-    AddPillButton(card, "Button.Privacy", PillStyle::White, "{PrivacyPolicy}", {0.5f, 0}, {0, 150},
-                  {560, 130}, [target] {
-                      if (Popup* p = target.Get()) p->OpenPrivacyPolicyPopup();
-                  });
-    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
-        if (Popup* p = target.Get()) p->Close();
-    });
+    AddPillButton(card, {.name = "Button.Privacy",
+                         .style = PillStyle::White,
+                         .label = "{PrivacyPolicy}",
+                         .anchor = {0.5f, 0},
+                         .position = {0, 150},
+                         .size = {560, 130},
+                         .onClick = [target] {
+                             if (Popup* p = target.Get()) p->OpenPrivacyPolicyPopup();
+                         }});
+    AddRoundButton(card, {.name = "Button.Close",
+                          .icon = "icon_close",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = {-40, -40},
+                          .diameter = 130,
+                          .onClick = [target] {
+                              if (Popup* p = target.Get()) p->Close();
+                          }});
     return popup;
 }
 
@@ -116,9 +174,15 @@ Gui::SettingsPopup& BuildSettingsPopup(engine::GameObject& popupsContainer) {
                  &Generic::OnVibrationValueChanged);
     AddSwitchRow(popup, card, "Notifications", -750, popup.OnNotificationChanged,
                  &Generic::OnNotificationValueChanged);
-    AddRoundButton(card, "Button.Close", "icon_close", true, {1, 1}, {-40, -40}, 130, [target] {
-        if (Generic* p = target.Get()) p->Close();
-    });
+    AddRoundButton(card, {.name = "Button.Close",
+                          .icon = "icon_close",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = {-40, -40},
+                          .diameter = 130,
+                          .onClick = [target] {
+                              if (Generic* p = target.Get()) p->Close();
+                          }});
     return popup;
 }
 

@@ -66,19 +66,27 @@ GuiElement* ReusablesManager::GetReusable(std::string_view name) {
 
 void ReusablesManager::ReactivateReusables(GuiElement& context) {
     auto* holder = context.Object().GetComponent<ReusableHolder>();
-    if (!holder) return;
+    // A screen that lists nothing shows none: those the screen before it showed go.
+    const bool screen = dynamic_cast<SingleScreen*>(&context) != nullptr;
+    if (!holder && !screen) return;
     UpdateLocalizedTexts();
     toActivateReusables.clear();
-    for (const std::string& name : holder->reusables)
-        if (!Contains(blacklistedReusables, name)) toActivateReusables.push_back(name);
+    if (holder)
+        for (const std::string& name : holder->reusables)
+            if (!Contains(blacklistedReusables, name)) toActivateReusables.push_back(name);
     // Dialogs first: the kinds are told apart by their classes.
-    if (dynamic_cast<SingleScreen*>(&context)) {
+    if (screen) {
         ReactivateScreenReusables();
     } else if (dynamic_cast<Dialog*>(&context)) {
         if (engine::GameObject* c = GetDialogReusableContainer()) RefreshReusables(*holder, *c);
     } else if (dynamic_cast<Popup*>(&context)) {
         if (engine::GameObject* c = GetPopupReusableContainer()) RefreshReusables(*holder, *c);
     }
+}
+
+bool ReusablesManager::Shows(const GuiElement& element, std::string_view name) const {
+    const auto* holder = element.Object().GetComponent<ReusableHolder>();
+    return holder && holder->Has(name) && !Contains(blacklistedReusables, name);
 }
 
 void ReusablesManager::ReactivateScreenReusables() {

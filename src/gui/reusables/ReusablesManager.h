@@ -3,10 +3,10 @@
 // child of the manager's object, and each element lists by name the ones it
 // wants (ReusableHolder).
 //
-// Opening a screen shows exactly the reusables it lists and hides the others in
-// place. Opening a popup or dialog moves its reusables into a container above the
-// popups (or dialogs), snapshotting where each stood; closing it puts them back.
-// Blacklisted names are never shown.
+// Opening a screen shows exactly the reusables it lists (none when it lists
+// nothing) and hides the others in place. Opening a popup or dialog moves its reusables into a
+// container above the popups (or dialogs), snapshotting where each stood; closing it puts them
+// back. Blacklisted names are never shown.
 //
 // Order: PrepareReusables runs in the GUI manager's preparation (through
 // GuiDependencies); ReactivateReusables in step 3 of an element's enter sequence,
@@ -54,6 +54,8 @@ class ReusablesManager : public ZUM::Managers::Manager<ReusablesManager> {
     GuiElement* GetReusable(std::string_view name);
     /// Shows the reusables `context` lists (see the header comment).
     void ReactivateReusables(GuiElement& context);
+    /// True when `element` lists the reusable `name` and it is not blacklisted.
+    bool Shows(const GuiElement& element, std::string_view name) const;
     /// Puts back what `guiElement` moved and forgets what it had switched on.
     void DectivateReusables(GuiElement& guiElement);
     void ReactivateScreenReusables();

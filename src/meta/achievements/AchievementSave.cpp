@@ -36,24 +36,19 @@ bool PairUp(const std::vector<std::string>& names, const std::vector<std::string
 
 }  // namespace
 
-AchievementSaveObject::AchievementSaveObject(
-    std::int32_t id_, InterpreterType interpreterType_, std::string name_, std::string description_,
-    Achievements::AchievementQuality quality_, bool hidden_, std::int32_t desiredCount_,
-    Achievements::MetaEventType desiredMetaEventType_,
-    std::vector<std::int32_t> desiredGameplayEventTypes_, Prize prize_,
-    std::vector<std::string> checkParamsNames_, std::vector<std::string> checkParamsValues_)
-    : id(id_),
-      interpreterType(interpreterType_),
-      name(std::move(name_)),
-      description(std::move(description_)),
-      quality(quality_),
-      hidden(hidden_),
-      desiredCount(desiredCount_),
-      desiredMetaEventType(desiredMetaEventType_),
-      desiredGameplayEventTypes(std::move(desiredGameplayEventTypes_)),
-      prize(std::move(prize_)),
-      checkParamsNames(std::move(checkParamsNames_)),
-      checkParamsValues(std::move(checkParamsValues_)) {
+AchievementSaveObject::AchievementSaveObject(AchievementDefinition definition)
+    : id(definition.id),
+      interpreterType(definition.interpreterType),
+      name(std::move(definition.name)),
+      description(std::move(definition.description)),
+      quality(definition.quality),
+      hidden(definition.hidden),
+      desiredCount(definition.desiredCount),
+      desiredMetaEventType(definition.desiredMetaEventType),
+      desiredGameplayEventTypes(std::move(definition.desiredGameplayEventTypes)),
+      prize(std::move(definition.prize)),
+      checkParamsNames(std::move(definition.checkParamsNames)),
+      checkParamsValues(std::move(definition.checkParamsValues)) {
     std::string repeated;
     if (!PairUp(checkParamsNames, checkParamsValues, checkParams, &repeated))
         throw std::invalid_argument(

@@ -36,6 +36,25 @@ class CheckParams {
     std::vector<Entry> entries;
 };
 
+/// An achievement's definition, written with designated initialisers naming what differs from
+/// the defaults: `{.id = 3, .name = "Ten", .desiredCount = 10}`. Conditions are given as two
+/// lists side by side, names and values, as the record keeps them.
+struct AchievementDefinition {
+    std::int32_t id = 0;
+    Achievements::AchievementInterpreterType interpreterType =
+        Achievements::AchievementInterpreterType::counting;
+    std::string name;
+    std::string description;
+    Achievements::AchievementQuality quality = Achievements::AchievementQuality::bronze;
+    bool hidden = false;
+    std::int32_t desiredCount = 1;
+    Achievements::MetaEventType desiredMetaEventType = Achievements::MetaEventType::None;
+    std::vector<std::int32_t> desiredGameplayEventTypes = {};
+    Prize prize = {};
+    std::vector<std::string> checkParamsNames = {};
+    std::vector<std::string> checkParamsValues = {};
+};
+
 class AchievementSaveObject : public engine::json::KeepsUnknownKeys {
   public:
     using InterpreterType = Achievements::AchievementInterpreterType;
@@ -43,13 +62,7 @@ class AchievementSaveObject : public engine::json::KeepsUnknownKeys {
     AchievementSaveObject() = default;
     /// A definition; progress starts at 0, unclaimed. Throws std::invalid_argument for a
     /// repeated condition name.
-    AchievementSaveObject(std::int32_t id, InterpreterType interpreterType, std::string name,
-                          std::string description, Achievements::AchievementQuality quality,
-                          bool hidden, std::int32_t desiredCount,
-                          Achievements::MetaEventType desiredMetaEventType,
-                          std::vector<std::int32_t> desiredGameplayEventTypes, Prize prize,
-                          std::vector<std::string> checkParamsNames,
-                          std::vector<std::string> checkParamsValues);
+    explicit AchievementSaveObject(AchievementDefinition definition);
 
     std::int32_t id = 0;
     InterpreterType interpreterType = InterpreterType::counting;

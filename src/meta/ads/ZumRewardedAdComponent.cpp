@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/L10n.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "gui/GenericMsgBox.h"
@@ -119,8 +120,13 @@ void ZumRewardedAdComponent::OpenErrorDialog() {
                       "{NoAdToDisplay}", "{Continue}", false);
 }
 
+std::string ZumRewardedAdComponent::PrizeDialogBody() const {
+    if (prizeMultiplier < 2) return "{Reward}";
+    return Language::L10n::Pack("{YourRewardIsFiveFold}", prizeMultiplier);
+}
+
 void ZumRewardedAdComponent::OpenPrizeDialog() {
-    OpenClosingDialog(dialogSprite, "{YourRewardIsFiveFold}", "{Ok}", true);
+    OpenClosingDialog(dialogSprite, PrizeDialogBody(), "{Ok}", true);
 }
 
 void ZumRewardedAdComponent::OpenClosingDialog(std::shared_ptr<const engine::Sprite> icon,

@@ -11,12 +11,12 @@
 // One cycle: click (ambient music paused, "ev_rewarded_show") -> the advert ->
 // its result, one frame after the advert reports -> Completed: "ev_rewarded_success",
 // the internal prize (rewardedPrize x max(prizeMultiplier - 1, 0) coins), the
-// reward dialog when there is an action -> finish with success; anything else:
-// "ev_rewarded_skipped" / "ev_rewarded_notready" / "ev_rewarded_failed", the
-// error dialog -> finish with failure. Finishing runs the action (on success,
-// or always with performActionOnFailure), disables the button and stops its
-// UI animations unless infiniteButtonClick, and resumes the ambient music.
-// An advert that never reports leaves the cycle open (the button stays usable).
+// reward dialog (saying the multiplier) when there is an action -> finish with success; anything
+// else: "ev_rewarded_skipped" / "ev_rewarded_notready" / "ev_rewarded_failed", the error dialog ->
+// finish with failure. Finishing runs the action (on success, or always with
+// performActionOnFailure), disables the button and stops its UI animations unless
+// infiniteButtonClick, and resumes the ambient music. An advert that never reports leaves the cycle
+// open (the button stays usable).
 //
 // The setters return the component, so calls chain:
 //   button.SetPlacement(RewardedPlacementFlags::doubleCoins).SetRewardedPrize(20);
@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/BehaviourWrapper.h"
 #include "engine/core/CallbackList.h"
@@ -76,6 +77,9 @@ class ZumRewardedAdComponent : public Managers::BehaviourWrapper {
 
     /// The coins a completed advert adds: rewardedPrize x max(prizeMultiplier - 1, 0).
     std::int32_t InternalPrizeAmount() const;
+    /// What the reward dialog says: "{YourRewardIsFiveFold}" packed with prizeMultiplier
+    /// (the reward's real multiple), or "{Reward}" when the offer multiplies nothing (below 2).
+    std::string PrizeDialogBody() const;
 
     void OnActivated() override;
     void OnDeactivated() override;

@@ -24,9 +24,14 @@ AchievementSaveObject Definition(int id, AchievementInterpreterType type, int de
                                  std::vector<std::string> names = {},
                                  std::vector<std::string> values = {},
                                  MetaEventType meta = MetaEventType::GameFinished) {
-    return AchievementSaveObject(id, type, "a" + std::to_string(id), "d" + std::to_string(id),
-                                 ZUM::Achievements::AchievementQuality::bronze, false, desired,
-                                 meta, {}, ZUM::Prize(), std::move(names), std::move(values));
+    return AchievementSaveObject({.id = id,
+                                  .interpreterType = type,
+                                  .name = "a" + std::to_string(id),
+                                  .description = "d" + std::to_string(id),
+                                  .desiredCount = desired,
+                                  .desiredMetaEventType = meta,
+                                  .checkParamsNames = std::move(names),
+                                  .checkParamsValues = std::move(values)});
 }
 
 /// One definitions resource: a counting one (3 finished games), a check-value one (score).

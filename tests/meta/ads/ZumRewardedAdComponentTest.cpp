@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/L10n.h"
 #include "gui/GuiTestScene.h"
 #include "meta/MetaTestSupport.h"
 #include "services/FakeSoundChannel.h"
@@ -82,7 +83,7 @@ TEST_F(RewardedButtonTest, DefaultFieldsWithACompletedAdvertShowTheRewardDialogT
               (std::vector<std::string>{"ev_rewarded_show doubleCoins", "ev_rewarded_success"}));
     EXPECT_EQ(reward->InternalPrizeAmount(), 0) << "prizeMultiplier 0 gives no coins";
     ASSERT_TRUE(DialogOpen());
-    EXPECT_EQ(TextOf(*box, "NormalBody"), "{YourRewardIsFiveFold}");
+    EXPECT_EQ(TextOf(*box, "NormalBody"), "{Reward}") << "an offer that multiplies nothing";
     EXPECT_EQ(TextOf(*box, "NormalNext"), "{Ok}");
     EXPECT_EQ(actionRuns, 0) << "the action waits for the dialog";
     EXPECT_TRUE(button->Interactable());
@@ -102,6 +103,23 @@ TEST_F(RewardedButtonTest, TheInternalPrizeIsThePrizeTimesOneLessThanTheMultipli
     }
     reward->SetRewardedPrize(12.2f);
     EXPECT_EQ(reward->rewardedPrize, 13) << "a float prize is rounded up";
+}
+
+// The reward dialog says the offer's own multiplier (the double-coins offer's 2, not five).
+TEST_F(RewardedButtonTest, TheRewardDialogSaysTheOffersMultiplier) {
+    Build();
+    const std::pair<int, const char*> cases[] = {{2, "${{YourRewardIsFiveFold}};{2}"},
+                                                 {5, "${{YourRewardIsFiveFold}};{5}"},
+                                                 {1, "{Reward}"}};
+    for (const auto& [multiplier, body] : cases) {
+        reward->SetRewardedPrizeMultiplier(multiplier).SetInfiniteButtonClick(true);
+        Watch(RewardedAdResult::Completed);
+        ASSERT_TRUE(DialogOpen()) << multiplier;
+        EXPECT_EQ(TextOf(*box, "NormalBody"), body) << multiplier;
+        CloseDialog();
+    }
+    EXPECT_EQ(Language::L10n::Of(engine).__("${{YourRewardIsFiveFold}};{2}"),
+              "Your reward is multiplied by 2!");
 }
 
 TEST_F(RewardedButtonTest, WithoutAnActionThereIsNoDialogAndTheCycleEndsAtOnce) {

@@ -161,12 +161,14 @@ TEST_F(SettingsManagerTest, ASubscriptionThatOutlivesTheManagerEndsSafely) {
     {
         SettingsManager& s = StartRun();
         keep = s.OnMusicSwitched.Add([](bool) {});
+        ASSERT_TRUE(keep.Connected());
         eng->GetScene().Destroy(s.Object());
         eng->GetScene().Flush();
     }
-    keep.Disconnect();
+    EXPECT_FALSE(keep.Connected()) << "the registration went with the manager's list";
+    keep.Disconnect();  // a no-op on a list that is gone
+    EXPECT_FALSE(keep.Connected());
     eng.reset();
-    SUCCEED();
 }
 
 TEST_F(SettingsManagerTest, VibrationFollowsTheSwitchAndIsSilentWithoutADevice) {

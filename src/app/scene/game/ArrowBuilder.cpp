@@ -23,6 +23,7 @@
 #include "engine/text/TextRenderer.h"
 #include "gameplay/PointsObjectUpAndUnactive.h"
 #include "gameplay/RedTip.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TopOfArrowTouchesBelka.h"
 #include "gameplay/szczalka_scr.h"
 
@@ -35,8 +36,6 @@ constexpr int SHAFT_END_PIXEL = 174;       // where the tip meets the shaft in a
 constexpr float SHAFT_SHAPE_WIDTH = 0.5f;  // of the drawn width
 constexpr float TIP_SHAPE_LENGTH = 0.9f;   // of the tip's drawn length
 constexpr float TIP_SHAPE_WIDTH = 0.3f;    // of the tip's drawn width: only the point kills
-constexpr float BASIC_VELOCITY = 1.2f;     // world units per second
-constexpr float MENU_VELOCITY = 0.5f;      // world units per second
 constexpr float LABEL_FONT_PIXELS = 46;    // text pixels of the coin label
 constexpr engine::Color LABEL_COLOR{1.0f, 0.86f, 0.35f, 1};
 constexpr float STAIN_SIZE = 0.95f;  // world units across
@@ -98,8 +97,8 @@ engine::GameObject& BuildBurstTemplate(engine::Engine& engine) {
 }
 
 engine::GameObject& BuildStainTemplate(engine::Engine& engine) {
-    engine::GameObject& t = engine.GetScene().CreateTemplate("slad");
-    t.SetTag("slad");
+    engine::GameObject& t = engine.GetScene().CreateTemplate(Gameplay::SceneNames::STAIN_TAG);
+    t.SetTag(Gameplay::SceneNames::STAIN_TAG);
     // The content icons keep the resources' own pixels-per-unit; size the stain by them.
     auto icon = engine.Service<engine::Resources>().LoadSpriteOrPlaceholder("sprites/slad_0");
     const float across = icon->WorldSize().x > 0 ? icon->WorldSize().x : 1.0f;
@@ -130,7 +129,7 @@ engine::GameObject& BuildArrowTemplates(engine::Engine& engine, engine::GameObje
     arrow.AddComponent<engine::BoxCollider2D>(engine::Vec2{size.x * SHAFT_SHAPE_WIDTH, shaftLength},
                                               engine::Vec2{0, -size.y / 2 + shaftLength / 2});
 
-    engine::GameObject& tip = scene.CreateObject("czubek", &arrow);
+    engine::GameObject& tip = scene.CreateObject(Gameplay::SceneNames::TIP, &arrow);
     tip.SetLocalPosition({0, size.y / 2 - tipSize.y / 2, 0});
     tip.AddComponent<engine::BoxCollider2D>(
         engine::Vec2{tipSize.x * TIP_SHAPE_WIDTH, tipSize.y * TIP_SHAPE_LENGTH});
@@ -157,8 +156,6 @@ engine::GameObject& BuildArrowTemplates(engine::Engine& engine, engine::GameObje
     script.pizdPod = &BuildBurstTemplate(engine);
     script.sladPod = &BuildStainTemplate(engine);
     script.xd = &beam;
-    script.basicVelocity = BASIC_VELOCITY;
-    script.menuVelocity = MENU_VELOCITY;
     return arrow;
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/BelkaColor.h"
 #include "gameplay/BelkaMovement.h"
 #include "gameplay/Cross.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -19,15 +20,14 @@ namespace {
 constexpr float BEAM_SCREEN_FRACTION = 0.6f;  // beam length / screen width
 constexpr float FACE_THICKNESS = 0.8f;        // of the drawn bar
 constexpr float GRAB_LENGTH = 1.12f;          // grab trigger / beam length
+constexpr bool SENSOR = true;                 // a grab trigger senses the cursor and pushes nothing
 constexpr float GRAB_THICKNESS = 3.0f;        // grab trigger / bar thickness
 constexpr float BEAM_ART_LENGTH = 720.0f;     // pixels of beam.png along the bar
 constexpr float BEAM_ART_THICKNESS = 56.0f;   // pixels across
 constexpr float TRAIL_TIME = 0.6f;            // seconds
 constexpr float TRAIL_WIDTH = 0.22f;          // world units
 constexpr engine::Color TRAIL_COLOR{1.0f, 0.82f, 0.3f, 0.9f};
-constexpr float SECOND_TRAIL_AT = 0.78f;     // of the half length
-constexpr float BONUS_TRESHOLD = 0.4f;       // radians per physics step
-constexpr float COLOR_FADE_SECONDS = 10.0f;  // mode 3's fade to black
+constexpr float SECOND_TRAIL_AT = 0.78f;  // of the half length
 constexpr float HUB_ART_SCALE = 1.0f;
 
 engine::TrailRenderer& AddTrail(engine::GameObject& beam, const char* name, float x) {
@@ -51,16 +51,16 @@ engine::GameObject& BuildBeam(engine::Engine& engine) {
     const float artScale = length / (BEAM_ART_LENGTH / ART_PIXELS_PER_UNIT);
     const float thickness = BEAM_ART_THICKNESS / ART_PIXELS_PER_UNIT * artScale;
 
-    engine::GameObject& beam = scene.CreateObject("xd");
+    engine::GameObject& beam = scene.CreateObject(Gameplay::SceneNames::BEAM);
     auto& body = beam.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Kinematic);
     body.SetSleepingAllowed(false);
     beam.AddComponent<engine::BoxCollider2D>(
-        engine::Vec2{length * GRAB_LENGTH, thickness * GRAB_THICKNESS}, engine::Vec2{}, true);
+        engine::Vec2{length * GRAB_LENGTH, thickness * GRAB_THICKNESS}, engine::Vec2{}, SENSOR);
     auto& sprite = beam.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "beam", artScale));
     sprite.SetSortingOrder(layer::BEAM);
 
     engine::GameObject& face = scene.CreateObject("Face", &beam);
-    face.SetTag("xd");
+    face.SetTag(Gameplay::SceneNames::BEAM);
     face.AddComponent<engine::BoxCollider2D>(engine::Vec2{length, thickness * FACE_THICKNESS});
 
     engine::GameObject& hub = scene.CreateObject("Hub", &beam);
@@ -69,19 +69,18 @@ engine::GameObject& BuildBeam(engine::Engine& engine) {
     hubSprite.SetSortingOrder(layer::BEAM + 2);
 
     auto& movement = beam.AddComponent<Gameplay::BelkaMovement>();
-    movement.bonusMovementAngleTreshold = BONUS_TRESHOLD;
     movement.firstLeftTrail = &AddTrail(beam, "TrailFirstLeft", -length / 2);
     movement.firstRightTrail = &AddTrail(beam, "TrailFirstRight", length / 2);
     movement.secondLeftTrail = &AddTrail(beam, "TrailSecondLeft", -length / 2 * SECOND_TRAIL_AT);
     movement.secondRightTrail = &AddTrail(beam, "TrailSecondRight", length / 2 * SECOND_TRAIL_AT);
-    beam.AddComponent<Gameplay::BelkaColor>().secondsToDisappear = COLOR_FADE_SECONDS;
+    beam.AddComponent<Gameplay::BelkaColor>();  // its default: the 10 s fade of mode 3
 
     // Mode 5's cross: the vertical bar of cross.png (the horizontal one lies over the beam).
     engine::GameObject& cross = scene.CreateObject("Cross", &beam);
-    cross.SetTag("xd");
+    cross.SetTag(Gameplay::SceneNames::BEAM);
     engine::GameObject& crossTrigger = scene.CreateObject("CrossTrigger", &cross);
     crossTrigger.AddComponent<engine::BoxCollider2D>(
-        engine::Vec2{thickness * GRAB_THICKNESS, length * GRAB_LENGTH}, engine::Vec2{}, true);
+        engine::Vec2{thickness * GRAB_THICKNESS, length * GRAB_LENGTH}, engine::Vec2{}, SENSOR);
     auto& crossSprite =
         cross.AddComponent<engine::SpriteRenderer>(WorldSprite(engine, "cross", artScale));
     crossSprite.SetColor({0, 0, 0, 0});

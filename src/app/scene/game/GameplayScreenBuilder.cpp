@@ -15,6 +15,8 @@
 #include "gameplay/ComboBar.h"
 #include "gameplay/GameplaySingleScreen.h"
 #include "gameplay/GuiNavigation.h"
+#include "gameplay/HitScoring.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/ScoreGuiElement.h"
 #include "gameplay/VignetteControler.h"
 #include "gameplay/VignetteDanger.h"
@@ -39,7 +41,6 @@ constexpr engine::Vec2 SEGMENT_SIZE{84, 42};
 constexpr float SEGMENT_GAP = 14;
 constexpr engine::Vec2 BONUS_SIZE{220, 80};
 constexpr int BONUS_TEXT = 54;
-constexpr int COMBO_SEGMENTS = 5;
 // The vignette: danger below LOOP_DANGER seconds pulses it, below FULL_DANGER it stays dark.
 constexpr float LOOP_DANGER = 1.2f;
 constexpr float FULL_DANGER = 0.35f;
@@ -95,23 +96,29 @@ Gui::SingleScreen& BuildGameplayScreen(GuiRoot& gui, engine::GameObject& beam) {
     scoreBox.AddComponent<Gameplay::ScoreGuiElement>().canvasGroup =
         engine::Ref<engine::CanvasGroup>(scoreGroup);
     auto& score = AddLabel(Stretched(scoreBox, "UiText.Score"), "0", {SCORE_TEXT});
-    ShowGuiEvent(score, "ScoreUpdate");
-    AddZumRoundButton(o, "ZumButton.Pause", "icon_pause", true, {1, 1}, PAUSE_POSITION,
-                      PAUSE_DIAMETER, [] { Gameplay::GuiNavigation::Pause(); });
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
+    AddZumRoundButton(o, {.name = "ZumButton.Pause",
+                          .icon = "icon_pause",
+                          .secondary = true,
+                          .anchor = {1, 1},
+                          .position = PAUSE_POSITION,
+                          .diameter = PAUSE_DIAMETER,
+                          .onClick = [] { Gameplay::GuiNavigation::Pause(); }});
     auto& coins =
         AddLabel(Placed(o, "UiText.RoundCoins", {0, 1}, COINS_POSITION, COINS_SIZE, {0, 1}),
                  "<sprite=\"gc_gui\" index=0>0",
                  {COINS_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
-    ShowGuiEvent(coins, "LocalCoinsUpdate");
+    ShowGuiEvent(coins, Gameplay::SceneNames::LOCAL_COINS_UPDATE);
 
-    const float barWidth = COMBO_SEGMENTS * SEGMENT_SIZE.x + (COMBO_SEGMENTS - 1) * SEGMENT_GAP;
+    const float barWidth = Gameplay::HitScoring::COMBO_SEGMENTS * SEGMENT_SIZE.x +
+                           (Gameplay::HitScoring::COMBO_SEGMENTS - 1) * SEGMENT_GAP;
     engine::GameObject& comboObject = Placed(o, "GuiElement.ComboProgress", {0.5f, 1},
                                              COMBO_POSITION, {barWidth, SEGMENT_SIZE.y});
     auto& comboGroup = comboObject.AddComponent<engine::CanvasGroup>();
     auto& combo = comboObject.AddComponent<Gui::GuiElement>();
     comboObject.AddComponent<Gameplay::ComboBar>().Listen();
     combo.canvasGroup = engine::Ref<engine::CanvasGroup>(comboGroup);
-    for (int i = 0; i < COMBO_SEGMENTS; ++i) {
+    for (int i = 0; i < Gameplay::HitScoring::COMBO_SEGMENTS; ++i) {
         const float x = -barWidth / 2 + SEGMENT_SIZE.x / 2 +
                         static_cast<float>(i) * (SEGMENT_SIZE.x + SEGMENT_GAP);
         engine::GameObject& slot = Placed(combo.Object(), "Segment" + std::to_string(i),

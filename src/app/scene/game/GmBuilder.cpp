@@ -11,6 +11,7 @@
 #include "gameplay/Gm.h"
 #include "gameplay/Highscores.h"
 #include "gameplay/Kursor.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TrybControl.h"
 #include "gameplay/gmk.h"
 
@@ -40,7 +41,7 @@ engine::SpriteRenderer& BuildFrontground(engine::Engine& engine) {
 
 engine::GameObject& BuildCursorTemplate(engine::Engine& engine) {
     engine::GameObject& t = engine.GetScene().CreateTemplate("dotyk");
-    t.SetTag("kursor");
+    t.SetTag(Gameplay::SceneNames::CURSOR_TAG);
     auto& body = t.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Dynamic);
     body.SetGravityScale(0);
     body.SetSleepingAllowed(false);
@@ -57,7 +58,7 @@ engine::GameObject& BuildCursorTemplate(engine::Engine& engine) {
 }  // namespace
 
 engine::GameObject& BuildGm(engine::Engine& engine) {
-    engine::GameObject& gm = engine.GetScene().CreateObject("gm");
+    engine::GameObject& gm = engine.GetScene().CreateObject(Gameplay::SceneNames::GM);
     auto& round = gm.AddComponent<Gameplay::Gm>();
     round.frontground = &BuildFrontground(engine);
     round.frontgroundDisappearingTime = FRONTGROUND_SECONDS;

@@ -27,7 +27,8 @@ constexpr int TITLE_TEXT = 180;
 constexpr engine::Vec2 TAGLINE_POSITION{0, -420};
 constexpr engine::Vec2 TAGLINE_SIZE{860, 60};
 constexpr int TAGLINE_TEXT = 40;
-constexpr engine::Color TAGLINE_COLOR{1, 1, 1, 0.7f};
+// Opaque: the menu's arrows fly beneath the texts, and would show through a see-through one.
+constexpr engine::Color TAGLINE_COLOR{0.82f, 0.88f, 0.96f, 1};
 constexpr engine::Vec2 TOP_BAR_INSET{40, -40};  // from the top corners
 constexpr engine::Vec2 COINS_SIZE{330, 110};
 constexpr float COINS_PADDING = 24;  // the wallet text's inset from the pill's ends
@@ -65,14 +66,23 @@ Gui::SingleScreen& BuildMainMenuScreen(GuiRoot& gui, Gameplay::PauseGameScript& 
     amount.SetWrap(false);
     ShowGuiEvent(amount, "GlobalCoinsUpdate");
 
-    AddZumRoundButton(
-        body, "ZumButton.Settings", "icon_settings", true, {1, 1},
-        {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2, TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-        SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumRoundButton(body, "ZumButton.Customise", "icon_customise", true, {1, 1},
-                      {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
-                       TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
-                      SETTINGS_DIAMETER, [] { Gameplay::GuiNavigation::OpenCustomise(); });
+    AddZumRoundButton(body, {.name = "ZumButton.Settings",
+                             .icon = "icon_settings",
+                             .secondary = true,
+                             .anchor = {1, 1},
+                             .position = {-TOP_BAR_INSET.x - SETTINGS_DIAMETER / 2,
+                                          TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                             .diameter = SETTINGS_DIAMETER,
+                             .onClick = [] { Gameplay::GuiNavigation::OpenSettings(); }});
+    AddZumRoundButton(body,
+                      {.name = "ZumButton.Customise",
+                       .icon = "icon_customise",
+                       .secondary = true,
+                       .anchor = {1, 1},
+                       .position = {-TOP_BAR_INSET.x - SETTINGS_DIAMETER * 1.5f - CUSTOMISE_GAP,
+                                    TOP_BAR_INSET.y - SETTINGS_DIAMETER / 2},
+                       .diameter = SETTINGS_DIAMETER,
+                       .onClick = [] { Gameplay::GuiNavigation::OpenCustomise(); }});
     return screen;
 }
 

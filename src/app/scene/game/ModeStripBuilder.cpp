@@ -12,6 +12,7 @@
 #include "gameplay/ChangingMode.h"
 #include "gameplay/HoldItText.h"
 #include "gameplay/ModeNumber.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -22,7 +23,7 @@ constexpr float SPACING = 1.15f;
 constexpr float STRIP_HEIGHT = 1.1f;
 constexpr float NUMBER_TEXT_PIXELS = 96;
 constexpr float CAPTION_TEXT_PIXELS = 44;
-constexpr float PROGRESS_TEXT_PIXELS = 30;
+constexpr float PROGRESS_TEXT_PIXELS = 60;  // 16 px tall digits on a 540 px wide phone
 constexpr float POINTER_Y = STRIP_Y + 0.75f;
 constexpr float MODE_TEXT_Y = STRIP_Y + 1.25f;
 constexpr float HIGHSCORE_Y = STRIP_Y - 0.95f;
@@ -30,7 +31,7 @@ constexpr float HOLD_IT_Y = 2.1f;
 constexpr float HOLD_IT_TEXT_PIXELS = 44;  // fits a 9:19.5 phone's width
 constexpr float PADLOCK_ART_SCALE = 0.42f;
 constexpr engine::Vec3 PADLOCK_OFFSET{0.3f, 0.3f, 0};
-constexpr engine::Vec3 PROGRESS_OFFSET{0, -0.5f, 0};
+constexpr engine::Vec3 PROGRESS_OFFSET{0, -0.6f, 0};
 constexpr engine::Color PADLOCK_COLOR{1.0f, 0.84f, 0.4f, 1};
 constexpr engine::Color CAPTION_COLOR{1, 1, 1, 0.8f};
 
@@ -50,13 +51,13 @@ engine::text::TextRenderer& AddWorldText(engine::GameObject& o, std::string text
 
 engine::GameObject& BuildModeStrip(engine::Engine& engine) {
     engine::Scene& scene = engine.GetScene();
-    engine::GameObject& strip = scene.CreateObject("modesNumbers");
+    engine::GameObject& strip = scene.CreateObject(Gameplay::SceneNames::MODE_STRIP);
     strip.SetLocalPosition({0, STRIP_Y, 0});
     const int modes = Gameplay::ChangingMode::modesAmount;
     const float stripLength = SPACING * static_cast<float>(modes);
     strip.AddComponent<engine::BoxCollider2D>(
         engine::Vec2{stripLength, STRIP_HEIGHT},
-        engine::Vec2{SPACING * static_cast<float>(modes - 1) / 2, 0}, true);
+        engine::Vec2{SPACING * static_cast<float>(modes - 1) / 2, 0}, /*trigger=*/true);
     for (int m = 1; m <= modes; ++m) {
         engine::GameObject& number = scene.CreateObject(std::to_string(m), &strip);
         number.SetLocalPosition({SPACING * static_cast<float>(m - 1), 0, 0});

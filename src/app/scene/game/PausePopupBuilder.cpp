@@ -10,6 +10,7 @@
 #include "app/scene/gui/UiKit.h"
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/RoundPopup.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -41,15 +42,28 @@ Gui::Popup& BuildPausePopup(GuiRoot& gui) {
     auto& score =
         AddLabel(Placed(*card, "UiText.PauseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE), "0",
                  {SCORE_TEXT, palette::INK});
-    ShowGuiEvent(score, "ScoreUpdate");
-    AddZumPillButton(*card, "ZumButton.Resume", PillStyle::Green, "{Resume}", {0.5f, 0},
-                     RESUME_POSITION, RESUME_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });
-    AddZumPillButton(*card, "ZumButton.PauseSettings", PillStyle::White, "{Settings}", {0.5f, 0},
-                     {-SMALL_BUTTON_X, SMALL_BUTTON_Y}, SMALL_BUTTON_SIZE,
-                     [] { Gameplay::GuiNavigation::OpenSettings(); });
-    AddZumPillButton(*card, "ZumButton.PauseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
-                     {SMALL_BUTTON_X, SMALL_BUTTON_Y}, SMALL_BUTTON_SIZE,
-                     [] { Gameplay::GuiNavigation::GoToMenu(); });
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
+    AddZumPillButton(*card, {.name = "ZumButton.Resume",
+                             .style = PillStyle::Green,
+                             .label = "{Resume}",
+                             .anchor = {0.5f, 0},
+                             .position = RESUME_POSITION,
+                             .size = RESUME_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::UnPause(); }});
+    AddZumPillButton(*card, {.name = "ZumButton.PauseSettings",
+                             .style = PillStyle::White,
+                             .label = "{Settings}",
+                             .anchor = {0.5f, 0},
+                             .position = {-SMALL_BUTTON_X, SMALL_BUTTON_Y},
+                             .size = SMALL_BUTTON_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::OpenSettings(); }});
+    AddZumPillButton(*card, {.name = "ZumButton.PauseMenu",
+                             .style = PillStyle::Orange,
+                             .label = "{Menu}",
+                             .anchor = {0.5f, 0},
+                             .position = {SMALL_BUTTON_X, SMALL_BUTTON_Y},
+                             .size = SMALL_BUTTON_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::GoToMenu(); }});
     return *popup;
 }
 

@@ -87,18 +87,34 @@ void BuildPrivacyPolicy(GuiRoot& gui) {
              "{PrivacyPolicyIntro}", {40, palette::INK_SOFT, false});
     BuildPolicyText(*card);
     engine::Ref<Gui::VantlePrivacyPolicyPopup> self(popup);
-    AddZumPillButton(*card, "ZumButton.Cancel", PillStyle::White, "{Cancel}", {0.5f, 0},
-                     {-BUTTON_X, BUTTON_Y}, BUTTON_SIZE, [self] {
-                         if (self) self->DeclinePrivacyPolicy();
-                     });
-    AddZumPillButton(*card, "ZumButton.Accept", PillStyle::Green, "{Accept}", {0.5f, 0},
-                     {BUTTON_X, BUTTON_Y}, BUTTON_SIZE, [self] {
-                         if (self) self->AcceptPrivacyPolicy();
-                     });
-    AddZumPillButton(*card, "ZumButton.Close", PillStyle::Orange, "{Close}", {0.5f, 0},
-                     {0, BUTTON_Y}, BUTTON_SIZE, [] {
-                         if (auto* manager = Gui::GuiManager::Instance()) manager->ClosePopup();
-                     });
+    AddZumPillButton(*card, {.name = "ZumButton.Cancel",
+                             .style = PillStyle::White,
+                             .label = "{Cancel}",
+                             .anchor = {0.5f, 0},
+                             .position = {-BUTTON_X, BUTTON_Y},
+                             .size = BUTTON_SIZE,
+                             .onClick = [self] {
+                                 if (self) self->DeclinePrivacyPolicy();
+                             }});
+    AddZumPillButton(*card, {.name = "ZumButton.Accept",
+                             .style = PillStyle::Green,
+                             .label = "{Accept}",
+                             .anchor = {0.5f, 0},
+                             .position = {BUTTON_X, BUTTON_Y},
+                             .size = BUTTON_SIZE,
+                             .onClick = [self] {
+                                 if (self) self->AcceptPrivacyPolicy();
+                             }});
+    AddZumPillButton(*card, {.name = "ZumButton.Close",
+                             .style = PillStyle::Orange,
+                             .label = "{Close}",
+                             .anchor = {0.5f, 0},
+                             .position = {0, BUTTON_Y},
+                             .size = BUTTON_SIZE,
+                             .onClick = [] {
+                                 if (auto* manager = Gui::GuiManager::Instance())
+                                     manager->ClosePopup();
+                             }});
 }
 
 }  // namespace app::game

@@ -23,6 +23,7 @@
 #include "gameplay/GuiNavigation.h"
 #include "gameplay/PointsObjectUpAndUnactive.h"
 #include "gameplay/RoundPopup.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/TutorialIllustration.h"
 #include "gameplay/TutorialSzczalka.h"
 #include "gameplay/szczalka_scr.h"
@@ -109,8 +110,8 @@ engine::GameObject& BuildTutorialArrow(engine::Engine& engine, engine::GameObjec
         .SetSortingOrder(layer::ARROWS);
     arrow.AddComponent<engine::Rigidbody2D>(engine::BodyType2D::Kinematic);
 
-    engine::GameObject& tip = scene.CreateObject("czubek", &arrow);
-    if (engine::GameObject* tipLook = field.arrow->FindChild("czubek")) {
+    engine::GameObject& tip = scene.CreateObject(Gameplay::SceneNames::TIP, &arrow);
+    if (engine::GameObject* tipLook = field.arrow->FindChild(Gameplay::SceneNames::TIP)) {
         tip.SetLocalPosition(tipLook->LocalPosition());
         if (const auto* red = tipLook->GetComponent<engine::SpriteRenderer>())
             tip.AddComponent<engine::SpriteRenderer>(red->GetSprite())
@@ -179,8 +180,13 @@ Gui::Popup& BuildTutorialPopup(GuiRoot& gui, const Playfield& field, Gui::Single
                  keys[i],
                  {STEP_TEXT, i == 2 ? DANGER : palette::INK, true, engine::UiText::Align::Left});
     }
-    AddZumPillButton(body, "ZumButton.Play", PillStyle::Green, "{Play}", {0.5f, 0}, PLAY_POSITION,
-                     PLAY_SIZE, [] { Gameplay::GuiNavigation::UnPause(); });
+    AddZumPillButton(body, {.name = "ZumButton.Play",
+                            .style = PillStyle::Green,
+                            .label = "{Play}",
+                            .anchor = {0.5f, 0},
+                            .position = PLAY_POSITION,
+                            .size = PLAY_SIZE,
+                            .onClick = [] { Gameplay::GuiNavigation::UnPause(); }});
 
     // The card lies over the round's HUD; the pause button's round corner would peek out
     // beside the card's (and could not be used while the tutorial holds the round).

@@ -6,6 +6,7 @@
 
 #include "app/scene/game/Playfield.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "gameplay/SceneNames.h"
 
 namespace app::game {
 
@@ -17,7 +18,7 @@ constexpr float THICKNESS = 1.0f;                               // world units
 }  // namespace
 
 void BuildWalls(engine::Engine& engine) {
-    engine::GameObject& walls = engine.GetScene().CreateObject("WallsOfDeath");
+    engine::GameObject& walls = engine.GetScene().CreateObject(Gameplay::SceneNames::WALLS);
     const float inner = std::max(SPAWN_RING, PlayfieldWidth(engine) / 2) + CLEARANCE;
     const float centre = inner + THICKNESS / 2;
     const float span = 2 * (inner + THICKNESS);

@@ -9,19 +9,23 @@
 //   MultiplyPanel             the offer and ZumButton.DoubleCoins (the rewarded button)
 //   ZumButton.Share           writes the score picture and says where it went
 //   ZumButton.LoseMenu        back to the main menu
+#include <cstdint>
+#include <string>
+
 #include "app/scene/game/GameGui.h"
 #include "app/scene/game/PopupCard.h"
 #include "app/scene/gui/UiKit.h"
 #include "content/L10n.h"
 #include "gameplay/BestScoreLabel.h"
 #include "gameplay/GuiNavigation.h"
+#include "gameplay/SceneNames.h"
 #include "gameplay/ScoreSharer.h"
 #include "gameplay/YouLosePopup.h"
 #include "gui/GenericMsgBox.h"
 #include "gui/GuiManager.h"
 #include "meta/ads/ZumRewardedAdComponent.h"
-#include "services/ads/AdsManager.h"
 #include "services/StringGuiEventListener.h"
+#include "services/ads/AdsManager.h"
 
 namespace app::game {
 
@@ -43,6 +47,8 @@ constexpr engine::Vec2 PANEL_POSITION{0, -700};
 constexpr engine::Vec2 PANEL_SIZE{760, 190};
 constexpr int PANEL_TEXT = 40;
 constexpr engine::Vec2 DOUBLE_SIZE{480, 130};
+constexpr std::int32_t DOUBLE_COINS_MULTIPLIER =
+    2;                           // YouLosePopup::DoubleCoins adds the coins once more
 constexpr float BOTTOM_Y = 120;  // centre of the bottom row, from the card's bottom
 constexpr engine::Vec2 MENU_SIZE{460, 150};
 constexpr float MENU_X = 90;
@@ -75,7 +81,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     popup->blurBackground = true;
     auto& score = AddLabel(Placed(*card, "UiText.LoseScore", {0.5f, 1}, SCORE_POSITION, SCORE_SIZE),
                            "0", {SCORE_TEXT, palette::INK});
-    ShowGuiEvent(score, "ScoreUpdate");
+    ShowGuiEvent(score, Gameplay::SceneNames::SCORE_UPDATE);
     engine::GameObject& best =
         Placed(*card, "BestScoreLabel.LoseBest", {0.5f, 1}, BEST_POSITION, BEST_SIZE);
     AddLabel(best, "", {BEST_TEXT, BEST_COLOR});
@@ -86,7 +92,7 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
     AddImage(coinsPill, "panel_dark").SetRaycastTarget(false);
     auto& coins = AddLabel(Stretched(coinsPill, "UiText.LoseCoins"), "<sprite=\"gc_gui\" index=0>0",
                            {COINS_TEXT, palette::WHITE});
-    ShowGuiEvent(coins, "LocalCoinsUpdate");
+    ShowGuiEvent(coins, Gameplay::SceneNames::LOCAL_COINS_UPDATE);
 
     engine::GameObject& plain =
         Placed(*card, "DefaultPanel", {0.5f, 1}, PANEL_POSITION, {PANEL_SIZE.x, 70});
@@ -96,23 +102,31 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
         Placed(*card, "MultiplyPanel", {0.5f, 1}, PANEL_POSITION, PANEL_SIZE);
     AddLabel(Placed(offer, "UiText.DoubleCoinsCaption", {0.5f, 1}, {0, -30}, {760, 60}),
              "{DoubleCoins}", {PANEL_TEXT, palette::INK_SOFT, false});
-    auto& doubleButton = AddZumPillButton(offer, "ZumButton.DoubleCoins", PillStyle::Green,
-                                          "<sprite=\"gc_gui\" index=0> x2", {0.5f, 0},
-                                          {0, DOUBLE_SIZE.y / 2}, DOUBLE_SIZE);
+    auto& doubleButton = AddZumPillButton(
+        offer, {.name = "ZumButton.DoubleCoins",
+                .style = PillStyle::Green,
+                .label = "<sprite=\"gc_gui\" index=0> x" + std::to_string(DOUBLE_COINS_MULTIPLIER),
+                .anchor = {0.5f, 0},
+                .position = {0, DOUBLE_SIZE.y / 2},
+                .size = DOUBLE_SIZE});
     offer.SetActive(false);
     popup->defaultPanel = &plain;
     popup->multiplyPanel = &offer;
     popup->multiplyButton = &doubleButton;
     // The offer's button shows a rewarded advert (placement doubleCoins) and runs the
-    // popup's DoubleCoins once it has been watched; the offer asks the ads manager.
-    auto& rewarded = doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
-    rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins);
+    // popup's DoubleCoins once it has been watched; the offer asks the ads manager. The
+    // popup adds the coins itself; the multiplier is what the reward dialog says.
+    auto& rewarded =
+        doubleButton.Object().AddComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
+    rewarded.SetPlacement(ZUM::Services::Ads::RewardedPlacementFlags::doubleCoins)
+        .SetRewardedPrizeMultiplier(DOUBLE_COINS_MULTIPLIER)
+        .SetInternalGivePrize(false);
     Gameplay::YouLosePopup::RewardedAdReady() = [] {
         const auto* ads = ZUM::Managers::AdsManager::IfPresent();
         return ads != nullptr && ads->RewardedAdReady();
     };
     Gameplay::YouLosePopup::SetUpRewardedButton() = [](Gui::ZumButton& button,
-                                                        std::function<void()> reward) {
+                                                       std::function<void()> reward) {
         auto* component =
             button.Object().GetComponent<ZUM::Services::Ads::ZumRewardedAdComponent>();
         if (component == nullptr) return;
@@ -122,10 +136,20 @@ Gui::Popup& BuildYouLosePopup(GuiRoot& gui) {
         component->SetupReady();
     };
 
-    AddZumRoundButton(*card, "ZumButton.Share", "icon_share", true, {0.5f, 0}, {SHARE_X, BOTTOM_Y},
-                      SHARE_DIAMETER, ShareScore);
-    AddZumPillButton(*card, "ZumButton.LoseMenu", PillStyle::Orange, "{Menu}", {0.5f, 0},
-                     {MENU_X, BOTTOM_Y}, MENU_SIZE, [] { Gameplay::GuiNavigation::GoToMenu(); });
+    AddZumRoundButton(*card, {.name = "ZumButton.Share",
+                              .icon = "icon_share",
+                              .secondary = true,
+                              .anchor = {0.5f, 0},
+                              .position = {SHARE_X, BOTTOM_Y},
+                              .diameter = SHARE_DIAMETER,
+                              .onClick = ShareScore});
+    AddZumPillButton(*card, {.name = "ZumButton.LoseMenu",
+                             .style = PillStyle::Orange,
+                             .label = "{Menu}",
+                             .anchor = {0.5f, 0},
+                             .position = {MENU_X, BOTTOM_Y},
+                             .size = MENU_SIZE,
+                             .onClick = [] { Gameplay::GuiNavigation::GoToMenu(); }});
 
     auto& saved = popup->Object().AddComponent<StringGuiEventListener>();
     saved.updateEventName = std::string(Gameplay::ScoreSharer::SAVED_EVENT);

@@ -11,16 +11,22 @@ namespace app::ui {
 
 namespace {
 
-/// One point of `time` seconds that scales to `scale` and fades to `alpha`.
-Gui::Animation Pose(std::string trigger, float time, float scale, float alpha,
-                    Gui::AnimFunc curve) {
+/// One point of an appearance: `time` seconds to `scale` and `alpha` along `curve`.
+struct PoseDef {
+    float time = 0;
+    float scale = 1;
+    float alpha = 1;
+    Gui::AnimFunc curve = Gui::AnimFunc::linear;
+};
+
+Gui::Animation Pose(std::string trigger, const PoseDef& pose) {
     Gui::AnimationPoint point;
-    point.time = time;
+    point.time = pose.time;
     point.scaleAnimation = true;
-    point.scaleMultiplier = {scale, scale};
+    point.scaleMultiplier = {pose.scale, pose.scale};
     point.alphaAnimation = true;
-    point.alpha = alpha;
-    point.animFunctionType = curve;
+    point.alpha = pose.alpha;
+    point.animFunctionType = pose.curve;
     Gui::Animation animation;
     animation.animationTrigger = std::move(trigger);
     animation.animationPoints.push_back(point);
@@ -45,10 +51,13 @@ engine::GameObject& AddAppearance(Gui::GuiElement& element, const AppearanceStyl
     animator.useUnscaledTime = true;
     using Gui::AnimFunc;
     animator.animations = {
-        Pose("EnterOnPrepare", 0, style.enterFromScale, 0, AnimFunc::linear),
-        Pose("EnterOnTrigger", style.enter, 1, 1, style.enterCurve),
-        Pose("ExitOnPrepare", 0, 1, 1, AnimFunc::linear),
-        Pose("ExitOnTrigger", style.exit, style.exitToScale, 0, AnimFunc::smoothStep),
+        Pose("EnterOnPrepare", {.scale = style.enterFromScale, .alpha = 0}),
+        Pose("EnterOnTrigger", {.time = style.enter, .curve = style.enterCurve}),
+        Pose("ExitOnPrepare", {}),
+        Pose("ExitOnTrigger", {.time = style.exit,
+                               .scale = style.exitToScale,
+                               .alpha = 0,
+                               .curve = AnimFunc::smoothStep}),
     };
     element.enableAppearanceAnims = true;
     element.onEnter = engine::Ref<Gui::AppearanceAnimation>(AddWrapper(o, animator, "Enter"));

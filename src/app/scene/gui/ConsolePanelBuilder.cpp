@@ -123,9 +123,13 @@ ZUM::Managers::Console& BuildConsolePanel(GuiRoot& gui) {
     input.SetPlaceholder(&placeholder);
     gui.manager->consoleInputField = engine::Ref<engine::InputField>(input);
 
-    AddZumPillButton(row, "ZumButton.ConsoleApply", PillStyle::Green, "Run", {1, 0.5f},
-                     {-L::RUN_WIDTH / 2, 0}, {L::RUN_WIDTH, L::ROW - 8},
-                     [&console] { console.Apply(); });
+    AddZumPillButton(row, {.name = "ZumButton.ConsoleApply",
+                           .style = PillStyle::Green,
+                           .label = "Run",
+                           .anchor = {1, 0.5f},
+                           .position = {-L::RUN_WIDTH / 2, 0},
+                           .size = {L::RUN_WIDTH, L::ROW - 8},
+                           .onClick = [&console] { console.Apply(); }});
 
     panel.SetActive(false);
     return console;

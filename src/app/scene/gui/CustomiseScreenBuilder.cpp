@@ -10,6 +10,7 @@
 #include "app/scene/gui/ScrollBounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "meta/customise/SplashUnlockableSlot.h"
 #include "meta/inventory/ItemSetNames.h"
@@ -188,6 +189,9 @@ engine::GameObject& BuildGrid(engine::GameObject& content) {
     Rect(view).SetOffsetMin({0, look::PANEL_HEIGHT});
     Rect(view).SetOffsetMax({0, -look::HEADER_HEIGHT});
     AddFill(view, {0, 0, 0, 0});  // catches the drags that start between the slots
+    // Rows scrolled past the header or the bottom panel are cut off at the view's edges (and
+    // take no taps there), as the privacy policy's text is.
+    view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
@@ -208,7 +212,7 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
     engine::GameObject& header =
         Placed(content, "Header", {0.5f, 1}, {0, 0}, {0, look::HEADER_HEIGHT}, {0.5f, 1});
     SpanWidth(header, 0);
-    AddFill(header, look::HEADER_COLOR);  // opaque: rows scrolled up go under it
+    AddFill(header, look::HEADER_COLOR);
     AddLabel(
         Placed(header, "UiText.Title", {0, 1}, look::TITLE_POSITION, look::TITLE_SIZE, {0, 0.5f}),
         "{Customise}", {look::TITLE_TEXT, palette::WHITE, true, engine::UiText::Align::Left});
@@ -233,6 +237,7 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
         AddImage(tab, "panel");  // white when its set is shown, clear otherwise
         AddLabel(Stretched(tab, "UiText.Label"), "{Splashes}",
                  {look::TAB_TEXT, look::TAB_TEXT_COLOR});
+        EnsureTouchArea(tab, look::TAB_SIZE);
         tab.AddComponent<Gui::ZumButton>().onClick.Add(
             [target = engine::Ref<VantleCustomiseSingleScreen>(screen), set] {
                 if (auto* s = target.Get()) s->SelectTab(set);
@@ -242,9 +247,14 @@ void BuildHeader(engine::GameObject& content, VantleCustomiseSingleScreen& scree
 
 /// The advert button: its label while the route is open, the timer while it rests.
 void BuildAdvertButton(engine::GameObject& panel, VantleCustomiseSingleScreen& screen) {
-    Gui::ZumButton& button =
-        AddZumPillButton(panel, "ZumButton.UnlockPart", PillStyle::Orange, "", {0.5f, 0},
-                         look::ADVERT_POSITION, {0, look::ADVERT_HEIGHT}, {}, "Content");
+    Gui::ZumButton& button = AddZumPillButton(panel, {.name = "ZumButton.UnlockPart",
+                                                      .style = PillStyle::Orange,
+                                                      .label = "",
+                                                      .anchor = {0.5f, 0},
+                                                      .position = look::ADVERT_POSITION,
+                                                      .size = {0, look::ADVERT_HEIGHT},
+                                                      .onClick = {},
+                                                      .labelName = "Content"});
     SpanWidth(button.Object(), look::BUTTON_SIDE_MARGIN);
     button.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomPartClick));
@@ -293,9 +303,14 @@ engine::GameObject& BuildBottomPanel(engine::GameObject& content,
     Rect(card).SetOffsetMax({40, 0});
     AddImage(card, "panel");  // opaque: rows scrolled down go under it
 
-    Gui::ZumButton& buy = AddZumPillButton(panel, "ZumButton.BuyRandom", PillStyle::Green,
-                                           "{UnlockRandom}", {0.5f, 0}, look::BUY_POSITION,
-                                           {0, look::BUY_HEIGHT}, {}, "UiText.BuyLabel");
+    Gui::ZumButton& buy = AddZumPillButton(panel, {.name = "ZumButton.BuyRandom",
+                                                   .style = PillStyle::Green,
+                                                   .label = "{UnlockRandom}",
+                                                   .anchor = {0.5f, 0},
+                                                   .position = look::BUY_POSITION,
+                                                   .size = {0, look::BUY_HEIGHT},
+                                                   .onClick = {},
+                                                   .labelName = "UiText.BuyLabel"});
     SpanWidth(buy.Object(), look::BUTTON_SIDE_MARGIN);
     buy.onClick.Add(
         engine::Callback<>::Bind(screen, &VantleCustomiseSingleScreen::UnlockRandomItemClick));

@@ -34,11 +34,22 @@ void AddLayout(Gui::GenericMsgBox& box, engine::GameObject& content, const std::
     engine::GameObject& row = Placed(card, "Buttons", {0.5f, 0}, {0, 150}, {840, BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
     Gui::ZumButton& cancel =
-        AddZumPillButton(row, Gui::NamedButtonObject(layout + "Cancel"), PillStyle::White, "",
-                         {0.5f, 0.5f}, {-200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Cancel");
-    Gui::ZumButton& next =
-        AddZumPillButton(row, Gui::NamedButtonObject(layout + "Next"), PillStyle::Green, "",
-                         {0.5f, 0.5f}, {200, 0}, BUTTON_SIZE, {}, "UiText." + layout + "Next");
+        AddZumPillButton(row, {.name = Gui::NamedButtonObject(layout + "Cancel"),
+                               .style = PillStyle::White,
+                               .label = "",
+                               .anchor = {0.5f, 0.5f},
+                               .position = {-200, 0},
+                               .size = BUTTON_SIZE,
+                               .onClick = {},
+                               .labelName = "UiText." + layout + "Cancel"});
+    Gui::ZumButton& next = AddZumPillButton(row, {.name = Gui::NamedButtonObject(layout + "Next"),
+                                                  .style = PillStyle::Green,
+                                                  .label = "",
+                                                  .anchor = {0.5f, 0.5f},
+                                                  .position = {200, 0},
+                                                  .size = BUTTON_SIZE,
+                                                  .onClick = {},
+                                                  .labelName = "UiText." + layout + "Next"});
     cancel.onClick.Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Cancel));
     next.onClick.Add(engine::Callback<>::Bind(box, &Gui::GenericMsgBox::Next));
 }

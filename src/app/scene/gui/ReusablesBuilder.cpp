@@ -32,11 +32,15 @@ void BuildReusables(GuiRoot& gui) {
     engine::GameObject& layer = Stretched(first, "Reusables");
     layer.AddComponent<Gui::ReusablesManager>();
 
-    Gui::ZumButton& back = AddZumRoundButton(layer, std::string(Gui::GuiElement::BACK_REUSABLE),
-                                             "icon_back", true, {0, 1}, {115, -120}, 150, [] {
-                                                 if (auto* m = Gui::GuiManager::Instance())
-                                                     m->Back();
-                                             });
+    Gui::ZumButton& back =
+        AddZumRoundButton(layer, {.name = std::string(Gui::GuiElement::BACK_REUSABLE),
+                                  .icon = "icon_back",
+                                  .secondary = true,
+                                  .anchor = {0, 1},
+                                  .position = {115, -120},
+                                  .onClick = [] {
+                                      if (auto* m = Gui::GuiManager::Instance()) m->Back();
+                                  }});
     engine::GameObject& o = back.Object();
     auto& animations = o.AddComponent<Gui::UiAnimations>();
     animations.animations.push_back(GrowIn());

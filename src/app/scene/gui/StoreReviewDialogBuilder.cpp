@@ -45,28 +45,41 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
              "A rating on the store helps other players find the game.",
              {44, palette::INK_SOFT, false});
 
-    AddZumPillButton(
-        card, Gui::NamedButtonObject("Review"), PillStyle::Green, "RATE NOW", {0.5f, 0}, {0, 290},
-        MAIN_BUTTON_SIZE, [] { ZUM::StoreReviewHelper::OnClickReview(); }, "UiText.Review");
+    AddZumPillButton(card, {.name = Gui::NamedButtonObject("Review"),
+                            .style = PillStyle::Green,
+                            .label = "RATE NOW",
+                            .anchor = {0.5f, 0},
+                            .position = {0, 290},
+                            .size = MAIN_BUTTON_SIZE,
+                            .onClick = [] { ZUM::StoreReviewHelper::OnClickReview(); },
+                            .labelName = "UiText.Review"});
     engine::GameObject& row =
         Placed(card, "Buttons", {0.5f, 0}, {0, 130}, {780, SIDE_BUTTON_SIZE.y});
     row.AddComponent<ButtonRow>().spacing = 36;
-    AddZumPillButton(
-        row, Gui::NamedButtonObject("Later"), PillStyle::White, "LATER", {0.5f, 0.5f},
-        {-SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
-        [] {
-            ZUM::StoreReviewHelper::OnClickLater();
-            CloseDialog();
-        },
-        "UiText.Later");
-    AddZumPillButton(
-        row, Gui::NamedButtonObject("Never"), PillStyle::White, "NEVER", {0.5f, 0.5f},
-        {SIDE_BUTTON_X, 0}, SIDE_BUTTON_SIZE,
-        [] {
-            ZUM::StoreReviewHelper::OnClickNever();
-            CloseDialog();
-        },
-        "UiText.Never");
+    AddZumPillButton(row, {.name = Gui::NamedButtonObject("Later"),
+                           .style = PillStyle::White,
+                           .label = "LATER",
+                           .anchor = {0.5f, 0.5f},
+                           .position = {-SIDE_BUTTON_X, 0},
+                           .size = SIDE_BUTTON_SIZE,
+                           .onClick =
+                               [] {
+                                   ZUM::StoreReviewHelper::OnClickLater();
+                                   CloseDialog();
+                               },
+                           .labelName = "UiText.Later"});
+    AddZumPillButton(row, {.name = Gui::NamedButtonObject("Never"),
+                           .style = PillStyle::White,
+                           .label = "NEVER",
+                           .anchor = {0.5f, 0.5f},
+                           .position = {SIDE_BUTTON_X, 0},
+                           .size = SIDE_BUTTON_SIZE,
+                           .onClick =
+                               [] {
+                                   ZUM::StoreReviewHelper::OnClickNever();
+                                   CloseDialog();
+                               },
+                           .labelName = "UiText.Never"});
     return dialog;
 }
 

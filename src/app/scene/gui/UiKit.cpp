@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -49,6 +51,7 @@ engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {
     return o;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): see the header
 engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Vec2 pivot) {
     engine::GameObject& o = parent.GetScene().CreateObject(std::move(name), &parent);
@@ -106,6 +109,14 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text, const Lab
     return label;
 }
 
+void EnsureTouchArea(engine::GameObject& object, engine::Vec2 size) {
+    if (size.x >= MIN_TOUCH_SIZE && size.y >= MIN_TOUCH_SIZE) return;
+    engine::GameObject& area =
+        Placed(object, "TouchArea", {0.5f, 0.5f}, {0, 0},
+               {std::max(size.x, MIN_TOUCH_SIZE), std::max(size.y, MIN_TOUCH_SIZE)});
+    AddFill(area, {1, 1, 1, 0});  // hit by touches, never seen
+}
+
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick) {
     auto& button = object.AddComponent<engine::Button>();
     // A button under a popup or dialog is not interactable while it is covered; it only
@@ -141,14 +152,12 @@ engine::GameObject& PillLabel(engine::GameObject& button, std::string name, std:
 
 }  // namespace
 
-engine::Button& AddPillButton(engine::GameObject& parent, std::string name, PillStyle style,
-                              std::string label, engine::Vec2 anchor, engine::Vec2 position,
-                              engine::Vec2 size, std::function<void()> onClick,
-                              std::string labelName) {
-    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
-    AddImage(o, PillSprite(style) + "_normal");
-    engine::Button& button = AddButton(o, std::move(onClick));
-    PillLabel(o, std::move(labelName), std::move(label), size.y, style);
+engine::Button& AddPillButton(engine::GameObject& parent, PillDef def) {
+    engine::GameObject& o = Placed(parent, std::move(def.name), def.anchor, def.position, def.size);
+    AddImage(o, PillSprite(def.style) + "_normal");
+    engine::Button& button = AddButton(o, std::move(def.onClick));
+    PillLabel(o, std::move(def.labelName), std::move(def.label), def.size.y, def.style);
+    EnsureTouchArea(o, def.size);
     return button;
 }
 
@@ -178,40 +187,41 @@ Gui::ZumButton& MakeZumButton(engine::GameObject& o, const std::string& sprite,
 
 }  // namespace
 
-Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
-                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
-                                 engine::Vec2 size, std::function<void()> onClick,
-                                 std::string labelName) {
-    engine::GameObject& o = Placed(parent, std::move(name), anchor, position, size);
-    engine::GameObject& text = PillLabel(o, std::move(labelName), std::move(label), size.y, style);
-    return MakeZumButton(o, PillSprite(style), text, 7, std::move(onClick));  // the art's 7 px lip
+Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, PillDef def) {
+    engine::GameObject& o = Placed(parent, std::move(def.name), def.anchor, def.position, def.size);
+    engine::GameObject& text =
+        PillLabel(o, std::move(def.labelName), std::move(def.label), def.size.y, def.style);
+    EnsureTouchArea(o, def.size);
+    // The art's 7 px lip.
+    return MakeZumButton(o, PillSprite(def.style), text, 7, std::move(def.onClick));
 }
 
-Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
-                                  std::string_view icon, bool secondary, engine::Vec2 anchor,
-                                  engine::Vec2 position, float diameter,
-                                  std::function<void()> onClick) {
+Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, RoundButtonDef def) {
+    const float d = def.diameter;
     engine::GameObject& o =
-        Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
-    engine::GameObject& glyph = Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f},
-                                       {diameter * 0.56f, diameter * 0.56f});
-    AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
+        Placed(parent, std::move(def.name), def.anchor, def.position, {d, d * 160.0f / 152.0f});
+    EnsureTouchArea(o, {d, d * 160.0f / 152.0f});
+    engine::GameObject& glyph =
+        Placed(o, "Icon", {0.5f, 0.5f}, {0, d * 0.03f}, {d * 0.56f, d * 0.56f});
+    AddImage(glyph, def.icon, def.secondary ? palette::INK : palette::WHITE)
+        .SetRaycastTarget(false);
     // The 152 px wide art has the same 7 px lip as the pills.
-    return MakeZumButton(o, secondary ? "button_round_secondary" : "button_round", glyph,
-                         diameter * 7.0f / 152.0f, std::move(onClick));
+    return MakeZumButton(o, def.secondary ? "button_round_secondary" : "button_round", glyph,
+                         d * 7.0f / 152.0f, std::move(def.onClick));
 }
 
-engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
-                               bool secondary, engine::Vec2 anchor, engine::Vec2 position,
-                               float diameter, std::function<void()> onClick) {
+engine::Button& AddRoundButton(engine::GameObject& parent, RoundButtonDef def) {
     // The round art is 152 x 160: the face and its lip.
+    const float d = def.diameter;
     engine::GameObject& o =
-        Placed(parent, std::move(name), anchor, position, {diameter, diameter * 160.0f / 152.0f});
-    AddImage(o, secondary ? "button_round_secondary_normal" : "button_round_normal");
-    engine::Button& button = AddButton(o, std::move(onClick));
-    engine::GameObject& glyph = Placed(o, "Icon", {0.5f, 0.5f}, {0, diameter * 0.03f},
-                                       {diameter * 0.56f, diameter * 0.56f});
-    AddImage(glyph, icon, secondary ? palette::INK : palette::WHITE).SetRaycastTarget(false);
+        Placed(parent, std::move(def.name), def.anchor, def.position, {d, d * 160.0f / 152.0f});
+    EnsureTouchArea(o, {d, d * 160.0f / 152.0f});
+    AddImage(o, def.secondary ? "button_round_secondary_normal" : "button_round_normal");
+    engine::Button& button = AddButton(o, std::move(def.onClick));
+    engine::GameObject& glyph =
+        Placed(o, "Icon", {0.5f, 0.5f}, {0, d * 0.03f}, {d * 0.56f, d * 0.56f});
+    AddImage(glyph, def.icon, def.secondary ? palette::INK : palette::WHITE)
+        .SetRaycastTarget(false);
     return button;
 }
 

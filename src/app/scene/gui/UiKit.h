@@ -40,6 +40,8 @@ inline constexpr engine::Color GOLD{1.0f, 0.80f, 0.25f, 1};
 engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
 /// A child object with a RectTransform pinned at `anchor` of its parent, `position` from that
 /// point, of `size`.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): anchor, position, size and pivot in a
+// RectTransform's own order, in hundreds of calls; each is read by its place like a rectangle.
 engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size,
                            engine::Vec2 pivot = {0.5f, 0.5f});
@@ -67,28 +69,47 @@ engine::UiText& AddLabel(engine::GameObject& object, std::string text,
 /// A button on `object` (its first graphic shows the pressed and covered looks) running `onClick`.
 engine::Button& AddButton(engine::GameObject& object, std::function<void()> onClick = {});
 
+/// The least touch area of a control, both ways, in layout units: 80 px on a 540 px wide phone
+/// (about 9 mm). A smaller button gets a transparent "TouchArea" child of that size, centred on
+/// it, that takes its touches; the art keeps its size.
+inline constexpr float MIN_TOUCH_SIZE = 160;
+/// Gives the control on `object` (of `size`) that touch area when it is smaller.
+void EnsureTouchArea(engine::GameObject& object, engine::Vec2 size);
+
 enum class PillStyle { Orange, White, Green };
-/// A pill button named `name` (its label on "<labelName>" below it, "UiText.<...>" by the
-/// naming convention when given) running `onClick`.
-engine::Button& AddPillButton(engine::GameObject& parent, std::string name, PillStyle style,
-                              std::string label, engine::Vec2 anchor, engine::Vec2 position,
-                              engine::Vec2 size, std::function<void()> onClick = {},
-                              std::string labelName = "Label");
+
+/// A pill button: written with designated initialisers, naming what differs from the defaults
+/// (`AddZumPillButton(card, {.name = "ZumButton.Play", .label = "{Play}", .size = {560, 170}})`).
+struct PillDef {
+    std::string name;  // the object's name ("ZumButton.Play")
+    PillStyle style = PillStyle::Orange;
+    std::string label;                // its text (a translation key, markup allowed)
+    engine::Vec2 anchor{0.5f, 0.5f};  // the point of the parent it is pinned to
+    engine::Vec2 position{};          // its centre, from that point
+    engine::Vec2 size{460, 150};
+    std::function<void()> onClick = {};  // none: the button does nothing of its own
+    std::string labelName = "Label";     // the label's object ("UiText.<...>" by convention)
+};
+/// A pill button as the canvas's standard button.
+engine::Button& AddPillButton(engine::GameObject& parent, PillDef def);
 /// The same pill as the framework's own button (Gui::ZumButton): the pressed art while it is
 /// held, the label sinking onto the lip with it; `onClick` joins its click list.
-Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, std::string name, PillStyle style,
-                                 std::string label, engine::Vec2 anchor, engine::Vec2 position,
-                                 engine::Vec2 size, std::function<void()> onClick = {},
-                                 std::string labelName = "Label");
+Gui::ZumButton& AddZumPillButton(engine::GameObject& parent, PillDef def);
+
+/// A round icon button, orange (or white with a dark icon when `secondary`).
+struct RoundButtonDef {
+    std::string name;
+    std::string icon;  // the UI sprite of its glyph ("icon_close")
+    bool secondary = false;
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 position{};
+    float diameter = 150;
+    std::function<void()> onClick = {};
+};
 /// The same round button as the framework's own button: the pressed art while it is held,
 /// the icon sinking with it; `onClick` joins its click list.
-Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, std::string name,
-                                  std::string_view icon, bool secondary, engine::Vec2 anchor,
-                                  engine::Vec2 position, float diameter = 150,
-                                  std::function<void()> onClick = {});
-/// A round icon button (orange, or white with a dark icon when `secondary`).
-engine::Button& AddRoundButton(engine::GameObject& parent, std::string name, std::string_view icon,
-                               bool secondary, engine::Vec2 anchor, engine::Vec2 position,
-                               float diameter = 150, std::function<void()> onClick = {});
+Gui::ZumButton& AddZumRoundButton(engine::GameObject& parent, RoundButtonDef def);
+/// A round icon button as the canvas's standard button.
+engine::Button& AddRoundButton(engine::GameObject& parent, RoundButtonDef def);
 
 }  // namespace app::ui

@@ -102,10 +102,16 @@ void BuildRewardedCard(engine::GameObject& body, const engine::Ref<DemoStatusLin
     AddSectionTitle(body, "RewardedTitle", -170, "REWARDED ADVERT");
     engine::GameObject& card = AddCard(body, "RewardedCard", -200, 250);
     Gui::ZumButton& button = AddZumPillButton(
-        card, "ZumButton.Rewarded", PillStyle::Green, "WATCH", {0, 1}, {BUTTON_X, -125},
-        BUTTON_SIZE, [status] {
-            Report(status, "Rewarded: +" + std::to_string(PRIZE * (MULTIPLIER - 1)) + " coins");
-        });
+        card, {.name = "ZumButton.Rewarded",
+               .style = PillStyle::Green,
+               .label = "WATCH",
+               .anchor = {0, 1},
+               .position = {BUTTON_X, -125},
+               .size = BUTTON_SIZE,
+               .onClick = [status] {
+                   Report(status,
+                          "Rewarded: +" + std::to_string(PRIZE * (MULTIPLIER - 1)) + " coins");
+               }});
     auto& reward = button.Object().AddComponent<ZumRewardedAdComponent>();
     reward.SetPlacement(RewardedPlacementFlags::other)
         .SetRewardedPrize(PRIZE)
@@ -120,14 +126,20 @@ void BuildInterstitialCard(engine::GameObject& body, const engine::Ref<DemoStatu
     AddSectionTitle(body, "InterstitialTitle", -510, "INTERSTITIAL");
     engine::GameObject& card = AddCard(body, "InterstitialCard", -540, 250);
     AddZumPillButton(
-        card, "ZumButton.Interstitial", PillStyle::Orange, "SHOW", {0, 1}, {BUTTON_X, -125},
-        BUTTON_SIZE, [status] {
-            AdsManager* ads = AdsManager::Instance();
-            if (!ads) return;
-            const bool ready = ads->InterstitialAdReady();
-            ads->ShowInterstitialPlacement(InterstitialPlacementFlags::other, ForceType::forceFull);
-            Report(status, ready ? "Interstitial: shown" : "Interstitial: none loaded yet");
-        });
+        card, {.name = "ZumButton.Interstitial",
+               .style = PillStyle::Orange,
+               .label = "SHOW",
+               .anchor = {0, 1},
+               .position = {BUTTON_X, -125},
+               .size = BUTTON_SIZE,
+               .onClick = [status] {
+                   AdsManager* ads = AdsManager::Instance();
+                   if (!ads) return;
+                   const bool ready = ads->InterstitialAdReady();
+                   ads->ShowInterstitialPlacement(InterstitialPlacementFlags::other,
+                                                  ForceType::forceFull);
+                   Report(status, ready ? "Interstitial: shown" : "Interstitial: none loaded yet");
+               }});
     AddCaption(card, "InterstitialCaption", CAPTION_X, -125, CAPTION_WIDTH,
                "A full-screen test advert; its close button comes after the countdown");
 }
@@ -137,12 +149,16 @@ void BuildBannerCard(engine::GameObject& body, const engine::Ref<DemoStatusLine>
     engine::GameObject& card = AddCard(body, "BannerCard", -880, 250);
     auto& toggle = card.AddComponent<BannerSwitch>();
     toggle.status = status;
-    Gui::ZumButton& button = AddZumPillButton(card, "ZumButton.Banner", PillStyle::White, "SHOW",
-                                              {0, 1}, {BUTTON_X, -125}, BUTTON_SIZE,
-                                              [switchRef = engine::Ref<BannerSwitch>(&toggle)] {
-                                                  if (BannerSwitch* s = switchRef.Get())
-                                                      s->Toggle();
-                                              });
+    Gui::ZumButton& button =
+        AddZumPillButton(card, {.name = "ZumButton.Banner",
+                                .style = PillStyle::White,
+                                .label = "SHOW",
+                                .anchor = {0, 1},
+                                .position = {BUTTON_X, -125},
+                                .size = BUTTON_SIZE,
+                                .onClick = [switchRef = engine::Ref<BannerSwitch>(&toggle)] {
+                                    if (BannerSwitch* s = switchRef.Get()) s->Toggle();
+                                }});
     toggle.label = engine::Ref<engine::UiText>(LabelOf(button.Object()));
     AddCaption(card, "BannerCaption", CAPTION_X, -125, CAPTION_WIDTH,
                "A test banner on the bottom of the safe area, over every screen");
@@ -151,8 +167,9 @@ void BuildBannerCard(engine::GameObject& body, const engine::Ref<DemoStatusLine>
 }  // namespace
 
 void BuildAdvertsScreen(GuiRoot& gui) {
-    engine::GameObject& body = AddBody(
-        AddWidgetScreen(gui, "Adverts", "ADVERTS", "Test adverts from the local ad network"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui,
+        {.name = "Adverts", .title = "ADVERTS", .hint = "Test adverts from the local ad network"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Try an advert below"));
     BuildRewardedCard(body, status);
     BuildInterstitialCard(body, status);

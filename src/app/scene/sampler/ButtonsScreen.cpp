@@ -138,8 +138,13 @@ float RowY(int row) {
 
 Gui::ZumButton& AddRowPill(engine::GameObject& card, const std::string& name, PillStyle style,
                            const std::string& label, float y, std::function<void()> onClick) {
-    return AddZumPillButton(card, "ZumButton." + name, style, label, {0, 1}, {BUTTON_X, y},
-                            BUTTON_SIZE, std::move(onClick));
+    return AddZumPillButton(card, {.name = "ZumButton." + name,
+                                   .style = style,
+                                   .label = label,
+                                   .anchor = {0, 1},
+                                   .position = {BUTTON_X, y},
+                                   .size = BUTTON_SIZE,
+                                   .onClick = std::move(onClick)});
 }
 
 // --- the states card --------------------------------------------------------------------------
@@ -268,8 +273,12 @@ void AddSleepingButton(engine::GameObject& card, float y,
                                           [status] { Report(status, "Clicked: TRY ME"); });
     sleeping.SetInteractable(false);  // shown at alphaForNonInteractable from the start
     engine::Ref<Gui::ZumButton> ref(sleeping);
-    Gui::ZumButton& toggle = AddZumPillButton(card, "ZumButton.Wake", PillStyle::White, "WAKE",
-                                              {0, 1}, {462, y}, {150, 100});
+    Gui::ZumButton& toggle = AddZumPillButton(card, {.name = "ZumButton.Wake",
+                                                     .style = PillStyle::White,
+                                                     .label = "WAKE",
+                                                     .anchor = {0, 1},
+                                                     .position = {462, y},
+                                                     .size = {150, 100}});
     engine::GameObject* label = toggle.Object().FindChild("Label");
     engine::Ref<engine::UiText> toggleText(label ? label->GetComponent<engine::UiText>() : nullptr);
     toggle.onClick.Add([ref, toggleText, status] {
@@ -342,9 +351,13 @@ void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& 
     AddSleepingButton(card, RowY(0), status);
     AddBounceButton(card, RowY(1), status);
     AddFadeButton(card, RowY(2), status);
-    AddPillButton(card, "Button.Standard", PillStyle::White, "STANDARD", {0, 1},
-                  {BUTTON_X, RowY(3)}, BUTTON_SIZE,
-                  [status] { Report(status, "Clicked: the standard button"); });
+    AddPillButton(card, {.name = "Button.Standard",
+                         .style = PillStyle::White,
+                         .label = "STANDARD",
+                         .anchor = {0, 1},
+                         .position = {BUTTON_X, RowY(3)},
+                         .size = BUTTON_SIZE,
+                         .onClick = [status] { Report(status, "Clicked: the standard button"); }});
     AddCaption(card, "StandardCaption", CAPTION_X, RowY(3), CAPTION_WIDTH,
                "The standard button of the canvas keeps working beside it");
 }
@@ -352,8 +365,9 @@ void BuildEffectsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& 
 }  // namespace
 
 void BuildButtonsScreen(GuiRoot& gui) {
-    engine::GameObject& body =
-        AddBody(AddWidgetScreen(gui, "Buttons", "BUTTONS", "Press, drag off, drag back, release"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui,
+        {.name = "Buttons", .title = "BUTTONS", .hint = "Press, drag off, drag back, release"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Tap any button"));
     BuildStatesCard(body, status);
     BuildEffectsCard(body, status);

@@ -149,8 +149,13 @@ void BuildCoinCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& sta
     for (const Action& a : actions) total += a.width + 20;
     float left = (CARD_WIDTH - total) / 2;
     for (const Action& a : actions) {
-        AddZumPillButton(card, std::string("ZumButton.") + a.name, a.style, a.label, {0, 1},
-                         {left + a.width / 2, -310}, {a.width, 110}, a.run);
+        AddZumPillButton(card, {.name = std::string("ZumButton.") + a.name,
+                                .style = a.style,
+                                .label = a.label,
+                                .anchor = {0, 1},
+                                .position = {left + a.width / 2, -310},
+                                .size = {a.width, 110},
+                                .onClick = a.run});
         left += a.width + 20;
     }
 }
@@ -171,25 +176,35 @@ void BuildTallyCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& st
         AddLabel(score, "SCORE 0", {72, palette::INK, true, engine::UiText::Align::Left}));
     tally.SetContext(&board);
     engine::Ref<ScoreTally> ref(tally);
-    AddZumPillButton(card, "ZumButton.Tally", PillStyle::Green, "TALLY 120", {0, 1}, {640, -85},
-                     {230, 110}, [ref, status] {
-                         ScoreTally* t = ref.Get();
-                         if (t && t->Tally(TALLY_SCORE))
-                             Report(status, "Counting the score up");
-                         else
-                             Report(status, "Still counting");
-                     });
-    AddZumPillButton(card, "ZumButton.Replay", PillStyle::White, "REPLAY", {0, 1}, {862, -85},
-                     {190, 110}, [ref, status] {
-                         ScoreTally* t = ref.Get();
-                         if (!t) return;
-                         if (t->IsCoroutineRunning(ScoreTally::UPDATE_PROGRESS_COROUTINE))
-                             Report(status, "Still counting");
-                         else if (t->Replay())
-                             Report(status, "Replaying the tally from 0");
-                         else
-                             Report(status, "Nothing to replay: tally first");
-                     });
+    AddZumPillButton(card, {.name = "ZumButton.Tally",
+                            .style = PillStyle::Green,
+                            .label = "TALLY 120",
+                            .anchor = {0, 1},
+                            .position = {640, -85},
+                            .size = {230, 110},
+                            .onClick = [ref, status] {
+                                ScoreTally* t = ref.Get();
+                                if (t && t->Tally(TALLY_SCORE))
+                                    Report(status, "Counting the score up");
+                                else
+                                    Report(status, "Still counting");
+                            }});
+    AddZumPillButton(card, {.name = "ZumButton.Replay",
+                            .style = PillStyle::White,
+                            .label = "REPLAY",
+                            .anchor = {0, 1},
+                            .position = {862, -85},
+                            .size = {190, 110},
+                            .onClick = [ref, status] {
+                                ScoreTally* t = ref.Get();
+                                if (!t) return;
+                                if (t->IsCoroutineRunning(ScoreTally::UPDATE_PROGRESS_COROUTINE))
+                                    Report(status, "Still counting");
+                                else if (t->Replay())
+                                    Report(status, "Replaying the tally from 0");
+                                else
+                                    Report(status, "Nothing to replay: tally first");
+                            }});
     AddCaption(card, "TallyCaption", 40, -205, 900,
                "GuiApi counts up step by step, then tells its element", 60);
 }
@@ -241,15 +256,20 @@ void AddBar(engine::GameObject& card, const std::string& name, const std::string
     float x = 460;  // the buttons keep to the right, beside the caption
     for (const Action& a : actions) {
         const float to = a.to;
-        AddZumPillButton(card, "ZumButton." + name + a.suffix, a.style, a.label, {0, 1},
-                         {x, top - 195}, {180, 96}, [ref, to] {
-                             if (BarDemo* d = ref.Get()) {
-                                 if (to < 0)
-                                     d->Add(BAR_STEP);
-                                 else
-                                     d->Set(to);
-                             }
-                         });
+        AddZumPillButton(card, {.name = "ZumButton." + name + a.suffix,
+                                .style = a.style,
+                                .label = a.label,
+                                .anchor = {0, 1},
+                                .position = {x, top - 195},
+                                .size = {180, 96},
+                                .onClick = [ref, to] {
+                                    if (BarDemo* d = ref.Get()) {
+                                        if (to < 0)
+                                            d->Add(BAR_STEP);
+                                        else
+                                            d->Set(to);
+                                    }
+                                }});
         x += 200;
     }
 }
@@ -266,8 +286,8 @@ void BuildBarsCard(engine::GameObject& o, const engine::Ref<DemoStatusLine>& sta
 }  // namespace
 
 void BuildCountersScreen(GuiRoot& gui) {
-    engine::GameObject& body =
-        AddBody(AddWidgetScreen(gui, "Counters", "COUNTERS", "Counters ease to their targets"));
+    engine::GameObject& body = AddBody(AddWidgetScreen(
+        gui, {.name = "Counters", .title = "COUNTERS", .hint = "Counters ease to their targets"}));
     engine::Ref<DemoStatusLine> status(AddStatusLine(body, -50, "Try the buttons below"));
     BuildCoinCard(body, status);
     BuildTallyCard(body, status);

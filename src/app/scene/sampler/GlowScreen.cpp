@@ -137,10 +137,15 @@ void BuildGlowCard(engine::GameObject& o) {
     fade.duration = 1.6f;
     fade.Enable(true);  // the first fade runs as the screen first opens
     engine::Ref<Gui::GlowFade> fadeRef(&fade);
-    AddZumPillButton(card, "ZumButton.Fade", PillStyle::White, "FADE", {0.5f, 1}, {300, -335},
-                     {250, 112}, [fadeRef] {
-                         if (fadeRef) fadeRef->Enable(true);
-                     });
+    AddZumPillButton(card, {.name = "ZumButton.Fade",
+                            .style = PillStyle::White,
+                            .label = "FADE",
+                            .anchor = {0.5f, 1},
+                            .position = {300, -335},
+                            .size = {250, 112},
+                            .onClick = [fadeRef] {
+                                if (fadeRef) fadeRef->Enable(true);
+                            }});
     AddCaption(card, "UiText.FadeCaption", "GlowFade: the glow fades out once, each time", -420);
     divider("Divider2", -460);
 
@@ -154,9 +159,13 @@ void BuildGlowCard(engine::GameObject& o) {
     bonusBlinker.stepDelta = 20;  // a quicker pulse
     bonusBlinker.SetEnabled(false);
     auto state = std::make_shared<GlowSwitchState>();
-    Gui::ZumButton& button =
-        AddZumPillButton(card, "ZumButton.GlowSwitch", PillStyle::Orange, "TURN ON", {0.5f, 1},
-                         {300, -555}, {250, 112}, [state] { state->Toggle(); });
+    Gui::ZumButton& button = AddZumPillButton(card, {.name = "ZumButton.GlowSwitch",
+                                                     .style = PillStyle::Orange,
+                                                     .label = "TURN ON",
+                                                     .anchor = {0.5f, 1},
+                                                     .position = {300, -555},
+                                                     .size = {250, 112},
+                                                     .onClick = [state] { state->Toggle(); }});
     auto& enabler = button.Object().AddComponent<Gui::GlowEnabler>();
     enabler.blinkerObject = &bonus.Object();
     state->enabler = &enabler;
@@ -177,17 +186,22 @@ void BuildIntro(engine::GameObject& o) {
     AddCaption(o, "UiText.IntroCaption", "SkeletalAnimStarter: the intro once, then idle loops",
                -1720);
     engine::Ref<IntroReplay> replayRef(&replay);
-    AddZumPillButton(o, "ZumButton.Replay", PillStyle::Green, "REPLAY INTRO", {0.5f, 1}, {0, -1820},
-                     {560, 140}, [replayRef] {
-                         if (replayRef) replayRef->Replay();
-                     });
+    AddZumPillButton(o, {.name = "ZumButton.Replay",
+                         .style = PillStyle::Green,
+                         .label = "REPLAY INTRO",
+                         .anchor = {0.5f, 1},
+                         .position = {0, -1820},
+                         .size = {560, 140},
+                         .onClick = [replayRef] {
+                             if (replayRef) replayRef->Replay();
+                         }});
 }
 
 }  // namespace
 
 void BuildGlowScreen(GuiRoot& gui) {
-    engine::GameObject& o =
-        AddWidgetScreen(gui, "Glow", "GLOW", "Glowing texts and a skeletal intro");
+    engine::GameObject& o = AddWidgetScreen(
+        gui, {.name = "Glow", .title = "GLOW", .hint = "Glowing texts and a skeletal intro"});
     // Laid out for a phone's 1 920 units of height; shorter screens shrink it to fit.
     engine::GameObject& column = AddFittedColumn(o, 270, 1910);
     BuildGlowCard(column);

@@ -21,8 +21,13 @@ Gui::GuiManager* Manager() {
 /// A round button with its caption below it.
 void AddMenuButton(engine::GameObject& parent, const std::string& name, const char* icon,
                    const std::string& caption, float x, std::function<void()> onClick) {
-    AddRoundButton(parent, "Button." + name, icon, true, {0.5f, 0.5f}, {x, 40}, 160,
-                   std::move(onClick));
+    AddRoundButton(parent, {.name = "Button." + name,
+                            .icon = icon,
+                            .secondary = true,
+                            .anchor = {0.5f, 0.5f},
+                            .position = {x, 40},
+                            .diameter = 160,
+                            .onClick = std::move(onClick)});
     engine::GameObject& text =
         Placed(parent, "UiText." + name + "Caption", {0.5f, 0.5f}, {x, -90}, {220, 60});
     AddLabel(text, caption, {38, palette::WHITE, true});
@@ -75,12 +80,17 @@ void BuildMainMenuScreen(GuiRoot& gui) {
              {50, palette::WHITE, true, engine::UiText::Align::Left});
 
     // PLAY, then the round buttons.
-    AddPillButton(o, "Button.Play", PillStyle::Orange, "PLAY", {0.5f, 0.25f}, {0, 0}, {620, 180},
-                  [] {
-                      ShowWaitingOverlay(1.2f, [] {
-                          if (auto* m = Manager()) m->Open(ui::CUSTOMISE_SCREEN, {});
-                      });
-                  });
+    AddPillButton(o, {.name = "Button.Play",
+                      .style = PillStyle::Orange,
+                      .label = "PLAY",
+                      .anchor = {0.5f, 0.25f},
+                      .position = {0, 0},
+                      .size = {620, 180},
+                      .onClick = [] {
+                          ShowWaitingOverlay(1.2f, [] {
+                              if (auto* m = Manager()) m->Open(ui::CUSTOMISE_SCREEN, {});
+                          });
+                      }});
     engine::GameObject& row = Placed(o, "MenuButtons", {0.5f, 0.1f}, {0, 0}, {900, 300});
     AddMenuButton(row, "Splashes", "icon_customise", "Splashes", -330, [] {
         if (auto* m = Manager()) m->Open(ui::CUSTOMISE_SCREEN, {});

@@ -41,11 +41,21 @@ void BuildNoticePopup(GuiRoot& gui) {
              {60, palette::INK});
     AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -200}, {800, 110}),
              "This popup leaves the screen below as it is.", {40, palette::INK_SOFT, false});
-    AddZumRoundButton(card, "ZumButton.Close", "icon_close", false, {1, 1}, {-70, -70}, 120, [] {
-        if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
-    });
-    AddZumPillButton(card, "ZumButton.Ask", PillStyle::Green, "ASK", {0.5f, 0}, {0, 120},
-                     {440, 140}, AskQuestion);
+    AddZumRoundButton(card, {.name = "ZumButton.Close",
+                             .icon = "icon_close",
+                             .anchor = {1, 1},
+                             .position = {-70, -70},
+                             .diameter = 120,
+                             .onClick = [] {
+                                 if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
+                             }});
+    AddZumPillButton(card, {.name = "ZumButton.Ask",
+                            .style = PillStyle::Green,
+                            .label = "ASK",
+                            .anchor = {0.5f, 0},
+                            .position = {0, 120},
+                            .size = {440, 140},
+                            .onClick = AskQuestion});
 }
 
 }  // namespace app::sampler

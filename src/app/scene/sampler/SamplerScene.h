@@ -38,10 +38,15 @@ void BuildSnapListScreen(ui::GuiRoot& gui);
 void BuildGlowScreen(ui::GuiRoot& gui);
 void BuildAdvertsScreen(ui::GuiRoot& gui);
 
-/// A widget screen "SingleScreen.<name>" (stackable, with the shared back button, a title and
-/// a one-line hint); returns the object its content goes under.
-engine::GameObject& AddWidgetScreen(ui::GuiRoot& gui, const std::string& name,
-                                    const std::string& title, const std::string& hint);
+/// A widget screen: its GUI name, its title and a one-line hint (none when empty).
+struct WidgetScreenDef {
+    std::string name;
+    std::string title;
+    std::string hint;
+};
+/// The widget screen "SingleScreen.<name>" (stackable, with the shared back button, the title
+/// and the hint); returns the object its content goes under.
+engine::GameObject& AddWidgetScreen(ui::GuiRoot& gui, const WidgetScreenDef& def);
 
 /// The sampler's actions, shared by the screens' buttons.
 void ShowMessageDialog();

@@ -19,8 +19,11 @@ void AddSwitchRow(engine::GameObject& card, const std::string& name, const std::
     engine::GameObject& row = Placed(card, name + "Row", {0.5f, 1}, {0, y}, {720, 150});
     AddLabel(Placed(row, "UiText." + name, {0, 0.5f}, {0, 0}, {420, 100}, {0, 0.5f}), caption,
              {56, palette::INK, true, engine::UiText::Align::Left});
-    engine::Button& toggle =
-        AddRoundButton(row, "Button." + name, onIcon, false, {1, 0.5f}, {-75, 0}, 150);
+    engine::Button& toggle = AddRoundButton(row, {.name = "Button." + name,
+                                                  .icon = onIcon,
+                                                  .anchor = {1, 0.5f},
+                                                  .position = {-75, 0},
+                                                  .diameter = 150});
     engine::Ref<engine::GameObject> self(toggle.Object());
     auto on = std::make_shared<bool>(true);
     toggle.OnClick().Add([self, on, onIcon, offIcon] {
@@ -47,14 +50,24 @@ void BuildSettingsPopup(GuiRoot& gui) {
     AddImage(card, "panel");
     AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {600, 100}), "SETTINGS",
              {72, palette::INK});
-    AddRoundButton(card, "Button.Close", "icon_close", false, {1, 1}, {-70, -70}, 130, [] {
-        if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
-    });
+    AddRoundButton(card, {.name = "Button.Close",
+                          .icon = "icon_close",
+                          .anchor = {1, 1},
+                          .position = {-70, -70},
+                          .diameter = 130,
+                          .onClick = [] {
+                              if (auto* m = Gui::GuiManager::Instance()) m->ClosePopup({});
+                          }});
     AddSwitchRow(card, "Music", "Music", "icon_music", "icon_music_off", -300);
     AddSwitchRow(card, "Sounds", "Sounds", "icon_sound_on", "icon_sound_off", -470);
     AddSwitchRow(card, "Vibration", "Vibration", "icon_vibration", "icon_vibration_off", -640);
-    AddPillButton(card, "Button.AboutGame", PillStyle::White, "About", {0.5f, 0}, {0, 150},
-                  {440, 140}, [] { ShowMessageDialog(); });
+    AddPillButton(card, {.name = "Button.AboutGame",
+                         .style = PillStyle::White,
+                         .label = "About",
+                         .anchor = {0.5f, 0},
+                         .position = {0, 150},
+                         .size = {440, 140},
+                         .onClick = [] { ShowMessageDialog(); }});
 }
 
 }  // namespace app::sampler

@@ -17,8 +17,8 @@
 
 #include <fmt/format.h>
 
-#include "app/scene/gui/ScaleToFit.h"
 #include "app/scene/gui/GuiRoot.h"
+#include "app/scene/gui/ScaleToFit.h"
 #include "app/scene/gui/UiKit.h"
 #include "app/scene/sampler/SamplerScene.h"
 #include "app/scene/sampler/SnapFocusFade.h"
@@ -238,14 +238,24 @@ void BuildSplashStrip(engine::GameObject& o, SnapListScreen& screen) {
         screen.dots.emplace_back(&image);
     }
     engine::Ref<SnapStepper> step(&stepper);
-    Gui::ZumButton& prev = AddZumRoundButton(o, "ZumButton.Prev", "icon_back", true, {0.5f, 1},
-                                             {-260, DOTS_Y}, 120, [step] {
-                                                 if (step) step->Step(-1);
-                                             });
-    Gui::ZumButton& next = AddZumRoundButton(o, "ZumButton.Next", "icon_back", true, {0.5f, 1},
-                                             {260, DOTS_Y}, 120, [step] {
-                                                 if (step) step->Step(1);
-                                             });
+    Gui::ZumButton& prev = AddZumRoundButton(o, {.name = "ZumButton.Prev",
+                                                 .icon = "icon_back",
+                                                 .secondary = true,
+                                                 .anchor = {0.5f, 1},
+                                                 .position = {-260, DOTS_Y},
+                                                 .diameter = 120,
+                                                 .onClick = [step] {
+                                                     if (step) step->Step(-1);
+                                                 }});
+    Gui::ZumButton& next = AddZumRoundButton(o, {.name = "ZumButton.Next",
+                                                 .icon = "icon_back",
+                                                 .secondary = true,
+                                                 .anchor = {0.5f, 1},
+                                                 .position = {260, DOTS_Y},
+                                                 .diameter = 120,
+                                                 .onClick = [step] {
+                                                     if (step) step->Step(1);
+                                                 }});
     // The back glyph turned round points forward (graphics turn with their object).
     if (engine::GameObject* icon = next.Object().FindChild("Icon")) icon->SetLocalRotation(180);
     prev.alphaForNonInteractable = next.alphaForNonInteractable = 0.4f;

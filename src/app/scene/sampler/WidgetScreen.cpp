@@ -8,15 +8,14 @@ namespace app::sampler {
 
 using namespace app::ui;
 
-engine::GameObject& AddWidgetScreen(GuiRoot& gui, const std::string& name, const std::string& title,
-                                    const std::string& hint) {
-    auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen." + name);
+engine::GameObject& AddWidgetScreen(GuiRoot& gui, const WidgetScreenDef& def) {
+    auto& screen = AddElement<Gui::SingleScreen>(*gui.screens, "SingleScreen." + def.name);
     screen.stackable = true;
     ListReusables(screen, {Gui::GuiElement::BACK_REUSABLE});
     engine::GameObject& o = AddAppearance(screen, SCREEN_APPEARANCE);
-    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 100}), title, {66});
-    if (!hint.empty())
-        AddLabel(Placed(o, "UiText.Hint", {0.5f, 1}, {0, -220}, {900, 60}), hint,
+    AddLabel(Placed(o, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 100}), def.title, {66});
+    if (!def.hint.empty())
+        AddLabel(Placed(o, "UiText.Hint", {0.5f, 1}, {0, -220}, {900, 60}), def.hint,
                  {36, {1, 1, 1, 0.75f}, false});
     return o;
 }

@@ -38,8 +38,9 @@ void OpenFamily(const Family& family) {
 }  // namespace
 
 void BuildWidgetsScreen(GuiRoot& gui) {
-    engine::GameObject& o =
-        AddWidgetScreen(gui, "Widgets", "WIDGETS", "Every element of the framework, to try");
+    engine::GameObject& o = AddWidgetScreen(
+        gui,
+        {.name = "Widgets", .title = "WIDGETS", .hint = "Every element of the framework, to try"});
     // Six cards of 180 from 300 below the top, 195 apart: they end 1 455 down, so they fit
     // the shortest layout a tablet gets (about 1 500 units).
     constexpr float CARD_HEIGHT = 180;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GuiHarness.h"
 #include "app/scene/gui/CustomiseScreenBuilder.h"
 #include "app/scene/gui/ScrollBounds.h"
 #include "app/scene/sampler/SamplerTestSupport.h"
@@ -99,6 +100,15 @@ class CustomiseScreenTest : protected SaveHolder, public samplertest::SamplerTou
                     .Object()
                     .FindDescendant("ZumButton." + name)
                     ->GetComponent<Gui::ZumButton>();
+    }
+    /// What the state dump's "gui" block says of the element named `objectName`.
+    nlohmann::ordered_json Dumped(const std::string& objectName) {
+        const auto gui = app::DumpGui(engine);
+        if (gui)
+            for (const auto& element : (*gui)["elements"])
+                if (element["name"] == objectName) return element;
+        ADD_FAILURE() << "no " << objectName << " in the dump";
+        return {};
     }
     /// Runs frames until the inventory's roulette has ended (at most `limit` seconds).
     void RunOutHighlight(double limit = 30) {
@@ -295,6 +305,29 @@ TEST_F(CustomiseScreenTest, TheCooldownTextCountsDownOnceASecondWhileTheAdvertBu
         ->SetNextAdReadyTimestamp(now + 6305);
     Enter();
     EXPECT_EQ(Text("UiText.Cooldown"), "105:05");
+}
+
+// The state dump says a button takes taps exactly when a tap would do something: both of the
+// screen's buttons at rest (the advert's cooldown, one coin short), then the buy button ready.
+TEST_F(CustomiseScreenTest, TheDumpSaysARestingButtonTakesNoTaps) {
+    Load();
+    Inventory()
+        .GetItemSetSave(ZUM::Inventory::ItemSets::splashes)
+        ->SetNextAdReadyTimestamp(NOW + 1799);
+    Coins().CurrencySet(ZUM::Currency::SoftCurrency, 299);
+    Enter();
+    for (const char* name : {"UnlockPart", "BuyRandom"}) {
+        ASSERT_FALSE(Button(name).Interactable()) << name;
+        const auto dumped = Dumped(std::string("ZumButton.") + name);
+        EXPECT_EQ(dumped["visible"], true) << name;
+        EXPECT_EQ(dumped["interactable"], false) << name << ": a tap does nothing";
+    }
+    // With the coins there, the buy button takes taps and the dump says so.
+    Leave();
+    Coins().CurrencySet(ZUM::Currency::SoftCurrency, 300);
+    Enter();
+    ASSERT_TRUE(Button("BuyRandom").Interactable());
+    EXPECT_EQ(Dumped("ZumButton.BuyRandom")["interactable"], true);
 }
 
 TEST_F(CustomiseScreenTest, TheGridScrollsOnATabletAndStaysPutWhenEverySlotFits) {

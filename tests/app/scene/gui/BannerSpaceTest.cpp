@@ -2,7 +2,7 @@
 // or a text of the game's screens and popups, on a phone, a tall phone and a
 // 4:3 tablet (where the game's canvas matches the height and the strip, sized
 // by the width, takes more of the game's layout units).
-#include "GameSceneFixture.h"
+#include "gameplay/GameSceneFixture.h"
 #include "app/scene/gui/BannerSpace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"

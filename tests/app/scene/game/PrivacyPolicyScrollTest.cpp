@@ -2,7 +2,7 @@
 // readable size (it is not shrunk to fit), so it is taller than its view and a
 // drag scrolls it, never past its ends; the Accept button stays in reach
 // below the view whatever the text does.
-#include "GameSceneFixture.h"
+#include "gameplay/GameSceneFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 
