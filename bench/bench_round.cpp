@@ -1,19 +1,29 @@
-// A round's frame on the game's own scene: 30 arrows flying at the beam, the
-// beam swung by a finger, 300 stains on the field and the HUD, stepped
-// headless at 1/60 s (game-side work only: no renderer is installed in
-// headless runs). Arrows that come within ARROW_RECALL of the centre are sent
-// back to the ring between frames, so the round neither ends nor thins out.
+// A round's frame on the game's own scene: arrows flying at the beam, the beam
+// swung by a finger, stains on the field and the HUD, stepped headless at 1/60 s
+// (game-side work only: no renderer is installed in headless runs). Arrows that
+// come within ARROW_RECALL of the centre are sent back to the ring between frames,
+// so the round neither ends nor thins out. BM_RoundFrame/A/S keeps A arrows of the
+// pool in flight (the pool is made that size) over S stains.
 // Every POPUP_EVERY-th measured frame is the worst case: the pause button's
 // action runs and the pause popup opens in it, over the same round; the popup is
 // then closed and the round resumed outside the measured time.
 //
-// Counters: p50 / p99 of the round's frames, of the frames that open the popup
+// The scene stays the same size from the first measured frame to the last, as a
+// real round's does: what a frame spawns is recycled between frames as the game
+// recycles it (arrows go back to the pool; stains past S go, oldest first, as the
+// round's reset clears them; bursts end after their lifetime). `objects_first` and
+// `objects_last` count the scene's objects at the first and the last measured frame
+// (after WARM_UP_FRAMES unmeasured ones).
+//
+// Counters: p50 / p99 of the round's frames (wall time; frame_cpu_*: the thread's
+// CPU time, which leaves out a busy machine's waits for a core), of the frames that open the popup
 // and of all of them together (µs); p50 / p99 of the physics module in the
-// round's frames, and the same bodies on Box2D alone (app::RawArrowScene with 30
-// arrows, stepped in turn with the round so machine drifts hit both), with the
-// ratio engine physics / raw step.
+// round's frames, and the same bodies on Box2D alone (app::RawArrowScene with the
+// same number of arrows, stepped in turn with the round so machine drifts hit
+// both), with the ratio engine physics / raw step.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -42,16 +52,21 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int ARROWS = 30;
-constexpr int STAINS = 300;
 constexpr float ARROW_RECALL = 2.6f;  // world units from the centre
 constexpr int POPUP_EVERY = 50;
+constexpr int WARM_UP_FRAMES = 300;      // 5 s: past a burst's lifetime twice
 constexpr int POPUP_CLOSE_FRAMES = 120;  // most frames the popup may take to close
 
 class RoundScene {
   public:
-    RoundScene() {
+    RoundScene(int arrows, int stains) : arrows_(arrows), stains_(stains) {
         char pattern[] = "/tmp/vantle-bench-round-XXXXXX";
         folder_ = ::mkdtemp(pattern);
         app::Options options;
@@ -76,15 +91,20 @@ class RoundScene {
         Frames(90);
         Touch(engine::InputEvent::Type::TouchDown);
         Frames(10);
+        SizePool();
         auto& pool = Gameplay::spawner::szczalkaArray();
         auto* arrow = pool.at(0)->GetComponent<Gameplay::szczalka_scr>();
-        for (int i = 0; i < STAINS; ++i) {
+        for (int i = 0; i < stains_; ++i) {
             const float a = static_cast<float>(i) * 2.399f;
-            const float r = 0.5f + 2.5f * std::sqrt(static_cast<float>(i) / STAINS);
+            const float r =
+                0.5f + 2.5f * std::sqrt(static_cast<float>(i) / static_cast<float>(stains_));
             engine_.GetScene().Instantiate(*arrow->sladPod, nullptr,
                                            engine::Vec3{r * std::cos(a), r * std::sin(a), 0});
         }
         Refill();
+        // Into the steady state before the first measured frame: the bursts of the first
+        // hits end after their lifetime, the stains reach the case's count.
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
     }
     ~RoundScene() {
         std::error_code ec;
@@ -95,6 +115,9 @@ class RoundScene {
         return ZUM::Managers::MainManager::Instance()->state == ZUM::Managers::GameState::Gameplay;
     }
 
+    /// The thread's CPU seconds of the last Frame.
+    double LastCpu() const { return lastCpu_; }
+
     /// The finger moves on, then one frame; returns its seconds and the physics module's.
     /// With `openPopup` the pause button's action runs first, inside the measured time.
     std::pair<double, double> Frame(bool openPopup = false) {
@@ -102,10 +125,13 @@ class RoundScene {
         Touch(engine::InputEvent::Type::TouchMove);
         after_.seconds_ = 0;
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
         if (openPopup) Gameplay::GuiNavigation::Pause();
         engine_.RunFrame(kFrame);
+        lastCpu_ = ThreadCpuSeconds() - c0;
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         const double physics = after_.seconds_;
+        Recycle();
         Refill();
         return {seconds, physics};
     }
@@ -141,7 +167,39 @@ class RoundScene {
         return false;
     }
 
+    /// Objects in the scene, active or not.
+    int Objects() {
+        int n = 0;
+        engine_.GetScene().ForEachObject(true, [&](const engine::GameObject&) { ++n; });
+        return n;
+    }
+
   private:
+    // The pool made `arrows_` long: more arrows copied from the spawner's own template
+    // under its container, or the ones past it destroyed.
+    void SizePool() {
+        auto& pool = Gameplay::spawner::szczalkaArray();
+        engine::GameObject* spawnerObject = engine_.GetScene().Find("Spawner");
+        auto* spawner = spawnerObject ? spawnerObject->GetComponent<Gameplay::spawner>() : nullptr;
+        while (spawner && static_cast<int>(pool.size()) < arrows_) {
+            engine::GameObject& arrow = engine_.GetScene().Instantiate(
+                *spawner->szczalka_pod, spawner->objectsContainer.Get(), engine::Vec3{0, 0, 0},
+                spawnerObject->Rotation());
+            arrow.SetActive(false);
+            pool.emplace_back(&arrow);
+        }
+        while (static_cast<int>(pool.size()) > arrows_) {
+            if (pool.back()) engine_.GetScene().Destroy(*pool.back());
+            pool.pop_back();
+        }
+    }
+    // Stains past the case's count go, oldest first (the round's reset clears them all).
+    void Recycle() {
+        const std::vector<engine::GameObject*> landed = engine_.GetScene().FindAllWithTag("slad");
+        const int extra = static_cast<int>(landed.size()) - stains_;
+        for (int i = 0; i < extra; ++i)
+            engine_.GetScene().Destroy(*landed[static_cast<std::size_t>(i)]);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_.RunFrame(kFrame);
     }
@@ -161,6 +219,9 @@ class RoundScene {
         }
     }
 
+    int arrows_;
+    int stains_;
+    double lastCpu_ = 0;
     std::filesystem::path folder_;
     engine::Engine engine_;
     app::PhysicsStepTimer before_{true, nullptr};
@@ -176,11 +237,14 @@ double Percentile(std::vector<double> v, double q) {
 
 void BM_RoundFrame(benchmark::State& state) {
     engine::log::SetStderrEnabled(false);
-    RoundScene round;
-    app::RawArrowScene raw(ARROWS, 1);
-    std::vector<double> frames, popupFrames, allFrames, physics, rawSteps;
+    const auto arrows = static_cast<int>(state.range(0));
+    RoundScene round(arrows, static_cast<int>(state.range(1)));
+    app::RawArrowScene raw(arrows, 1);
+    int objectsFirst = -1;
+    std::vector<double> frames, frameCpu, popupFrames, allFrames, physics, rawSteps;
     std::int64_t iteration = 0;
     for (auto _ : state) {
+        if (objectsFirst < 0) objectsFirst = round.Objects();
         if (++iteration % POPUP_EVERY == 0) {
             const double seconds = round.Frame(true).first;
             state.SetIterationTime(seconds);
@@ -199,6 +263,7 @@ void BM_RoundFrame(benchmark::State& state) {
         const auto [seconds, module] = round.Frame();
         state.SetIterationTime(seconds);
         frames.push_back(seconds);
+        frameCpu.push_back(round.LastCpu());
         allFrames.push_back(seconds);
         physics.push_back(module);
         const auto t0 = Clock::now();
@@ -206,9 +271,14 @@ void BM_RoundFrame(benchmark::State& state) {
         rawSteps.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
     if (!round.InRound()) state.SkipWithError("the round ended: the bench lost its arrows' recall");
+    state.counters["objects_first"] = objectsFirst;
+    state.counters["objects_last"] = round.Objects();
+    state.counters["arrows_in_flight"] = Gameplay::spawner::ActiveArrows();
     const double us = 1e6;
     state.counters["frame_p50_us"] = Percentile(frames, 0.5) * us;
     state.counters["frame_p99_us"] = Percentile(frames, 0.99) * us;
+    state.counters["frame_cpu_p50_us"] = Percentile(frameCpu, 0.5) * us;
+    state.counters["frame_cpu_p99_us"] = Percentile(frameCpu, 0.99) * us;
     state.counters["popup_open_p50_us"] = Percentile(popupFrames, 0.5) * us;
     state.counters["popup_open_p99_us"] = Percentile(popupFrames, 0.99) * us;
     state.counters["all_frames_p99_us"] = Percentile(allFrames, 0.99) * us;
@@ -224,7 +294,16 @@ void BM_RoundFrame(benchmark::State& state) {
     state.counters["physics_vs_raw_p50"] = rawP50 > 0 ? Percentile(stepped, 0.5) / rawP50 : 0;
     engine::log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_RoundFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundFrame)
+    ->ArgNames({"arrows", "stains"})
+    ->Args({10, 300})
+    ->Args({30, 300})
+    ->Args({100, 300})
+    ->Args({30, 100})
+    ->Args({30, 1000})
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/render/AxisRects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PersistentLayer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,7 @@ struct SceneRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<AxisRect> rects;
     std::vector<ScaledCopy> scaled;
+    std::vector<Renderer*> persistent;
 };
 
 namespace {
@@ -248,7 +250,7 @@ void DrawContext::DrawQuad(const Image* image, const Vec2 (&corners)[4], const P
     PixelRect visible{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     if (clip_) visible = Intersection(visible, *clip_);
     const CroppedQuad crop = CropAxisAlignedQuad(corners, uv, visible, image ? image->Width() : 0,
-                                                image ? image->Height() : 0);
+                                                 image ? image->Height() : 0);
     if (!crop.shown) return;
     if (crop.aligned && image &&
         (image->Width() > LARGE_TEXTURE_PIXELS || image->Height() > LARGE_TEXTURE_PIXELS)) {
@@ -280,6 +282,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 }
 
 SceneRenderer::~SceneRenderer() {
+    layers_.clear();
     for (ScaledCopy& c : scratch_->scaled)
         if (c.copy) SDL_DestroyTexture(c.copy);
     for (auto& [id, t] : images_) SDL_DestroyTexture(t.texture);
@@ -578,15 +581,26 @@ void SceneRenderer::CollectScene(Engine& engine) {
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 }
 
-void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
+void SceneRenderer::DrawCamera(Camera& camera, int width, int height, bool keepLayer) {
     DrawContext context(*this, width, height);
     if (camera.Clear() == Camera::ClearMode::SolidColor) context.Clear(camera.BackgroundColor());
     CameraView view = camera.View();
     view.width = width;
     view.height = height;
     const std::uint32_t mask = camera.CullingMask();
+    PersistentLayer* layer = keepLayer ? LayerFor(camera, view, width, height) : nullptr;
+    bool layerShown = false;
     for (Renderer* r : renderers_) {
         if (!(mask & (1u << r->Layer()))) continue;
+        if (layer && r->Persistent()) {
+            if (!layerShown) {
+                layer->Composite();
+                stats_.drawCalls += 2;
+                stats_.layerRenderers += static_cast<int>(layer->Size());
+                layerShown = true;
+            }
+            continue;
+        }
         CallHook(*r, "Draw", [&] { r->Draw(context, view); });
         stats_.renderers++;
     }
@@ -598,6 +612,66 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         context.SetTint({1, 1, 1, 1});
     }
     stats_.cameras++;
+}
+
+PersistentLayer* SceneRenderer::LayerFor(Camera& camera, const CameraView& view, int width,
+                                         int height) {
+    // This frame's persistent renderers of the camera, in draw order; a layer holds them
+    // only when nothing else draws between them.
+    std::vector<Renderer*>& run = scratch_->persistent;
+    run.clear();
+    const std::uint32_t mask = camera.CullingMask();
+    bool ended = false;
+    for (Renderer* r : renderers_) {
+        if (!(mask & (1u << r->Layer()))) continue;
+        if (!r->Persistent()) {
+            ended = !run.empty();
+            continue;
+        }
+        if (ended) return nullptr;  // drawn directly this frame; the layer waits
+        run.push_back(r);
+    }
+    auto it = std::find_if(layers_.begin(), layers_.end(), [&](const CameraLayer& l) {
+        return l.camera == &camera && !l.life.expired();
+    });
+    if (run.empty()) {
+        if (it != layers_.end()) layers_.erase(it);
+        return nullptr;
+    }
+    if (it == layers_.end()) {
+        layers_.push_back(
+            {&camera, camera.LifeToken(), std::make_unique<PersistentLayer>(renderer_), frame_});
+        it = layers_.end() - 1;
+    }
+    it->usedFrame = frame_;
+    PersistentLayer& layer = *it->layer;
+    std::size_t kept = 0;
+    if (!layer.Prepare(run, view, width, height, kept)) return nullptr;
+    if (kept == run.size()) return &layer;
+
+    const std::span<Renderer* const> added(run.data() + kept, run.size() - kept);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_Rect previousViewport{};
+    SDL_RenderGetViewport(renderer_, &previousViewport);
+    DrawContext context(*this, width, height);
+    for (SDL_Texture* target : {layer.Colour(), layer.Cover()}) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        // The cover takes the same draws in black: each pixel keeps its below-factor.
+        context.SetTint(target == layer.Cover() ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1});
+        for (Renderer* r : added) CallHook(*r, "Draw", [&] { r->Draw(context, view); });
+    }
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_RenderSetViewport(renderer_, &previousViewport);
+    layer.Drawn(added);
+    stats_.layerDraws += static_cast<int>(added.size());
+    return &layer;
+}
+
+void SceneRenderer::DropUnusedLayers() {
+    std::erase_if(layers_, [this](const CameraLayer& l) {
+        return l.life.expired() || l.usedFrame != frame_;
+    });
 }
 
 void SceneRenderer::DrawUiGraphic(UiGraphic& graphic, DrawContext& context) {
@@ -618,7 +692,7 @@ void SceneRenderer::RenderCamera(Camera& camera) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, tex);
     SDL_RenderSetViewport(renderer_, nullptr);
-    DrawCamera(camera, target->Width(), target->Height());
+    DrawCamera(camera, target->Width(), target->Height(), false);
     SDL_SetRenderTarget(renderer_, previous);
 }
 
@@ -637,7 +711,7 @@ void SceneRenderer::DrawFrame(Engine& engine) {
         if (!tex) continue;
         SDL_SetRenderTarget(renderer_, tex);
         SDL_RenderSetViewport(renderer_, nullptr);
-        DrawCamera(*camera, target->Width(), target->Height());
+        DrawCamera(*camera, target->Width(), target->Height(), true);
     }
 
     // 2. The output: black bars, then the screen area.
@@ -654,7 +728,8 @@ void SceneRenderer::DrawFrame(Engine& engine) {
 
     // 3. Cameras that draw on the screen.
     for (Camera* camera : cameras_)
-        if (!camera->TargetTexture()) DrawCamera(*camera, area.w, area.h);
+        if (!camera->TargetTexture()) DrawCamera(*camera, area.w, area.h, true);
+    DropUnusedLayers();
 
     // 4. The UI over everything, each graphic inside the masks above it.
     DrawContext ui(*this, area.w, area.h);

@@ -13,6 +13,11 @@
 // screen-space graphic only inside the masks above it (RectMask).
 // A camera clears its area with its background colour (unless its clear mode
 // is Nothing), then draws its renderers sorted by sorting order, then hierarchy.
+// Persistent renderers (Renderer::Persistent) of a camera drawn in a frame are
+// drawn once into that camera's persistent layer and shown through it
+// (PersistentLayer.h), when they follow each other in the camera's draw order;
+// otherwise, and in one-off camera draws (RenderCamera), they draw like the rest.
+// A camera's layer goes when a frame draws none of its persistent renderers.
 // Triangles that only make upright rectangles are drawn as rectangle copies
 // (AxisRects.h): the software renderer draws those several times faster, and
 // keeps large scaled images that come back frame after frame ready scaled.
@@ -42,6 +47,8 @@ class RenderTarget;
 class DrawContext;
 class Renderer;
 class UiGraphic;
+class PersistentLayer;
+struct CameraView;
 struct DrawVertex;
 struct AxisRect;
 
@@ -84,6 +91,10 @@ class SceneRenderer : public EngineModule {
         /// Draws that took SDL's triangle rasteriser: in software many times slower than
         /// the rectangle copies unturned images on whole texels get.
         int triangleDraws = 0;
+        /// Persistent renderers drawn into a layer this frame (new ones, or all of them
+        /// when a layer was drawn anew), and those shown through a layer.
+        int layerDraws = 0;
+        int layerRenderers = 0;
     };
     const Stats& LastFrameStats() const { return stats_; }
 
@@ -101,7 +112,13 @@ class SceneRenderer : public EngineModule {
     SDL_Texture* TextureFor(const Image& image);
     SDL_Texture* TextureFor(const RenderTarget& target);
     void PruneTextures();
-    void DrawCamera(Camera& camera, int width, int height);
+    /// `keepLayer`: persistent renderers go through the camera's layer (frame draws).
+    void DrawCamera(Camera& camera, int width, int height, bool keepLayer);
+    /// The camera's layer, brought up to date with this frame's persistent renderers
+    /// (nullptr: they are drawn directly).
+    PersistentLayer* LayerFor(Camera& camera, const CameraView& view, int width, int height);
+    /// Drops the layers of cameras this frame did not draw.
+    void DropUnusedLayers();
     void CollectScene(Engine& engine);
     /// The `uv` part of the image drawn unturned into `rect` (surface pixels, y up), tinted.
     void CopyTexture(const Image& image, const PixelRect& rect, const PixelRect& uv, Color color,
@@ -146,6 +163,13 @@ class SceneRenderer : public EngineModule {
     std::vector<WorldUi> worldUi_;  // under world-space canvases, hierarchy order
     struct Scratch;                 // SDL vertex buffer, reused between draws
     std::unique_ptr<Scratch> scratch_;
+    struct CameraLayer {
+        const Camera* camera;
+        std::weak_ptr<const char> life;
+        std::unique_ptr<PersistentLayer> layer;
+        std::uint64_t usedFrame;
+    };
+    std::vector<CameraLayer> layers_;
     Stats stats_;
     bool software_ = false;
     std::uint64_t frame_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/LookSignature.h"
 
 namespace engine {
 
@@ -27,6 +28,14 @@ void SpriteRenderer::WorldCorners(Vec2 (&corners)[4]) const {
     corners[1] = o.TransformPoint({right, bottom});
     corners[2] = o.TransformPoint({right, top});
     corners[3] = o.TransformPoint({left, top});
+}
+
+std::uint64_t SpriteRenderer::LookSignature() const {
+    LookSignatureBuilder look(Renderer::LookSignature());
+    look.Add(sprite_.get()).Add(color_.r).Add(color_.g).Add(color_.b).Add(color_.a);
+    look.Add(flipX_).Add(flipY_);
+    if (sprite_ && sprite_->image) look.Add(sprite_->image->Revision());
+    return look.Value();
 }
 
 void SpriteRenderer::Draw(DrawContext& context, const CameraView& view) {

@@ -37,6 +37,8 @@ class SpriteRenderer : public Renderer, public Colored {
     void WorldCorners(Vec2 (&corners)[4]) const;
 
     void Draw(DrawContext& context, const CameraView& view) override;
+    /// The pose, the sprite (and its image's pixels), the colour and the flips.
+    std::uint64_t LookSignature() const override;
 
   private:
     std::shared_ptr<const Sprite> sprite_;

@@ -8,7 +8,11 @@
 // true until the face's file may change: the owner clears the whole cache then
 // (FontLibrary does on AddSearchFolder). The cache holds at most CAPACITY
 // entries and starts over when full, which keeps memory bounded for texts that
-// change every frame (a counter) without any bookkeeping per lookup.
+// change every frame (a counter) without any bookkeeping per lookup. A session
+// holds about 1,500 texts after its first rounds and adds about a dozen a round
+// (the coin counter's new totals at its sizes; some 200 bytes an entry with its
+// key): 4,096 keeps that under a megabyte, where 16,384 let it grow for more than
+// a thousand rounds.
 //
 // Owned by one FontLibrary; main thread only.
 #pragma once
@@ -23,7 +27,7 @@ namespace engine::text {
 
 class MeasuredWidths {
   public:
-    static constexpr std::size_t CAPACITY = 16384;
+    static constexpr std::size_t CAPACITY = 4096;
 
     std::optional<int> Find(std::string_view face, int size, std::string_view text) const;
     void Remember(std::string_view face, int size, std::string_view text, int width);

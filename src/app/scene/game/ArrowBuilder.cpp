@@ -107,6 +107,8 @@ engine::GameObject& BuildStainTemplate(engine::Engine& engine) {
     auto& sprite = t.AddComponent<engine::SpriteRenderer>(icon);
     sprite.SetColor({1, 1, 1, STAIN_ALPHA});
     sprite.SetSortingOrder(layer::STAINS);
+    // A landed stain never changes: drawn once into the camera's persistent layer.
+    sprite.SetPersistent(true);
     return t;
 }
 }  // namespace
