@@ -96,7 +96,7 @@ def main():
     top = ((top // step) + 1) * step
     c = Canvas(W, H)
     plot_h = H - TOP - BOTTOM
-    y_of = lambda s: TOP + plot_h - int(s / top * plot_h)
+    y_of = lambda s: TOP + plot_h - int(round(s / top * plot_h))
     for s in range(0, top + 1, step):
         c.rect(LEFT, y_of(s), W - RIGHT, y_of(s) + 1, GRID)
         c.text(LEFT - 14 - 12 * len(str(s)), y_of(s) - 7, str(s), AXIS)
@@ -116,13 +116,17 @@ def main():
             y = y_of(v)
             c.rect(cx + dx - 2, y - 2, cx + dx + 3, y + 3, colour)
         if values:
-            median = values[len(values) // 2]
+            # The same median as the report's table: between the middle two of an even count.
+            n = len(values)
+            median = values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
             p90 = values[min(len(values) - 1, max(0, -(-9 * len(values) // 10) - 1))]
+            print(f"mode {mode}: {n} rounds, median {median:g}, p90 {p90}")
             c.rect(cx - col // 3, y_of(median) - 1, cx + col // 3, y_of(median) + 2, AXIS)
             c.rect(cx - col // 5, y_of(p90), cx + col // 5, y_of(p90) + 1, AXIS)
         c.text(cx - 40, TOP + plot_h + 18, f"mode {mode}", AXIS)
     c.text(LEFT, 10, "scores per mode, thick bar = median, thin bar = p90", AXIS, 2)
     c.png(sys.argv[2])
+    print(f"wrote {sys.argv[2]}")
 
 
 if __name__ == "__main__":

@@ -9,10 +9,12 @@
 #include "app/GuiHarness.h"
 #include "app/PageBridge.h"
 #include "app/SaveTool.h"
+#include "app/StartLocale.h"
 #include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
 #include "backend/sdl/DisplayCheck.h"
 #include "backend/sdl/PlatformRumbler.h"
+#include "backend/sdl/PreferredLocales.h"
 #include "backend/sdl/Window.h"
 #include "content/TextSetup.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,6 +42,8 @@ void SetUpEngine(engine::Engine& engine, const Options& o) {
     ZUM::Content::SetUpText(engine);
     engine.Service<engine::AppInfo>().SetVersion(VANTLE_VERSION);
     ConfigureSaves(engine);
+    ChooseStartLocale(engine, o.locale,
+                      o.headless ? std::vector<std::string>{} : backend::sdl::PreferredLocales());
     SetUpAds(engine, o);
     // The game's interstitial and banner policies wait for the save manager, which
     // start-up adds once the privacy policy is accepted.

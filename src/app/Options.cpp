@@ -8,6 +8,7 @@
 
 #include "app/HelpFormatter.h"
 #include "app/ToolCommands.h"
+#include "content/L10n.h"
 
 namespace app {
 
@@ -275,6 +276,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
                                                   : "expected 'test' or 'none', not '" + s + "'";
             },
             "", "network"));
+    std::optional<std::string> locale;
+    cli.add_option("--locale", locale,
+                   "The run's language (" + Join(Language::L10n::DECLARED_LOCALES, ", ") +
+                       "), instead of the one chosen in the settings or the device's")
+        ->type_name("CODE")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return Language::L10n::LocaleValid(s)
+                           ? std::string{}
+                           : "unknown locale '" + s + "'; the game's locales are " +
+                                 Join(Language::L10n::DECLARED_LOCALES, ", ");
+            },
+            "", "locale"));
     cli.add_option("--ads-config", adsConfig,
                    "Settings of the test ad network (delays, fill rates) instead of "
                    "assets/Config/testAdNetwork.json")
@@ -353,6 +367,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     if (record) o.record = *record;
     if (ads) o.ads = *ads == "none" ? AdNetworkChoice::None : AdNetworkChoice::Test;
     if (adsConfig) o.adsConfig = *adsConfig;
+    o.locale = locale;
     if (autoplay) o.autoplay = *ParseWhole<int>(*autoplay);
     if (report) o.autoplayReport = *report;
     if (rounds) o.rounds = *ParseWhole<int>(*rounds);

@@ -77,6 +77,8 @@ struct Options {
     float botReactionSeconds = 0.2f;  // --bot-reaction: how late the bot sees the arrows
     float botMaxTurn = 18.0f;         // --bot-turn-speed: radians per second at most
     bool botDetours = false;          // --bot-detours: pauses and settings changes (soak)
+    /// --locale CODE: the run's language, instead of the player's choice or the device's.
+    std::optional<std::string> locale;
     std::optional<ToolInvocation> tool;
     /// The command line as given (for the record's header).
     std::vector<std::string> arguments;

@@ -5,9 +5,12 @@
 #if defined(__linux__)
 #include <malloc.h>
 #endif
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -122,6 +125,30 @@ bool WriteText(const std::filesystem::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+/// The file's whole text; none when it does not exist (or cannot be read).
+std::optional<std::string> ReadTextIfAny(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// A report goes into a new file or into the marked section of an existing one; a file
+/// of other text is refused before the hour of play, so it is never overwritten.
+bool ReportFileTakesTheReport(const std::filesystem::path& file) {
+    if (autoplay::HasReportSection(ReadTextIfAny(file))) return true;
+    Refuse(fmt::format(
+        "--autoplay-report: '{}' has no generated section; add the two marker lines where the "
+        "report goes (\"{}\" and \"{}\") or name a new file",
+        file.string(), autoplay::kReportBegins, autoplay::kReportEnds));
+    return false;
+}
+
+std::string FormatWallTime(double seconds) {
+    const int whole = static_cast<int>(std::lround(seconds));
+    return whole >= 60 ? fmt::format("{} min {} s", whole / 60, whole % 60)
+                       : fmt::format("{} s", whole);
+}
+
 /// The script of --script, read and parsed (an empty one without --script); none, once
 /// its bad lines are logged, when it cannot be run.
 std::optional<harness::Script> LoadRunScript(const Options& o) {
@@ -164,7 +191,9 @@ bool OptionsFitTogether(const Options& o, const AppHooks& hooks, const harness::
 /// Every file the run is to write (the report, the dump, the recording, the screenshots,
 /// and the script's own dumps and screenshots) can be written where it is named.
 bool OutputsCanBeWritten(const Options& o, const harness::Script& script) {
-    if (o.autoplayReport && !CanWriteInto(*o.autoplayReport, "--autoplay-report")) return false;
+    if (o.autoplayReport && (!CanWriteInto(*o.autoplayReport, "--autoplay-report") ||
+                             !ReportFileTakesTheReport(*o.autoplayReport)))
+        return false;
     if (o.dumpState && !CanWriteInto(*o.dumpState, "--dump-state")) return false;
     if (o.record && !CanWriteInto(*o.record, "--record")) return false;
     for (const auto& shot : o.screenshots)
@@ -292,11 +321,25 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
     if (!session.Start()) return 2;
 
     int code = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallSeconds = [&wallStart] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    };
     if (o.headless) {
+        std::size_t reported = 0;
+        const std::size_t reportRounds = 5 * static_cast<std::size_t>(o.rounds.value_or(0));
         while (!session.Finished()) {
             session.BeginFrame();
             engine.RunFrame(backend::headless::kFrameSeconds);
             session.EndFrame();
+            // A report plays for minutes: say how far it is after every round.
+            if (o.autoplayReport && bot && bot->Results().size() > reported) {
+                reported = bot->Results().size();
+                const autoplay::RoundResult& r = bot->Results().back();
+                fmt::print("report: round {} of {} (mode {}, score {}), {} so far\n", reported,
+                           reportRounds, r.mode, r.score, FormatWallTime(wallSeconds()));
+                std::fflush(stdout);
+            }
         }
         code = session.Finish();
     } else {
@@ -310,13 +353,21 @@ int RunEngine(const Options& o, const AppHooks& hooks, harness::Script script) {
             fmt::print("autoplay: mode {} score {} hits {} coins {} seconds {:.2f}\n", r.mode,
                        r.score, r.hits, r.coins, r.seconds);
         if (o.autoplayReport) {
+            // The source the binary was built from is named by whoever ran the build
+            // (tools/difficulty_report.sh sets it from git).
+            const char* commit = std::getenv("VANTLE_SOURCE_COMMIT");
             const std::string about = fmt::format(
-                "Made by vantle {} with `--headless --seed {} --rounds {} --bot-reaction {} "
-                "--bot-turn-speed {}`, at {}x{} pixels.",
-                VANTLE_VERSION, o.seed, o.rounds.value_or(0), o.botReactionSeconds, o.botMaxTurn,
-                size.width, size.height);
-            if (!WriteText(*o.autoplayReport,
-                           autoplay::FormatReport(bot->Results(), {1, 2, 3, 4, 5}, about))) {
+                "Made by vantle {} with `--headless --size {}x{} --seed {} --rounds {} "
+                "--bot-reaction {} --bot-turn-speed {}`, on commit {}, in {} of wall time for "
+                "{} rounds.",
+                VANTLE_VERSION, size.width, size.height, o.seed, o.rounds.value_or(0),
+                o.botReactionSeconds, o.botMaxTurn,
+                commit && *commit ? commit : "(not recorded: set VANTLE_SOURCE_COMMIT)",
+                FormatWallTime(wallSeconds()), bot->Results().size());
+            const std::optional<std::string> text = autoplay::SpliceReport(
+                ReadTextIfAny(*o.autoplayReport),
+                autoplay::FormatReport(bot->Results(), {1, 2, 3, 4, 5}, about));
+            if (!text || !WriteText(*o.autoplayReport, *text)) {
                 engine::log::Error("--autoplay-report: cannot write '{}'",
                                    o.autoplayReport->string());
                 if (code == 0) code = 1;

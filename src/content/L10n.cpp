@@ -1,6 +1,7 @@
 #include "content/L10n.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "content/ContentResources.h"
@@ -32,30 +33,96 @@ L10n& L10n::Instance() {
 }
 
 void L10n::Reload() {
+    const std::string current = CurrentLocale();
+    tried_.clear();
     loaded_ = false;
     EnsureLoaded();
+    if (current != DEFAULT_LOCALE) SetLocale(current);
 }
 
 void L10n::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     auto& lookup = engine_->Service<engine::Localization>();
-    lookup.SetCurrentLocale(DECLARED_LOCALES.front());
-    auto& resources = ZUM::Content::ContentResources::Of(*engine_);
-    for (const std::string& locale : DECLARED_LOCALES) {
-        const std::string path = "Localization/" + locale;
-        std::optional<std::string> text = resources.ReadText(path);
-        if (!text) {
-            engine::log::Error(path + " - not found in Resources");
-            continue;
-        }
-        nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
-        if (table.is_discarded()) {
-            engine::log::Error(path + " - is empty or invalid");
-            continue;
-        }
-        lookup.SetTable(locale, table, path);
+    lookup.SetFallbackLocale(std::string(DEFAULT_LOCALE));
+    if (!lookup.HasTable(lookup.CurrentLocale()) || !LocaleValid(lookup.CurrentLocale()))
+        lookup.SetCurrentLocale(std::string(DEFAULT_LOCALE));
+    LoadTable(std::string(DEFAULT_LOCALE));
+}
+
+bool L10n::LoadTable(const std::string& locale) {
+    auto& lookup = engine_->Service<engine::Localization>();
+    if (std::find(tried_.begin(), tried_.end(), locale) != tried_.end())
+        return lookup.HasTable(locale);
+    tried_.push_back(locale);
+    const std::string path = "Localization/" + locale;
+    std::optional<std::string> text = ZUM::Content::ContentResources::Of(*engine_).ReadText(path);
+    if (!text) {
+        engine::log::Error(path + " - not found in Resources");
+        return false;
     }
+    nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (table.is_discarded() || !table.is_object()) {
+        engine::log::Error(path + " - is empty or invalid");
+        return false;
+    }
+    return lookup.SetTable(locale, table, path);
+}
+
+bool L10n::SetLocale(std::string_view locale) {
+    EnsureLoaded();
+    if (!LocaleValid(locale)) {
+        engine::log::Warning("L10n - locale {0} is not one of the game's", locale);
+        return false;
+    }
+    auto& lookup = engine_->Service<engine::Localization>();
+    if (!LoadTable(std::string(locale))) {
+        engine::log::Error("L10n - the texts of {0} cannot be read; {1} is used", locale,
+                           DEFAULT_LOCALE);
+        lookup.SetCurrentLocale(std::string(DEFAULT_LOCALE));
+        return false;
+    }
+    lookup.SetCurrentLocale(std::string(locale));
+    return true;
+}
+
+namespace {
+
+/// "pt_BR.UTF-8" -> "pt-br"; "de@euro" -> "de".
+std::string NormalisedLocale(std::string_view code) {
+    code = code.substr(0, code.find_first_of(".@"));
+    std::string out;
+    for (char c : code)
+        out += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string LanguageOf(std::string_view normalised) {
+    return std::string(normalised.substr(0, normalised.find('-')));
+}
+
+}  // namespace
+
+std::string L10n::BestLocale(const std::vector<std::string>& preferred) {
+    for (const std::string& wanted : preferred) {
+        const std::string code = NormalisedLocale(wanted);
+        if (code.empty()) continue;
+        for (const std::string& declared : DECLARED_LOCALES)
+            if (NormalisedLocale(declared) == code) return declared;
+        for (const std::string& declared : DECLARED_LOCALES)
+            if (LanguageOf(NormalisedLocale(declared)) == LanguageOf(code)) return declared;
+    }
+    return std::string(DEFAULT_LOCALE);
+}
+
+std::string_view L10n::LocaleName(std::string_view locale) {
+    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+        {"en-US", "English"},  {"es-ES", "Español"}, {"pt-BR", "Português"},
+        {"fr-FR", "Français"}, {"de-DE", "Deutsch"}, {"it-IT", "Italiano"},
+        {"pl-PL", "Polski"},   {"tr-TR", "Türkçe"},  {"ru-RU", "Русский"}};
+    for (const auto& [code, name] : NAMES)
+        if (code == locale) return name;
+    return locale;
 }
 
 const std::string& L10n::CurrentLocale() const {

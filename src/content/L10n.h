@@ -6,10 +6,14 @@
 // so Pack("{Price{0}}", 5) is "${{Price{0}}};{5}", and __ of it formats 5 into
 // the text of "{Price{0}}".
 //
-// One per engine (Instance()). On first use it gives the lookup the declared
-// locales' tables, read from "Localization/<locale>" (a JSON object key -> text)
-// through ContentResources; a missing or broken table logs an error and every
-// key then reads as itself.
+// One per engine (Instance()). The locale in use is chosen by the app
+// (SetLocale, from the player's choice or the device's languages, BestLocale);
+// until then it is the game's own language, DEFAULT_LOCALE. Tables are read
+// from "Localization/<locale>" (a JSON object key -> text) through
+// ContentResources when a locale is first used; DEFAULT_LOCALE's table is
+// always read too, because it answers for keys another table lacks. A locale
+// whose table is missing or broken is refused with an error in the log, and
+// DEFAULT_LOCALE stays in use.
 #pragma once
 
 #include <fmt/format.h>
@@ -27,8 +31,11 @@ namespace Language {
 
 class L10n {
   public:
-    /// The locales the game declares; the first is the one used.
-    static inline const std::vector<std::string> DECLARED_LOCALES{"en-US"};
+    /// The game's own language: its table has every key, and fills in for the others.
+    static constexpr std::string_view DEFAULT_LOCALE = "en-US";
+    /// The locales the game declares (DEFAULT_LOCALE first), as the settings list them.
+    static inline const std::vector<std::string> DECLARED_LOCALES{
+        "en-US", "es-ES", "pt-BR", "fr-FR", "de-DE", "it-IT", "pl-PL", "tr-TR", "ru-RU"};
 
     /// The current engine's instance (made and loaded on first use). An engine must exist.
     static L10n& Instance();
@@ -40,8 +47,21 @@ class L10n {
     /// The text of `key` with `args` in its slots (what __ does with a packed key).
     std::string Format(std::string_view key, const std::vector<std::string>& args);
     const std::string& CurrentLocale() const;
-    /// Reads the tables again (after the asset folder changed).
+    /// Makes `locale` the one in use, reading its table on first use. False (and the
+    /// locale in use unchanged) for a locale not declared; false with DEFAULT_LOCALE in
+    /// use, and the error logged, when its table cannot be read.
+    bool SetLocale(std::string_view locale);
+    /// Reads the tables again (after the asset folder changed); the locale stays.
     void Reload();
+
+    /// The declared locale that best serves a list of preferred languages, in the
+    /// order given ("de-AT", "pt", "fr_CA.UTF-8"): the first entry that names a declared
+    /// locale exactly, or else shares its language with one, wins ("pt" -> "pt-BR");
+    /// DEFAULT_LOCALE when none does.
+    static std::string BestLocale(const std::vector<std::string>& preferred);
+    /// The language's own name for itself ("Deutsch"), for the settings; the code
+    /// itself for a locale not declared.
+    static std::string_view LocaleName(std::string_view locale);
 
     static std::string Pack(std::string_view key, const std::vector<std::string>& args);
     template <class... Args>
@@ -67,9 +87,11 @@ class L10n {
             return fmt::to_string(value);
     }
     void EnsureLoaded();
+    bool LoadTable(const std::string& locale);
 
     engine::Engine* engine_;
     bool loaded_ = false;
+    std::vector<std::string> tried_;  // locales whose tables were read (or failed to be)
 };
 
 }  // namespace Language

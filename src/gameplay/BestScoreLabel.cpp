@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/L10n.h"
 #include "engine/core/Assert.h"
 #include "engine/ui/UiText.h"
 #include "gameplay/Gm.h"
@@ -21,7 +22,11 @@ void BestScoreLabel::BeforeEnter() {
     const auto& table = Highscores::highscores();
     const auto slot = static_cast<std::size_t>(static_cast<int>(Gm::tryb()));
     const int best = slot < table.size() ? table[slot] : 0;
-    text->SetText(Text(format, newBestFormat, best, Gm::Score()));
+    Language::L10n& l10n = Language::L10n::Instance();
+    auto shown = [&l10n](const std::string& f) {
+        return Language::L10n::IsTranslationText(f) ? l10n.__(f) : f;
+    };
+    text->SetText(Text(shown(format), shown(newBestFormat), best, Gm::Score()));
 }
 
 }  // namespace Gameplay

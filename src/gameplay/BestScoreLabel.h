@@ -12,8 +12,9 @@ namespace Gameplay {
 class BestScoreLabel : public Gui::GuiElement {
     VANTLE_COMPONENT(BestScoreLabel)
   public:
-    std::string format = "BEST {0}";
-    std::string newBestFormat = "NEW BEST {0}!";
+    /// Translation keys (or plain formats) of the two texts.
+    std::string format = "{BestCaps{0}}";
+    std::string newBestFormat = "{NewBestCaps{0}}";
 
     /// The text for a record `best` after a round of `score` points.
     static std::string Text(const std::string& format, const std::string& newBestFormat, int best,

@@ -1,5 +1,6 @@
 #include "gameplay/PauseGameScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Assert.h"
@@ -60,22 +61,32 @@ engine::Routine PauseGameScript::ResetVantle() {
     BelkaMovement::isBlocked() = true;
     ClearField();
     engine::Rigidbody2D* body = belkaRigid.Get();
-    if (body) body->SetRotation(std::fmod(body->Rotation(), 360.0f));
+    // The shorter way home: the angle brought within ±180°.
+    const float from = body ? std::remainder(body->Rotation(), 360.0f) : 0.0f;
+    if (body) body->SetRotation(from);
     Object().SendMessage("startItAgain");
     if (engine::SpriteRenderer* cover = betweenBackground.Get()) cover->SetColor({1, 1, 1, 0});
 
+    float elapsed = 0;
     while (true) {
         body = belkaRigid.Get();
-        const float rotation = body ? body->Rotation() : 0;
-        if (rotation > -ROTATION_DONE && rotation < ROTATION_DONE) {
+        const float angle = SwingAngle(from, elapsed, swingSeconds);
+        if (body) body->SetRotation(angle);
+        if (angle == 0.0f || !body) {
             BelkaMovement::isBlocked() = false;
             if (MainManager* main = Main()) main->SetVantleIsBlocking(false);
             co_return;
         }
-        // Plain lerp towards 0 (the long way round from above 180°).
-        body->SetRotation(rotation + (0.0f - rotation) * speedOfRotation);
         co_await engine::NextFrame{};
+        // Real time: the menu's swing is the same at any frame rate and time scale.
+        elapsed += GetEngine().Clock().unscaledDeltaTime;
     }
+}
+
+float PauseGameScript::SwingAngle(float from, float elapsed, float seconds) {
+    if (!(seconds > 0) || elapsed >= seconds) return 0.0f;
+    const float left = 1.0f - std::max(0.0f, elapsed) / seconds;
+    return from * left * left * left;  // cubic ease-out: fast away, gently to rest
 }
 
 }  // namespace Gameplay

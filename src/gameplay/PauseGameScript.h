@@ -2,11 +2,11 @@
 // has entered (MainMenuSingleScreen), ResetGameplay clears the field (pooled
 // arrows stopped and hidden, stains destroyed), starts the beam's colour back
 // to white, has the menu decorations restore the round values (startItAgain,
-// sent by name to this object) and swings the beam back to 0° by a fixed
-// fraction of the remaining angle each frame. The swing does not take the
-// shorter way: from 350° the beam turns back through 349°, 348° and so on.
-// While it swings MainManager.VantleIsBlocking and BelkaMovement.isBlocked are
-// set, so no round can start.
+// sent by name to this object) and swings the beam back to 0° the shorter way
+// (from 350° it turns on through 355°), easing out over `swingSeconds` of real
+// time whatever the frame rate. While it swings MainManager.VantleIsBlocking and
+// BelkaMovement.isBlocked are set, so no round can start; a finger put down
+// meanwhile grabs once it ends (gmk keeps the touch waiting).
 //
 // Sits on the spawner's object, beside spawner and MenuSpawner. The routine is
 // hosted on this component: it ends when the object is deactivated.
@@ -23,14 +23,15 @@ namespace Gameplay {
 class PauseGameScript : public engine::Component {
     VANTLE_COMPONENT(PauseGameScript)
   public:
-    /// Rotations strictly inside (-ROTATION_DONE, ROTATION_DONE) degrees count as at rest.
-    static constexpr float ROTATION_DONE = 0.1f;
-
     // Scene-set fields.
     engine::Ref<engine::Rigidbody2D> belkaRigid;
     engine::Ref<engine::SpriteRenderer> betweenBackground;
-    float speedOfRotation = 0.01f;  // lerp factor per frame of the swing back
-    float appearingTime = 2;        // seconds: the beam's colour back to white
+    float swingSeconds = 0.2f;  // seconds of real time the swing back to 0° takes
+    float appearingTime = 2;    // seconds: the beam's colour back to white
+
+    /// The beam's angle `elapsed` seconds into a swing from `from` degrees (already within
+    /// ±180) that lasts `seconds`: an ease-out to exactly 0 at the end.
+    static float SwingAngle(float from, float elapsed, float seconds);
 
     engine::RoutineHandle resetVantleCoroutine;
 

@@ -22,19 +22,36 @@ void gmk::RemapReferences(engine::ReferenceRemapper& map) {
 
 void gmk::OnFrame() {
     const engine::Input& input = GetEngine().Service<engine::Input>();
+    const bool allowed = CanMoveVantle() && (mouse || !BelkaMovement::isBlocked());
     if (!mouse) {
-        if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began &&
-            !BelkaMovement::isBlocked()) {
-            if (CanMoveVantle()) CreateCursor(input.GetTouch(0).position);
+        if (input.TouchCount() == 0) {
+            waiting_ = false;
             return;
         }
-        if (input.TouchCount() > 0 && (input.GetTouch(0).phase == engine::TouchPhase::Ended ||
-                                       input.GetTouch(0).phase == engine::TouchPhase::Cancelled))
+        const engine::Touch& touch = input.GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Ended ||
+            touch.phase == engine::TouchPhase::Cancelled) {
+            waiting_ = false;
             DestroyCursor();
+            return;
+        }
+        if (touch.phase == engine::TouchPhase::Began) waiting_ = true;
+        if (waiting_ && allowed) {
+            waiting_ = false;
+            CreateCursor(touch.position);
+        }
         return;
     }
-    if (input.GetMouseButtonDown() && CanMoveVantle()) CreateCursor(input.MousePosition());
-    if (input.GetMouseButtonUp()) DestroyCursor();
+    if (input.GetMouseButtonDown()) waiting_ = true;
+    if (input.GetMouseButtonUp() || !input.GetMouseButton()) {
+        waiting_ = false;
+        if (input.GetMouseButtonUp()) DestroyCursor();
+        return;
+    }
+    if (waiting_ && allowed) {
+        waiting_ = false;
+        CreateCursor(input.MousePosition());
+    }
 }
 
 void gmk::CreateCursor(engine::Vec2 screenPoint) {

@@ -3,6 +3,11 @@
 // template `dotyk` is made at the touched world point; when the touch ends the
 // cursor goes. In mouse mode the primary button does the same (the scene sets
 // mouse false: a held mouse button is already touch 0).
+//
+// A touch that begins while the beam is blocked or the controller is not yet
+// allowed (the menu's swing back, the popup of Play still closing) is not lost:
+// it waits, and once both allow it while the finger is still down, the cursor is
+// made where the finger is then, as if the touch had just begun.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -26,6 +31,8 @@ class gmk : public engine::Component {
     void OnFrame() override;
 
   private:
+    bool waiting_ = false;  // a touch or press began while it could not make a cursor
+
     void CreateCursor(engine::Vec2 screenPoint);
     void DestroyCursor();
 };

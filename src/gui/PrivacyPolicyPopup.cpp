@@ -1,5 +1,7 @@
 #include "gui/PrivacyPolicyPopup.h"
 
+#include "content/L10n.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/GuiDependencies.h"
 #include "gui/GuiManager.h"
@@ -27,7 +29,17 @@ void PrivacyPolicyPopup::UpdateView() {
 }
 
 std::string PrivacyPolicyPopup::PolicyText() {
-    return "\n" + GuiDependencies::Current().ReadTextResource(POLICY_RESOURCE, "\n");
+    GuiDependencies& deps = GuiDependencies::Current();
+    const std::string& locale = Language::L10n::Instance().CurrentLocale();
+    if (locale != Language::L10n::DEFAULT_LOCALE) {
+        try {
+            return "\n" + deps.ReadTextResource(std::string(POLICY_RESOURCE) + "_" + locale, "\n");
+        } catch (const TextResourceError& e) {
+            engine::log::Warning("{0}; the {1} policy is shown", e.what(),
+                                 Language::L10n::DEFAULT_LOCALE);
+        }
+    }
+    return "\n" + deps.ReadTextResource(POLICY_RESOURCE, "\n");
 }
 
 }  // namespace Gui

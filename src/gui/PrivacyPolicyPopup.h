@@ -2,7 +2,8 @@
 // Accept force-closes the popup and the privacy screen and runs the next action
 // (the start-up code sets it to the rest of its initialisation); decline shows
 // the message that the policy must be accepted. The policy text is the resource
-// "Text/PRIVACY_POLICY", shown in the text PrivacyPolicyContent; the accept and
+// "Text/PRIVACY_POLICY" (in another language than en-US "Text/PRIVACY_POLICY_<locale>",
+// the en-US text when that is missing), shown in the text PrivacyPolicyContent; the accept and
 // decline bar (RectTransform.Bottom) shows only while it is not yet accepted.
 #pragma once
 

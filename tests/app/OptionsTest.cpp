@@ -90,7 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--script", "/no/such/script.txt"}, "no script file '/no/such/script.txt'"},
         BadCommandLine{{"--script", "/"}, "the script '/' is a folder, not a file"},
         BadCommandLine{{"--ads", "live"}, "--ads: expected 'test' or 'none', not 'live'"},
-        BadCommandLine{{"--ads"}, "--ads"}));
+        BadCommandLine{{"--ads"}, "--ads"},
+        BadCommandLine{{"--locale", "en-GB"},
+                       "unknown locale 'en-GB'; the game's locales are en-US, es-ES, pt-BR, "
+                       "fr-FR, de-DE, it-IT, pl-PL, tr-TR, ru-RU"},
+        BadCommandLine{{"--locale"}, "--locale"}));
+
+TEST(Options, LocaleIsTheRunsLanguageAndAbsentByDefault) {
+    EXPECT_FALSE(Parse({}).result.options->locale);
+    const Parsed p = Parse({"--locale", "ru-RU"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    EXPECT_EQ(p.result.options->locale, "ru-RU");
+}
 
 TEST(Options, AdsDefaultToTheTestNetworkAndNoneSwitchesThemOff) {
     const Parsed byDefault = Parse({});
@@ -112,7 +123,8 @@ TEST(Options, HelpListsEveryOptionAndExitsWithZero) {
     for (const char* option :
          {"--headless", "--seed N", "--frames N", "--size WxH", "--data-dir DIR", "--script FILE",
           "--dump-state FILE", "--screenshot FRAME:FILE", "--record FILE", "--verbose",
-          "--software-renderer", "--help", "--version", "--save-encode JSONFILE OUT"})
+          "--software-renderer", "--locale CODE", "--help", "--version",
+          "--save-encode JSONFILE OUT"})
         EXPECT_NE(p.out.find(option), std::string::npos) << option << "\n" << p.out;
 }
 

@@ -8,6 +8,7 @@
 // Each step is checked in the state dump and in analytics.jsonl; every wait has a
 // frame budget, so no seed has to make particular arrows meet a fixed swing.
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "WholeGameRun.h"
@@ -151,6 +152,35 @@ TEST(MenuLoopEndToEnd, FreshFolderToARoundLostAndBackToARestedMenuThenASecondSta
     EXPECT_EQ(save["currencySave"]["currency"][0]["id"], "SoftCurrency");
     EXPECT_EQ(save["currencySave"]["currency"][0]["value"], lost["game"]["coins"])
         << "the coins earned reached the save";
+}
+
+// Play again at once: from the tap on the lose popup's menu button, a finger put on the beam
+// where it comes to rest starts the next round within 0.8 s (it took 13 s when the beam
+// swung back by 1 % a frame and refused every grab until it was within 0.1 degrees of 0).
+TEST(MenuLoopEndToEnd, FromTheMenuTapAFingerOnTheBeamStartsTheNextRoundWithinEightTenths) {
+    TempFolder folder;
+    WholeGameRun run(folder / "data", 11);
+    run.Frames(30);
+    ASSERT_TRUE(run.Tap("Accept"));
+    ASSERT_TRUE(run.UntilPopup("Tutorial", 5 * SECONDS));
+    ASSERT_TRUE(run.Tap("Play"));
+    ASSERT_TRUE(run.StrikeArrows(1, 60 * SECONDS));
+    run.Lift();
+    run.TurnBeamAway(200);  // the long way home would be 200 degrees, the short one 160
+    ASSERT_TRUE(run.FramesUntil([&] { return run.Lost(); }, 60 * SECONDS));
+    ASSERT_TRUE(run.UntilPopup("YouLose", 5 * SECONDS));
+    run.Frames(SECONDS);
+    ASSERT_TRUE(run.Tap("LoseMenu"));
+    const int tapped = run.FramesRun();
+    run.Touch(engine::InputEvent::Type::TouchDown, run.AroundCentre(0));
+    ASSERT_TRUE(run.FramesUntil([&] { return run.State() == ZUM::Managers::GameState::Gameplay; },
+                                10 * SECONDS))
+        << "the held finger starts a round";
+    const int frames = run.FramesRun() - tapped;
+    std::printf("menu tap to a started round: %d frames (%.0f ms)\n", frames,
+                1000.0 * frames / SECONDS);
+    EXPECT_LE(frames, 48) << "0.8 s";
+    EXPECT_NEAR(run.BeamAngle(), 0.0f, 1.0f) << "it started from rest";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class MenuLoop : public GameSceneTest {
     }
 };
 
-TEST_F(MenuLoop, TheResetClearsTheFieldRestoresTheRoundAndSwingsTheBeamBackTheLongWay) {
+TEST_F(MenuLoop, TheResetClearsTheFieldRestoresTheRoundAndSwingsTheBeamBackTheShortWay) {
     Start();
     Frames(10);
     ASSERT_FALSE(Reset().Resetting()) << "the menu's own reset has finished at 0 degrees";
@@ -77,21 +77,22 @@ TEST_F(MenuLoop, TheResetClearsTheFieldRestoresTheRoundAndSwingsTheBeamBackTheLo
     Frames(1);
     EXPECT_TRUE(engine.GetScene().FindAllWithTag("slad").empty()) << "stains go at the reset";
 
-    // 1 % of the remaining angle a frame, down through 349, 348 ... never across 360.
+    // 350 degrees is 10 short of a turn: the beam goes on up through -9, -8 ... to rest at
+    // exactly 0, within 0.4 s.
     float previous = BeamAngle();
+    ASSERT_GE(previous, -10.0f) << "the short way: from -10 up, not from 350 down";
+    ASSERT_LT(previous, 0.0f);
     int frames = 1;
     while (Main().VantleIsBlocking() && frames < 2000) {
         Frames(1);
         ++frames;
-        if (!Main().VantleIsBlocking()) break;  // at rest: this frame only unblocked it
         const float now = BeamAngle();
-        ASSERT_LT(now, previous) << "frame " << frames;
-        ASSERT_GT(now, -0.1f) << "frame " << frames;
+        ASSERT_GE(now, previous) << "frame " << frames;
+        ASSERT_LE(now, 0.0f) << "frame " << frames;
         previous = now;
     }
-    EXPECT_GT(frames, 780);  // ln(0.1 / 350) / ln(0.99) is about 811
-    EXPECT_LT(frames, 840);
-    EXPECT_LT(std::fabs(BeamAngle()), Gameplay::PauseGameScript::ROTATION_DONE);
+    EXPECT_LE(frames, 24) << "at rest within 0.4 s";
+    EXPECT_EQ(BeamAngle(), 0.0f);
     EXPECT_FALSE(Gameplay::BelkaMovement::isBlocked());
     EXPECT_FALSE(Reset().Resetting());
 }
@@ -101,9 +102,10 @@ TEST_F(MenuLoop, AResetAskedForWhileTheBeamSwingsDoesNothing) {
     Frames(10);
     LeaveARoundBehind(-200, 3, 3);
     Reset().ResetGameplay();
-    Frames(50);
+    Frames(3);
     const float midway = BeamAngle();
-    ASSERT_LT(midway, -100) << "a negative angle swings back up towards 0";
+    ASSERT_GT(midway, 60) << "-200 degrees is 160 the shorter way: it swings down towards 0";
+    ASSERT_LT(midway, 160);
     PlaceArrow(2, {1, 3}, 0, {0, -1});
     EditRound([](Gameplay::RoundValues& r) { r.score = 5; });
 
@@ -111,21 +113,30 @@ TEST_F(MenuLoop, AResetAskedForWhileTheBeamSwingsDoesNothing) {
     EXPECT_EQ(Gameplay::spawner::ActiveArrows(), 1) << "the field is not cleared again";
     EXPECT_EQ(Gm::Score(), 5);
     Frames(1);
-    EXPECT_GT(BeamAngle(), midway) << "the running swing carries on";
+    EXPECT_LT(BeamAngle(), midway) << "the running swing carries on";
     EXPECT_TRUE(Main().VantleIsBlocking());
 }
 
-TEST_F(MenuLoop, GrabbingTheBeamDuringTheSwingStartsNoRound) {
+// A finger put on the beam while it swings starts no round then, and is not lost
+// either: it grabs as soon as the beam is at rest.
+TEST_F(MenuLoop, AFingerPutDownDuringTheSwingGrabsOnceTheBeamIsAtRest) {
     Start();
     Frames(10);
     LeaveARoundBehind(90, 0, 0);
     EditRound([](Gameplay::RoundValues& r) { r.mode = "MENU"; });
     Reset().ResetGameplay();
-    Push(engine::InputEvent::Type::TouchDown, AroundCentre(90));
-    Frames(20);
+    Push(engine::InputEvent::Type::TouchDown, AroundCentre(0));
+    Frames(10);
     EXPECT_EQ(Main().state, GameState::Menu);
     EXPECT_EQ(Gm::mode(), "MENU");
     EXPECT_EQ(Screen(), "MainMenu");
+    int frames = 0;
+    while (Main().state == GameState::Menu && frames < 60) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(Main().state, GameState::Gameplay) << "the held finger grabbed after the swing";
+    EXPECT_LE(frames, 30);
 }
 
 TEST_F(MenuLoop, NavigationActionsMoveTheGameAsTheButtonsPromise) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,10 @@ class WholeGameRun {
     static constexpr double kFrame = 1.0 / 60.0;
 
     WholeGameRun(const std::filesystem::path& dataDir, std::uint64_t seed, int width = 540,
-                 int height = 960)
+                 int height = 960, std::optional<std::string> locale = {})
         : engine_({seed}), hooks_(app::DefaultAppHooks()) {
         app::Options options;
+        options.locale = std::move(locale);
         options.headless = true;
         options.dataDir = dataDir;
         options.seed = seed;
@@ -161,7 +163,6 @@ class WholeGameRun {
         return engine_.GetScene().Find("xd")->GetComponent<engine::Rigidbody2D>()->Rotation();
     }
 
-  private:
     /// The screen point `degrees` around the beam's centre, on the beam when it lies at that
     /// angle.
     engine::Vec2 AroundCentre(float degrees) {
@@ -172,6 +173,8 @@ class WholeGameRun {
         const float radius = 0.24f * static_cast<float>(engine_.Service<engine::Screen>().width);
         return {c.x + radius * std::cos(r), c.y + radius * std::sin(r)};
     }
+
+  private:
     void Step() {
         engine_.RunFrame(kFrame);
         ++frames_;

@@ -13,6 +13,17 @@ from raster import (Image, arc, box, capsule, circle, ellipse, grow, intersect, 
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
 SHADOW = rgb("#0B1B3A", 1.0)
+# The dark edge round the beam and the arrows. The game tints these sprites by
+# multiplying, so the edge stays dark under every tint: a white arrow keeps a dark
+# rim on a white stain, a light backdrop or any splash colour.
+EDGE = rgb("#0B1B3A", 1.0)
+EDGE_WIDTH = 4.0  # art pixels (about 1.7 screen pixels on a 540-wide phone)
+
+
+def _edged(img, shape, spread=3.0):
+    """A dark edge of EDGE_WIDTH round `shape`, softened outwards, drawn before the shape."""
+    img.glow(grow(shape, EDGE_WIDTH), EDGE, spread, opacity=0.45)
+    img.fill(grow(shape, EDGE_WIDTH), EDGE)
 
 # Primary (orange) and secondary (white/blue) button colourways.
 ORANGE = {"top": rgb("#FFC94D"), "bottom": rgb("#FF9322"), "lip": rgb("#D2650B"),
@@ -30,6 +41,7 @@ def beam():
     w, h = 720, 56
     img = Image(w, h)
     bar = capsule(30, h / 2, w - 30, h / 2, 22)
+    _edged(img, bar, spread=2.0)
     img.fill(bar, vertical(6, rgb("#FFFFFF"), h - 6, rgb("#DDE5EE")))
     # A lighter band along the top edge reads as a rounded bar.
     band = intersect(grow(bar, -4), moved(subtract(bar, moved(bar, 0, 6)), 0, 0))
@@ -56,6 +68,7 @@ def cross():
     c = s / 2
     bar_v = capsule(c, 30, c, s - 30, 22)
     bar_h = capsule(30, c, s - 30, c, 22)
+    _edged(img, union(bar_v, bar_h), spread=2.0)
     img.fill(union(bar_v, bar_h), vertical(0, rgb("#FFFFFF"), s, rgb("#E4EAF1")),
              bbox=(c - 30, 0, c + 30, s))
     img.fill(union(bar_v, bar_h), vertical(c - 28, rgb("#FFFFFF"), c + 28, rgb("#DDE5EE")),
@@ -71,6 +84,7 @@ def arrow_body():
     shaft = capsule(12, cy, w - 2, cy, 6.5)
     vane = polygon([(6, cy - 19), (24, cy - 19), (58, cy - 4), (40, cy - 4)])
     vanes = grow(union(vane, lambda x, y: vane(x, 2 * cy - y)), 3.0)
+    _edged(img, union(vanes, shaft))
     img.fill(vanes, vertical(4, rgb("#F4F7FB"), h - 4, rgb("#D5DEE9")))
     img.fill(shaft, vertical(cy - 7, rgb("#FFFFFF"), cy + 7, rgb("#E3E9F0")))
     return img
@@ -86,6 +100,7 @@ def arrow_tip():
     w, h = 56, 48
     img = Image(w, h)
     tip = _tip_shape(w, h)
+    _edged(img, tip, spread=1.5)
     img.fill(tip, vertical(4, rgb("#FFFFFF"), h - 4, rgb("#DCE4EE")))
     # A ridge down the middle catches the light.
     img.fill(intersect(polygon([(10, h / 2 - 1.5), (w - 10, h / 2 - 0.5), (w - 10, h / 2 + 0.5),

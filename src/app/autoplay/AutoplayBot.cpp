@@ -123,12 +123,15 @@ int AutoplayBot::CurrentMode() const {
     return Done() ? 0 : config_.modes[std::min(modeIndex_, config_.modes.size() - 1)];
 }
 
-std::vector<SeenArrow> AutoplayBot::Look(engine::Engine&) const {
+std::vector<SeenArrow> AutoplayBot::Look(engine::Engine& engine) {
     std::vector<SeenArrow> arrows;
+    const double now = engine.Clock().time;
     for (const auto& arrow : Gameplay::spawner::szczalkaArray()) {
         if (!arrow || !arrow->ActiveInHierarchy()) continue;
         auto* body = arrow->GetComponent<engine::Rigidbody2D>();
         if (!body) continue;
+        // Off the screen, or on it for less than its contrast takes to be found: not seen.
+        if (!perception_.Noticed(engine, *arrow, now)) continue;
         SeenArrow a;
         a.position = body->Position();
         a.velocity = body->Velocity();
@@ -138,6 +141,7 @@ std::vector<SeenArrow> AutoplayBot::Look(engine::Engine&) const {
         a.tip = {t.x, t.y};
         arrows.push_back(a);
     }
+    perception_.EndFrame();
     return arrows;
 }
 
@@ -222,6 +226,7 @@ void AutoplayBot::Lift(const Deliver& deliver) {
     hand_ = Hand::Free;
     turn_ = 0;
     seen_.clear();
+    perception_ = {};
 }
 
 void AutoplayBot::Grab(engine::Engine& engine, const Deliver& deliver) {

@@ -6,7 +6,8 @@
 //
 // It accepts the privacy policy and closes the tutorial when they show, drags
 // the mode strip to its mode on the menu, grabs the beam and turns it with the
-// beam planner. It perceives as a player does: it sees the arrows
+// beam planner. It perceives as a player does: it sees an arrow only on the
+// screen and once found (Perception: later the less it stands out), then
 // `reactionSeconds` late, expects them to fly straight on in the attitude it
 // saw (a spin is not foreseen, only seen as it happens), and turns at most
 // `maxTurn` radians per second. After a loss it waits for the lose popup, taps
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "app/autoplay/BeamPlanner.h"
+#include "app/autoplay/Perception.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine {
@@ -92,7 +94,7 @@ class AutoplayBot {
     void Steer(engine::Engine& engine, const Deliver& deliver);
     void Grab(engine::Engine& engine, const Deliver& deliver);
     void Lift(const Deliver& deliver);
-    std::vector<SeenArrow> Look(engine::Engine& engine) const;
+    std::vector<SeenArrow> Look(engine::Engine& engine);
 
     AutoplayConfig config_;
     std::vector<RoundResult> results_;
@@ -118,6 +120,7 @@ class AutoplayBot {
     float turn_ = 0;         // radians per second, the hand's current turning speed
     std::uint64_t grabbedAt_ = 0;
     std::deque<std::vector<SeenArrow>> seen_;  // what the eyes saw, oldest first
+    Perception perception_;                    // which arrows the eyes have found
 
     // Soak detours and menu visits.
     int menuVisits_ = 0;

@@ -55,7 +55,7 @@ ModeFigures FiguresOf(const std::vector<RoundResult>& results, int mode) {
 
 std::string FormatReport(const std::vector<RoundResult>& results, const std::vector<int>& modes,
                          const std::string& about) {
-    std::string out = "# Difficulty report\n\n" + about + "\n\n";
+    std::string out = about + "\n\n";
     out +=
         "| mode | rounds | mean score | median | p90 | mean round (s) | coins per round | "
         "fast-spin share of hits | hits per round |\n|---|---|---|---|---|---|---|---|---|\n";
@@ -75,6 +75,39 @@ std::string FormatReport(const std::vector<RoundResult>& results, const std::vec
     }
     out += "```\n";
     return out;
+}
+
+namespace {
+
+struct SectionPlace {
+    std::size_t begin;  // just after the begin marker's line
+    std::size_t end;    // at the start of the end marker
+};
+
+std::optional<SectionPlace> FindSection(const std::string& text) {
+    const std::size_t open = text.find(kReportBegins);
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t lineEnd = text.find('\n', open);
+    if (lineEnd == std::string::npos) return std::nullopt;
+    const std::size_t close = text.find(kReportEnds, lineEnd);
+    if (close == std::string::npos) return std::nullopt;
+    return SectionPlace{lineEnd + 1, close};
+}
+
+}  // namespace
+
+bool HasReportSection(const std::optional<std::string>& existing) {
+    return !existing || FindSection(*existing).has_value();
+}
+
+std::optional<std::string> SpliceReport(const std::optional<std::string>& existing,
+                                        const std::string& section) {
+    if (!existing)
+        return fmt::format("# Difficulty report\n\n{}\n{}{}\n", kReportBegins, section,
+                           kReportEnds);
+    const std::optional<SectionPlace> place = FindSection(*existing);
+    if (!place) return std::nullopt;
+    return existing->substr(0, place->begin) + section + existing->substr(place->end);
 }
 
 }  // namespace app::autoplay

@@ -30,6 +30,13 @@ void BindLabel(::StringGuiEvent& list, engine::UiText& label) {
     });
 }
 
+/// Shows a text as it is sent (a name, not a key) on `label`.
+void BindPlainLabel(::StringGuiEvent& list, engine::UiText& label) {
+    list.Add([text = engine::Ref<engine::UiText>(label)](const std::string& shown) {
+        if (engine::UiText* t = text.Get()) t->SetText(shown);
+    });
+}
+
 /// A switch's two looks, told apart by shape as well as colour: on, the orange pill with a
 /// tick and white "On"; off, the white pill with a cross and dark "Off".
 struct SwitchLook {
@@ -55,7 +62,7 @@ struct SwitchLook {
 /// One row: the switch's name on the left, its on/off pill on the right.
 template <class P>
 Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::string& row, float y,
-                             ::StringGuiEvent& list, void (P::*flip)()) {
+                             ::StringGuiEvent& list, void (P::*flip)(), bool plainValue = false) {
     engine::GameObject& name =
         Placed(card, "UiText." + row + "Name", {0, 1}, {290, y}, {420, SWITCH_SIZE.y});
     AddLabel(name, "{" + row + "}", {52, palette::INK, true, engine::UiText::Align::Left});
@@ -72,6 +79,12 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
                                                          },
                                                      .labelName = "UiText." + row + "Value"});
     engine::GameObject& pill = button.Object();
+    engine::GameObject* value = pill.FindChild("UiText." + row + "Value");
+    if (plainValue) {
+        // A choice, not a switch: the orange pill shows the choice's own name.
+        BindPlainLabel(list, *value->GetComponent<engine::UiText>());
+        return button;
+    }
     engine::Engine& engine = card.GetScene().GetEngine();
     // The off look: the white pill (the swapper's second row).
     auto* swapper = pill.GetComponent<Gui::ZumSpriteSwapper>();
@@ -80,7 +93,6 @@ Gui::ZumButton& AddSwitchRow(P& popup, engine::GameObject& card, const std::stri
     off.pressedState = UiSprite(engine, "button_secondary_pressed");
     swapper->sprites.push_back(off);
     // The icon left of the word; the word moves over to make room.
-    engine::GameObject* value = pill.FindChild("UiText." + row + "Value");
     value->GetComponent<engine::RectTransform>()->SetOffsetMin({SWITCH_ICON + 40, 10});
     engine::GameObject& icon =
         Placed(pill, "Icon", {0, 0.5f}, {40 + SWITCH_ICON / 2, 3}, {SWITCH_ICON, SWITCH_ICON});
@@ -105,14 +117,19 @@ Gui::VantleSettingsPopup& BuildVantleSettingsPopup(engine::GameObject& popupsCon
     engine::GameObject& title = Placed(card, "UiText.Title", {0.5f, 1}, {0, -120}, {700, 120});
     AddLabel(title, "{Settings}", {72, palette::INK});
 
-    AddSwitchRow(popup, card, "Music", -300, popup.OnMusicChanged, &Popup::OnMusicValueChanged);
-    Gui::ZumButton& sounds = AddSwitchRow(popup, card, "Sounds", -470, popup.OnSoundsChanged,
-                                          &Popup::OnSoundsValueChanged);
+    // Five rows, ROW_STEP apart from the first; the privacy button keeps the card's foot.
+    constexpr float FIRST_ROW = -290, ROW_STEP = 150;
+    AddSwitchRow(popup, card, "Music", FIRST_ROW, popup.OnMusicChanged,
+                 &Popup::OnMusicValueChanged);
+    Gui::ZumButton& sounds = AddSwitchRow(popup, card, "Sounds", FIRST_ROW - ROW_STEP,
+                                          popup.OnSoundsChanged, &Popup::OnSoundsValueChanged);
     popup.soundsZumButton = engine::Ref<Gui::ZumButton>(sounds);
-    AddSwitchRow(popup, card, "Vibrations", -640, popup.OnVibrationChanged,
+    AddSwitchRow(popup, card, "Vibrations", FIRST_ROW - 2 * ROW_STEP, popup.OnVibrationChanged,
                  &Popup::OnVibrationValueChanged);
-    AddSwitchRow(popup, card, "Notifications", -810, popup.OnNotificationChanged,
-                 &Popup::OnNotificationValueChanged);
+    AddSwitchRow(popup, card, "Notifications", FIRST_ROW - 3 * ROW_STEP,
+                 popup.OnNotificationChanged, &Popup::OnNotificationValueChanged);
+    AddSwitchRow(popup, card, "Language", FIRST_ROW - 4 * ROW_STEP, popup.OnLanguageChanged,
+                 &Popup::OnLanguageValueChanged, true);
 
     engine::Ref<Popup> target(popup);
     AddPillButton(card, {.name = "Button.Privacy",

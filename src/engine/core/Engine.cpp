@@ -174,7 +174,10 @@ void Engine::RunFrame(double realDeltaSeconds) {
     routines_->ResumeFrameWaits();
     // 7. Layout and render.
     const Wall::time_point renderBegin = Wall::now();
+    for (EngineModule* m : modules_) CallSafely("Before render", [&] { m->BeforeRender(*this); });
     for (EngineModule* m : modules_) CallSafely("Render", [&] { m->Render(*this); });
+    for (auto it = modules_.rbegin(); it != modules_.rend(); ++it)
+        CallSafely("After render", [&] { (*it)->AfterRender(*this); });
     const Wall::time_point renderEnd = Wall::now();
     // 8. End-of-frame routines.
     routines_->ResumeEndOfFrame();

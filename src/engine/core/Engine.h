@@ -45,6 +45,11 @@ class EngineModule {
     virtual void PhysicsStep(Engine&, float dt) { (void)dt; }
     virtual void UiPointerEvents(Engine&) {}
     virtual void Render(Engine&) {}
+    /// Around the render phase of every module: a module may show objects in a pose of
+    /// its own while they are drawn (physics draws bodies between their last two steps)
+    /// and must put back exactly what it changed afterwards.
+    virtual void BeforeRender(Engine&) {}
+    virtual void AfterRender(Engine&) {}
 };
 
 struct EngineConfig {

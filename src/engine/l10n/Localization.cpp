@@ -31,26 +31,37 @@ bool Localization::HasTable(std::string_view locale) const {
     return tables_.contains(locale);
 }
 
-const std::string* Localization::Find(std::string_view key) const {
-    auto table = tables_.find(current_);
+const std::string* Localization::Find(std::string_view locale, std::string_view key) const {
+    auto table = tables_.find(locale);
     if (table == tables_.end()) return nullptr;
     auto it = table->second.find(key);
     return it == table->second.end() ? nullptr : &it->second;
 }
 
 bool Localization::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
+    return Find(current_, key) != nullptr;
 }
 
-void Localization::WarnMissing(std::string_view key) {
-    if (warned_.contains(key)) return;
-    warned_.emplace(key);
-    log::Warning("Localization - no text for key \"{0}\" in locale {1}", key, current_);
+void Localization::WarnOnce(std::string_view locale, std::string_view key, bool fellBack) {
+    std::string id = std::string(locale) + '\n' + std::string(key);
+    if (warned_.contains(id)) return;
+    warned_.insert(std::move(id));
+    if (fellBack)
+        log::Warning("Localization - no text for key \"{0}\" in locale {1}; the {2} text is shown",
+                     key, locale, fallback_);
+    else
+        log::Warning("Localization - no text for key \"{0}\" in locale {1}", key, locale);
 }
 
 std::string Localization::Get(std::string_view key) {
-    if (const std::string* text = Find(key)) return *text;
-    WarnMissing(key);
+    if (const std::string* text = Find(current_, key)) return *text;
+    if (!fallback_.empty() && fallback_ != current_) {
+        if (const std::string* text = Find(fallback_, key)) {
+            WarnOnce(current_, key, true);
+            return *text;
+        }
+    }
+    WarnOnce(current_, key, false);
     return std::string(key);
 }
 

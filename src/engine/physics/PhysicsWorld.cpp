@@ -248,6 +248,7 @@ void PhysicsWorld::BodyDeactivated(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::BodyDestroyed(Rigidbody2D& rb, bool reattachShapes) {
+    std::erase_if(drawn_, [&rb](const DrawnPose& d) { return d.body == &rb; });
     if (!rb.body_) {
         rb.world_ = nullptr;
         return;
@@ -681,10 +682,72 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
+void PhysicsWorld::RememberStepStarts() {
+    for (Rigidbody2D* rb : bodies_) {
+        const b2Body& b = *rb->body_;
+        rb->stepPoseKnown_ = b.IsEnabled() && b.GetType() != b2_staticBody;
+        if (!rb->stepPoseKnown_) continue;
+        const GameObject& o = rb->Object();
+        rb->stepStartPosition_ = o.Position().xy();
+        rb->stepStartRotation_ = o.Rotation();
+    }
+}
+
+void PhysicsWorld::RememberStepEnds() {
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->stepPoseKnown_) continue;
+        const GameObject& o = rb->Object();
+        rb->stepEndPosition_ = o.Position().xy();
+        rb->stepEndRotation_ = o.Rotation();
+    }
+}
+
+void PhysicsWorld::BeforeRender(Engine& engine) {
+    drawn_.clear();
+    const float step = engine.Settings().fixedDeltaTime;
+    if (engine.Settings().timeScale <= 0 || !(step > 0)) return;
+    const float t =
+        std::clamp(static_cast<float>(engine.Clock().physicsAccumulator / step), 0.0f, 1.0f);
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->stepPoseKnown_ || !rb->body_->IsEnabled()) continue;
+        GameObject& o = rb->Object();
+        if (!o.ActiveInHierarchy()) continue;
+        // Moved by game code since the step (a teleport, a reset): drawn where it is.
+        if (o.Position().xy() != rb->stepEndPosition_ || o.Rotation() != rb->stepEndRotation_)
+            continue;
+        if (rb->stepStartPosition_ == rb->stepEndPosition_ &&
+            rb->stepStartRotation_ == rb->stepEndRotation_)
+            continue;
+        int depth = 0;
+        for (const GameObject* p = o.Parent(); p; p = p->Parent()) ++depth;
+        drawn_.push_back(
+            {rb, o.LocalPosition(), o.LocalRotation(), depth,
+             rb->stepStartPosition_ + (rb->stepEndPosition_ - rb->stepStartPosition_) * t,
+             rb->stepStartRotation_ + (rb->stepEndRotation_ - rb->stepStartRotation_) * t});
+    }
+    std::stable_sort(drawn_.begin(), drawn_.end(),
+                     [](const DrawnPose& a, const DrawnPose& b) { return a.depth < b.depth; });
+    for (const DrawnPose& d : drawn_) {
+        GameObject& o = d.body->Object();
+        o.SetPosition({d.position.x, d.position.y, o.Position().z});
+        o.SetRotation(d.degrees);
+    }
+}
+
+void PhysicsWorld::AfterRender(Engine&) {
+    for (const DrawnPose& d : drawn_) {
+        GameObject& o = d.body->Object();
+        o.SetLocalPosition(d.localPosition);
+        o.SetLocalRotation(d.localRotation);
+    }
+    drawn_.clear();
+}
+
 void PhysicsWorld::PhysicsStep(Engine&, float dt) {
     stats_ = {};
     if (!(dt > 0)) return;
     SyncIn();
+    RememberStepStarts();
     const int subSteps = PrepareMoves(dt);
     const float h = dt / static_cast<float>(subSteps);
     for (int i = 0; i < subSteps; ++i)
@@ -692,6 +755,7 @@ void PhysicsWorld::PhysicsStep(Engine&, float dt) {
     world_->ClearForces();
     FinishMoves();
     WriteBack();
+    RememberStepEnds();
     stats_.subSteps = subSteps;
     stats_.eventsQueued = queue_.size();
     ++stepCount_;

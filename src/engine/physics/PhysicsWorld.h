@@ -22,6 +22,15 @@
 //      longer active, by the time it is delivered (an earlier handler of the same
 //      dispatch may have deactivated it), and when the other side has been destroyed.
 //
+// Drawing: physics steps at its own rate (50 Hz by default) under a display of
+// another (60 Hz), so a body drawn at its last step would stand still one frame
+// and jump the next. While the frame is drawn (BeforeRender .. AfterRender) each
+// simulated body is shown between the poses of its last two steps, by the
+// fraction of a step the clock has run since (Unity's rigidbody interpolation):
+// one step late, moving evenly. A body moved by game code since its last step is
+// drawn where it is; so is everything while time is stopped. Afterwards every
+// transform is put back exactly, so physics and game code never see the drawn pose.
+//
 // Lifetime: components attach to the world of their engine (PhysicsWorld::Of)
 // when they activate; a world made after components are already active adopts
 // them. Destroying the world (before its engine) detaches every component; they
@@ -78,6 +87,8 @@ class PhysicsWorld : public EngineModule {
     static constexpr int kMaxSubSteps = 8;
 
     void PhysicsStep(Engine& engine, float dt) override;
+    void BeforeRender(Engine& engine) override;
+    void AfterRender(Engine& engine) override;
 
   private:
     friend class Rigidbody2D;
@@ -127,7 +138,18 @@ class PhysicsWorld : public EngineModule {
     int PlacementKey(const Collider& shape, const GameObject& bodyObject, float* key) const;
     void WakeOverlapping(b2Body& body);
 
+    struct DrawnPose {
+        Rigidbody2D* body;
+        Vec3 localPosition;  // put back after drawing
+        float localRotation;
+        int depth;  // parents are posed before their children
+        Vec2 position;
+        float degrees;
+    };
+
     void SyncIn();
+    void RememberStepStarts();
+    void RememberStepEnds();
     int PrepareMoves(float dt);
     void FinishMoves();
     void WriteBack();
@@ -145,6 +167,7 @@ class PhysicsWorld : public EngineModule {
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Rigidbody2D*> movers_;  // bodies with a MoveRotation / MovePosition due
     std::vector<QueuedEvent> queue_;
+    std::vector<DrawnPose> drawn_;  // bodies shown in a drawn pose during this render
     std::vector<QueuedEvent> dispatching_;
     std::vector<Component*> receivers_;
     bool inDispatch_ = false;

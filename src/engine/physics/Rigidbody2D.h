@@ -172,6 +172,12 @@ class Rigidbody2D : public Component {
     float syncedRotation_ = 0;
     Vec2 writtenPosition_{};  // the body's pose as the world last wrote it to the object
     float writtenAngle_ = 0;
+    // World poses at the start and end of the last step, for drawing between them.
+    Vec2 stepStartPosition_{};
+    float stepStartRotation_ = 0;
+    Vec2 stepEndPosition_{};
+    float stepEndRotation_ = 0;
+    bool stepPoseKnown_ = false;
     // The last angle set from degrees, so Rotation() returns exactly what was written.
     float knownRadians_ = 0;
     float knownDegrees_ = 0;

@@ -1,7 +1,11 @@
 #include "gui/settings/VantleSettingsPopup.h"
 
+#include <algorithm>
+
+#include "content/L10n.h"
 #include "engine/ui/Button.h"
 #include "gui/GuiManager.h"
+#include "gui/LocaleSwitch.h"
 #include "gui/buttons/ZumButton.h"
 #include "services/SoundManager.h"
 #include "services/settings/SettingsManager.h"
@@ -15,6 +19,7 @@ VantleSettingsPopup::VantleSettingsPopup(const VantleSettingsPopup& other)
       OnSoundsChanged(other.OnSoundsChanged),
       OnVibrationChanged(other.OnVibrationChanged),
       OnNotificationChanged(other.OnNotificationChanged),
+      OnLanguageChanged(other.OnLanguageChanged),
       soundsZumButton(other.soundsZumButton) {}
 
 void VantleSettingsPopup::RemapReferences(engine::ReferenceRemapper& map) {
@@ -37,6 +42,12 @@ void VantleSettingsPopup::BeforeEnter() {
 
 void VantleSettingsPopup::AfterEnter() {
     Popup::AfterEnter();
+    SendAll();
+}
+
+void VantleSettingsPopup::SendAll() {
+    OnLanguageChanged.Invoke(
+        std::string(Language::L10n::LocaleName(Language::L10n::Instance().CurrentLocale())));
     auto* settings = ZUM::Managers::SettingsManager::Instance();
     if (!settings) return;
     SendMusic();
@@ -80,6 +91,20 @@ void VantleSettingsPopup::OnNotificationValueChanged() {
         settings->SetNotifications(!settings->Notifications());
         OnNotificationChanged.Invoke(GetOnOffText(settings->Notifications()));
     }
+}
+
+std::string VantleSettingsPopup::NextLocale(std::string_view locale) {
+    const auto& all = Language::L10n::DECLARED_LOCALES;
+    auto at = std::find(all.begin(), all.end(), locale);
+    if (at == all.end() || ++at == all.end()) return all.front();
+    return *at;
+}
+
+void VantleSettingsPopup::OnLanguageValueChanged() {
+    // The switch lays out the recorded texts again; the values this popup filled in are
+    // its own to send again.
+    SwitchLocale(NextLocale(Language::L10n::Instance().CurrentLocale()));
+    SendAll();
 }
 
 void VantleSettingsPopup::OnMusicStartStopPlaying(bool play) {

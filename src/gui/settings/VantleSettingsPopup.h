@@ -8,6 +8,10 @@
 // sound manager follows SettingsManager's music switch. The sounds button makes
 // no click sound of its own; turning sounds on plays the button-press sound as
 // feedback instead.
+//
+// The Language row shows the language in use by its own name ("Deutsch") and
+// switches to the next of the game's languages at each press, at once: every
+// shown text is laid out again in it and the choice is kept (LocaleSwitch.h).
 #pragma once
 
 #include <string>
@@ -37,6 +41,8 @@ class VantleSettingsPopup : public Popup {
     ::StringGuiEvent OnSoundsChanged;
     ::StringGuiEvent OnVibrationChanged;
     ::StringGuiEvent OnNotificationChanged;
+    /// Receives the language's own name (a shown text, not a key).
+    ::StringGuiEvent OnLanguageChanged;
     engine::Ref<ZumButton> soundsZumButton;
 
     void BeforeEnter() override;
@@ -47,12 +53,16 @@ class VantleSettingsPopup : public Popup {
     void OnSoundsValueChanged();
     void OnVibrationValueChanged();
     void OnNotificationValueChanged();
+    void OnLanguageValueChanged();
+    /// The game's language after `locale` in the settings' order (the first after the last).
+    static std::string NextLocale(std::string_view locale);
     /// SoundManager.ToggleAmbientCurrentScreen(play), for bindings.
     void OnMusicStartStopPlaying(bool play);
     void OpenPrivacyPolicyPopup();
 
   private:
     void SendMusic();
+    void SendAll();
 };
 
 }  // namespace Gui

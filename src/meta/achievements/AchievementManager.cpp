@@ -7,6 +7,7 @@
 
 #include "content/TextUtils.h"
 #include "engine/json/FieldJson.h"
+#include "gui/LocaleSwitch.h"
 #include "meta/achievements/AchievementInterpreter.h"
 #include "meta/save/ProjectSaveManager.h"
 #include "services/EventManager.h"
@@ -30,6 +31,11 @@ void AchievementManager::Prepare() {
     gameplayConnection_ = EventManager::Listen(
         GameplayEvent::EVENT_NAME,
         EventManager::DataCallback::Bind(*this, &AchievementManager::FeedGameplayEvent));
+    // The definitions carry the names in the player's language: a switch reads them anew
+    // (the progress is carried over as at every load).
+    localeConnection_ = EventManager::Listen(Gui::LOCALIZATION_CHANGED_EVENT, [this] {
+        if (ProjectSaveManager::CurrentIfPrepared()) RestoreSavedState();
+    });
     if (auto* saves = ProjectSaveManager::CurrentIfPrepared()) {
         engine::Ref<AchievementManager> self(this);
         saves->SetRestoreStep(RestoreStep::Achievements, [self] {
@@ -43,6 +49,7 @@ void AchievementManager::Prepare() {
 void AchievementManager::OnDestroyed() {
     metaConnection_ = {};
     gameplayConnection_ = {};
+    localeConnection_ = {};
     if (restoreStepSet_)
         if (auto* saves = ProjectSaveManager::CurrentIfPrepared())
             saves->SetRestoreStep(RestoreStep::Achievements, {});

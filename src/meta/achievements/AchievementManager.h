@@ -7,7 +7,9 @@
 // plain JSON). RestoreSavedState, the save manager's achievements restore step
 // after every load, replaces the sub-record with those definitions and carries
 // the saved progress (collected, claimed) over by id. A missing or damaged
-// resource leaves the saved progress as it was, with one warning.
+// resource leaves the saved progress as it was, with one warning. After a
+// switch of language (the plain event "LocalizationChanged") it does the same
+// with the new language's resource.
 //
 // Progress moves on the data events "MetaEvent" (saves afterwards, reports
 // completions as "ev_achievement") and "GameplayEvent" (neither). An event of
@@ -95,6 +97,7 @@ class AchievementManager : public Manager<AchievementManager> {
     std::vector<std::int32_t> sortedAchievementIds;
     engine::ScopedConnection metaConnection_;
     engine::ScopedConnection gameplayConnection_;
+    engine::ScopedConnection localeConnection_;
     bool restoreStepSet_ = false;
 };
 

@@ -3,6 +3,7 @@
 // the same seed, and what it does can be recorded and replayed exactly.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ std::vector<std::string> ThreeRounds(const apptest::TempFolder& folder, const st
 
 TEST(Autoplay, RefusesBadModesAndRoundsWithExitTwo) {
     apptest::TempFolder folder;
+    {
+        std::ofstream notes(folder / "notes.md");
+        notes << "# Written by hand\n";
+    }
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -60,6 +65,9 @@ TEST(Autoplay, RefusesBadModesAndRoundsWithExitTwo) {
          "--autoplay-report needs --rounds N"},
         {{"--headless", "--autoplay", "2", "--bot-turn-speed", "0"},
          "--bot-turn-speed: expected a turning speed"},
+        // A file of other text is never overwritten by a report.
+        {{"--headless", "--autoplay-report", (folder / "notes.md").string(), "--rounds", "1"},
+         "has no generated section"},
     };
     for (const Case& c : cases) {
         const auto r = RunVantle(folder, c.args);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace app::autoplay {
 namespace {
 
@@ -56,6 +59,36 @@ TEST(AutoplayReport, TheReportHasARowPerModeAndEveryRoundsScoreInOrder) {
         << text;
     EXPECT_NE(text.find("scores 1: \n"), std::string::npos) << text;
     EXPECT_NE(text.find("scores 2: 7, 3\n"), std::string::npos) << text;
+}
+
+// Making the report again replaces only its marked section: the written analysis around it
+// survives, a new file gets a title and markers, and a file without markers is refused.
+TEST(AutoplayReport, MadeAgainItReplacesOnlyItsMarkedSection) {
+    const std::string begins(kReportBegins), ends(kReportEnds);
+    const std::string analysis = "# Difficulty report\n\nIntro.\n\n" + begins + "\nold table\n" +
+                                 ends + "\n\n## Reading it\n\nMode 3 is dark.\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> existing;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"analysis kept", analysis,
+         "# Difficulty report\n\nIntro.\n\n" + begins + "\nnew table\n" + ends +
+             "\n\n## Reading it\n\nMode 3 is dark.\n"},
+        {"new file", std::nullopt,
+         "# Difficulty report\n\n" + begins + "\nnew table\n" + ends + "\n"},
+        {"no markers", std::string("# Notes written by hand\n"), std::nullopt},
+        {"end marker missing", "x\n" + begins + "\ntable\n", std::nullopt},
+        {"end marker before the begin", ends + "\n" + begins + "\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasReportSection(c.existing), c.expected.has_value()) << c.name;
+        EXPECT_EQ(SpliceReport(c.existing, "new table\n"), c.expected) << c.name;
+    }
+    // Made twice, the file is the same as made once.
+    const auto once = SpliceReport(analysis, "new table\n");
+    ASSERT_TRUE(once);
+    EXPECT_EQ(SpliceReport(once, "new table\n"), once);
 }
 
 }  // namespace

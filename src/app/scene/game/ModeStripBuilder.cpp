@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene/game/Playfield.h"
+#include "content/LocalizedWorldText.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -84,7 +85,8 @@ engine::GameObject& BuildModeStrip(engine::Engine& engine) {
         .SetSortingOrder(layer::MENU_TEXT);
     engine::GameObject& caption = scene.CreateObject("modeText");
     caption.SetLocalPosition({0, MODE_TEXT_Y, 0});
-    AddWorldText(caption, "MODE", CAPTION_TEXT_PIXELS, CAPTION_COLOR);
+    AddWorldText(caption, "{ModeCaption}", CAPTION_TEXT_PIXELS, CAPTION_COLOR);
+    caption.AddComponent<Gui::LocalizedWorldText>().key = "{ModeCaption}";
     changer.modeText = &caption;
     engine::GameObject& best = scene.CreateObject("highscore");
     best.SetLocalPosition({0, HIGHSCORE_Y, 0});
@@ -92,7 +94,8 @@ engine::GameObject& BuildModeStrip(engine::Engine& engine) {
 
     engine::GameObject& hint = scene.CreateObject("holdIt");
     hint.SetLocalPosition({0, HOLD_IT_Y, 0});
-    AddWorldText(hint, "HOLD THE BEAM AND SPIN", HOLD_IT_TEXT_PIXELS);
+    AddWorldText(hint, "{HoldItCaption}", HOLD_IT_TEXT_PIXELS);
+    hint.AddComponent<Gui::LocalizedWorldText>().key = "{HoldItCaption}";
     hint.AddComponent<Gameplay::HoldItText>();
     return hint;
 }

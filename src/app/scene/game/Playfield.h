@@ -33,6 +33,7 @@ inline constexpr float ART_PIXELS_PER_UNIT = 1920.0f / 10.0f;  // art pixels per
 namespace layer {
 inline constexpr int BACKGROUND = -100;
 inline constexpr int STAINS = -10;
+inline constexpr int FIELD_VEIL = -5;  // mode 3's darkness: over the stains, under the arrows
 inline constexpr int MENU_TEXT = 0;
 inline constexpr int ARROWS = 10;
 inline constexpr int BURSTS = 20;

@@ -25,7 +25,7 @@ namespace {
 // Scene values (layout units).
 constexpr engine::Vec2 CARD_SIZE{960, 1640};
 constexpr engine::Vec2 INTRO_POSITION{0, -215};
-constexpr engine::Vec2 INTRO_SIZE{820, 90};
+constexpr engine::Vec2 INTRO_SIZE{820, 100};  // two lines at the full size
 constexpr engine::Vec2 VIEW_POSITION{0, -285};  // the scroll view, from the card's top
 constexpr engine::Vec2 VIEW_SIZE{860, 1110};
 constexpr int TEXT_SIZE = 38;

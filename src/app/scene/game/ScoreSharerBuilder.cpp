@@ -5,6 +5,8 @@
 // which exist only while the capture runs, on a layer the main camera leaves out.
 #include "app/scene/game/GameGui.h"
 #include "app/scene/game/Playfield.h"
+#include "content/L10n.h"
+#include "content/LocalizedWorldText.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +44,8 @@ void Caption(engine::GameObject& parent, const char* name, std::string text, flo
     t.Material().underlayColor = {0, 0, 0, 0.45f};
     t.Material().underlayOffset = {0.03f, -0.05f};
     if (score) o.AddComponent<Gameplay::ScoreCaption>();
+    if (std::string key = t.Text(); Language::L10n::IsTranslationText(key))
+        o.AddComponent<Gui::LocalizedWorldText>().key = std::move(key);
 }
 }  // namespace
 
@@ -61,7 +65,7 @@ engine::GameObject& BuildScoreSharer(engine::Engine& engine) {
     camera.SetEnabled(false);
     Caption(o, "PictureTitle", "VANTLE", TITLE_Y, TITLE_PIXELS, false);
     Caption(o, "PictureScore", "0", SCORE_Y, SCORE_PIXELS, true);
-    Caption(o, "PictureFooter", "Can you beat it?", FOOTER_Y, FOOTER_PIXELS, false);
+    Caption(o, "PictureFooter", "{ShareFooter}", FOOTER_Y, FOOTER_PIXELS, false);
     o.AddComponent<Gameplay::ScoreSharer>().sharingCamera = &camera;
     o.SetActive(false);
     return o;

@@ -39,15 +39,14 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
     AddImage(Placed(badge, "Icon", {0.5f, 0.5f}, {0, 6}, {112, 112}), "icon_star")
         .SetRaycastTarget(false);
 
-    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "Enjoying Vantle?",
+    AddLabel(Placed(card, "UiText.Title", {0.5f, 1}, {0, -320}, {780, 90}), "{ReviewTitle}",
              {60, palette::INK, true});
-    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}),
-             "A rating on the store helps other players find the game.",
+    AddLabel(Placed(card, "UiText.Body", {0.5f, 1}, {0, -440}, {740, 140}), "{ReviewBody}",
              {44, palette::INK_SOFT, false});
 
     AddZumPillButton(card, {.name = Gui::NamedButtonObject("Review"),
                             .style = PillStyle::Green,
-                            .label = "RATE NOW",
+                            .label = "{ReviewRate}",
                             .anchor = {0.5f, 0},
                             .position = {0, 290},
                             .size = MAIN_BUTTON_SIZE,
@@ -58,7 +57,7 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
     row.AddComponent<ButtonRow>().spacing = 36;
     AddZumPillButton(row, {.name = Gui::NamedButtonObject("Later"),
                            .style = PillStyle::White,
-                           .label = "LATER",
+                           .label = "{ReviewLater}",
                            .anchor = {0.5f, 0.5f},
                            .position = {-SIDE_BUTTON_X, 0},
                            .size = SIDE_BUTTON_SIZE,
@@ -70,7 +69,7 @@ Gui::Dialog& BuildStoreReviewDialog(GuiRoot& gui) {
                            .labelName = "UiText.Later"});
     AddZumPillButton(row, {.name = Gui::NamedButtonObject("Never"),
                            .style = PillStyle::White,
-                           .label = "NEVER",
+                           .label = "{ReviewNever}",
                            .anchor = {0.5f, 0.5f},
                            .position = {SIDE_BUTTON_X, 0},
                            .size = SIDE_BUTTON_SIZE,

@@ -17,7 +17,7 @@ Gui::WaitingOverlayBase& BuildWaitingOverlay(GuiRoot& gui) {
     overlay.waitingCircle =
         engine::Ref<engine::UiImage>(AddImage(spinner, "icon_replay", palette::GOLD));
     engine::GameObject& text = Placed(card, "UiText.Waiting", {0.5f, 0}, {0, 80}, {380, 70});
-    AddLabel(text, "Please wait", {40, palette::WHITE, true});
+    AddLabel(text, "{PleaseWait}", {40, palette::WHITE, true});
     o.SetActive(false);
     gui.manager->waitingOverlay = engine::Ref<Gui::WaitingOverlayBase>(overlay);
     return overlay;
