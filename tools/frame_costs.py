@@ -49,7 +49,7 @@ def run_once(args, data_dir):
         command.append("--software-renderer")
         if not os.environ.get("DISPLAY"):
             if not shutil.which("xvfb-run"):
-                sys.exit("frame_costs: --window needs a DISPLAY or xvfb-run (apt-get install xvfb)")
+                sys.exit("frame_costs: --window needs a DISPLAY or xvfb-run (bash tools/setup.sh --measure installs it)")
             command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + command
     else:
         command[1:1] = ["--headless", "--size", args.size]

@@ -10,7 +10,8 @@ only to change the look or the sound, then look at the contact sheet.
   python3 tools/generate_assets.py --icons          only the web app's icons (tools/web/icons/)
   python3 tools/generate_assets.py --sheet /tmp/sheet.png   also a contact sheet (ImageMagick)
 
-Needs python3 (standard library), sox with Ogg Vorbis, and for the sheet ImageMagick.
+Needs python3 (standard library), sox with Ogg Vorbis, and for the sheet ImageMagick:
+`bash tools/setup.sh --assets` installs them.
 """
 
 import argparse
@@ -114,11 +115,34 @@ def contact_sheet(path):
                             "-resize", "180x180>", "-gravity", "center", "-composite", tile],
                            check=True)
             tiles.append(tile)
+    # The labels' font is given by file: ImageMagick's default font name needs fonts
+    # that are often not installed.
     subprocess.run([MONTAGE, "-label", "%t", *tiles, "-tile", "10x", "-geometry", "200x200+6+6",
-                    "-background", "#222833", "-fill", "#E0E6EE", "-pointsize", "13", path],
+                    "-background", "#222833", "-fill", "#E0E6EE", "-font",
+                    os.path.join(FONT_DIR, FONTS[0]), "-pointsize", "13", path],
                    check=True)
     shutil.rmtree(work)
     print("sheet", path)
+
+
+def missing_tools(sounds, sheet):
+    """What this run needs and the machine lacks, as lines to print (empty: all there)."""
+    problems = []
+    if sounds:
+        sox = shutil.which("sox")
+        if sox is None:
+            problems.append("sox is not installed (the sounds are made with it)")
+        else:
+            formats = subprocess.run([sox, "-h"], capture_output=True, text=True).stdout
+            if "vorbis" not in formats:
+                problems.append("sox cannot write Ogg Vorbis (the music): libsox-fmt-base is missing")
+    if sheet:
+        for tool in (CONVERT, MONTAGE):
+            if not os.access(tool, os.X_OK):
+                problems.append(f"{tool} is not installed (ImageMagick, for --sheet)")
+    if any(not os.path.exists(os.path.join(FONT_DIR, f)) for f in FONTS):
+        problems.append(f"the DejaVu fonts are not in {FONT_DIR} (fonts-dejavu-core)")
+    return problems
 
 
 def main():
@@ -131,6 +155,13 @@ def main():
     args = parser.parse_args()
     everything = (args.sprites is None and args.sounds is None and not args.fonts and
                   not args.icons)
+    problems = missing_tools(everything or args.sounds is not None, args.sheet)
+    if problems:
+        for p in problems:
+            print(f"generate_assets: {p}", file=sys.stderr)
+        print("generate_assets: run 'bash tools/setup.sh --assets' to install what it needs",
+              file=sys.stderr)
+        sys.exit(2)
     if everything or args.sprites is not None:
         make_sprites(args.sprites)
     if everything or args.sounds is not None:

@@ -74,10 +74,20 @@ for ((i = 1; i <= runs; i++)); do
     check_decodes "$out" "save" "$i"
     if [[ -e $out.bak ]]; then check_decodes "$out.bak" "backup" "$i"; fi
 done
+# A kill inside a write leaves its temporary file; the next write of the save removes it.
 leftovers=$(find "$work" -name 'GAMESAVE.json*.tmp-*' | wc -l)
+"$bin" --save-write-loop "$new" "$old" "$out" 1 > /dev/null 2> "$work/loop.err" ||
+    { echo "save_crash_test: the last write failed: $(cat "$work/loop.err")" >&2; exit 1; }
+check_decodes "$out" "save" "after the last kill"
+remaining=$(find "$work" -name 'GAMESAVE.json*.tmp-*' | wc -l)
+if ((remaining > 0)); then
+    echo "save_crash_test: a write after the kills left $remaining temporary files behind" >&2
+    exit 1
+fi
 echo "save_crash_test: $runs kills in $((SECONDS - start)) s over $writes writes;" \
     "$inside inside a write, $between between writes;" \
-    "the save and its backup read back every time ($leftovers temporary files left over)"
+    "the save and its backup read back every time; the last kill's temporary" \
+    "files ($leftovers) went at the next write"
 if ((inside == 0)); then
     echo "save_crash_test: no kill landed inside a write" >&2
     exit 1

@@ -4,6 +4,9 @@
 #   tools/setup.sh            what building, testing and playing need
 #   tools/setup.sh --measure  also the measuring tools (Xvfb for windowed figures,
 #                             hyperfine, perf): tools/startup_figures.py, frame_costs.py
+#   tools/setup.sh --assets   also what tools/generate_assets.py runs (sox with Ogg
+#                             Vorbis; ImageMagick for its --sheet)
+# The options can be given together.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,9 +18,13 @@ PACKAGES=(
   clang clang-tidy libclang-rt-14-dev fonts-dejavu-core
   python3 time  # the soak (tools/soak.sh) and the report plot
 )
-if [ "${1:-}" = "--measure" ]; then
-  PACKAGES+=(xvfb xauth hyperfine linux-perf imagemagick)
-fi
+for option in "$@"; do
+  case "$option" in
+    --measure) PACKAGES+=(xvfb xauth hyperfine linux-perf imagemagick) ;;
+    --assets) PACKAGES+=(sox libsox-fmt-base imagemagick) ;;
+    *) echo "usage: tools/setup.sh [--measure] [--assets]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

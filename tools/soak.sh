@@ -56,14 +56,34 @@ data="$work/data"
 rm -rf "$data"; mkdir -p "$data"
 per_mode=$(( (rounds + 4) / 5 ))
 
+# Progress while the run goes on: the bot reports each menu visit (one before the first
+# round, then one after each round) with the memory it holds; every 50th is shown.
+progress() {
+  local every=50 total=$((per_mode * 5)) line
+  local -a f
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$work/out.txt"
+    case "$line" in
+      "autoplay: menu visit "*)
+        read -r -a f <<<"$line"
+        if [ $(((f[3] - 1) % every)) -eq 0 ] && [ "${f[3]}" -gt 1 ]; then
+          echo "soak: $((f[3] - 1)) of $total rounds, resident ${f[7]} kB, heap ${f[9]} kB," \
+            "$(($(date +%s) - start))s"
+        fi ;;
+    esac
+  done
+}
+
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+echo "soak: $((per_mode * 5)) rounds with $binary; progress every 50 rounds"
 start=$(date +%s)
+: >"$work/out.txt"
 set +e
 /usr/bin/time -f '%U %S' -o "$work/cpu.txt" \
   "$binary" --headless --seed "$seed" --size 540x960 --data-dir "$data" \
   --autoplay-report "$work/report.md" --rounds "$per_mode" --bot-detours \
-  >"$work/out.txt" 2>"$work/log.txt"
-code=$?
+  2>"$work/log.txt" | progress
+code=${PIPESTATUS[0]}
 set -e
 seconds=$(( $(date +%s) - start ))
 cpu=$(awk '/^[0-9.]+ [0-9.]+$/ {printf "%.0f", $1 + $2}' "$work/cpu.txt" 2>/dev/null || true)
@@ -87,8 +107,7 @@ echo "warnings and errors by text:"
 if grep -E '^\[(warning|error)\]' "$work/log.txt" | grep -v '^\[warning\] Event ev_' |
    sed -E 's/[0-9]+(\.[0-9]+)?/N/g' | sort | uniq -c | sort -rn | sed 's/^/  /' | grep .; then :
 else echo "  none"; fi
-# The beam's darkening in mode 3 logs "CZenDX KOLOR" at error level by design.
-errors=$(grep '^\[error\]' "$work/log.txt" | grep -vc '^\[error\] CZenDX KOLOR$' || true)
+errors=$(grep -c '^\[error\]' "$work/log.txt" || true)
 [ "$errors" -eq 0 ] || fail "$errors error lines in the log"
 
 # "autoplay: menu visit V objects O rss-kb R heap-kb H": R is read after the allocator gave
@@ -104,6 +123,7 @@ else
   python3 - "$work/visits.txt" >"$work/memory.txt" <<'PY' || fail "$(tail -1 "$work/memory.txt")"
 import statistics, sys
 rows = [list(map(int, line.split())) for line in open(sys.argv[1]) if line.strip()]
+rss_growth = heap_growth = 0
 def median(column, first, last):
     values = [r[column] for r in rows if first <= r[0] <= last]
     return int(statistics.median(values)) if values else None
@@ -118,9 +138,21 @@ for label, column in (("resident memory", 2), ("heap in use", 3)):
     if column == 2 and after is not None:
         growth = end - after
         print(f"growth after round 100: {growth} kB")
-        if growth > 1024:
-            print(f"resident memory grew {growth} kB after round 100")
-            sys.exit(1)
+        rss_growth = growth
+    if column == 3 and after is not None:
+        heap_growth = end - after
+if n >= 105 and rss_growth > 1024:
+    # Say where to look: memory the allocator handed out (objects, caches kept alive) or
+    # memory outside it (libraries' own pools, fragmentation, textures).
+    where = ("the heap in use could not be read here (run the release build to tell)"
+             if all(r[3] == 0 for r in rows) else
+             "the heap grew as much: look at what is kept alive between rounds (caches, "
+             "pools, lists that only grow)" if heap_growth * 2 >= rss_growth else
+             f"the heap grew only {heap_growth} kB: look outside the allocator's count "
+             "(SDL, FreeType, Box2D pools, fragmentation)")
+    print(f"resident memory grew {rss_growth} kB after round 100 (limit 1024 kB); {where}; "
+          "the readings of every menu visit are in out.txt ('autoplay: menu visit')")
+    sys.exit(1)
 PY
   grep -v '^resident memory grew' "$work/memory.txt" || true
   # Runs of equal counts ("436 x4, 692 x26"), so a thousand visits read at a glance.

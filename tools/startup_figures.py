@@ -21,7 +21,7 @@ settings (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0: what the g
 --software-renderer sets), so older builds are measured alike. The
 windowed runs start from a data folder whose first start (privacy policy, tutorial) is
 done, so they open the main menu. Windows are made on an Xvfb server this script starts
-(apt-get install xvfb) unless --display is given. The audio device is whatever the machine
+(bash tools/setup.sh --measure) unless --display is given. The audio device is whatever the machine
 has (none on a server: SDL's ALSA driver then fails and the game runs silent).
 """
 import argparse
@@ -89,7 +89,7 @@ class Run:
 
 def start_xvfb():
     if not shutil.which("Xvfb"):
-        sys.exit("startup_figures: no Xvfb (apt-get install xvfb), or pass --display")
+        sys.exit("startup_figures: no Xvfb (bash tools/setup.sh --measure installs it), or pass --display")
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
                                "-nolisten", "tcp"], pass_fds=(write,),

@@ -41,7 +41,10 @@ if [ -n "$test" ]; then
     done
 fi
 if [ -n "$check" ]; then
-    [ ${#need[@]} -eq 0 ] || { echo "web: missing ${need[*]}"; exit 1; }
+    [ ${#need[@]} -eq 0 ] || { echo "web: missing ${need[*]} (bash tools/web.sh installs them)"; exit 1; }
+    version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
+    echo "web: everything the build and its test need is installed: emscripten $(version emscripten)," \
+        "chromium $(version chromium), node $(node --version 2>/dev/null || echo "?"), npm $(npm --version 2>/dev/null || echo "?")"
     exit 0
 fi
 if [ ${#need[@]} -gt 0 ]; then

@@ -12,6 +12,7 @@
 #include "app/StartLocale.h"
 #include "app/StartupLog.h"
 #include "app/scene/BuildScene.h"
+#include "backend/sdl/DisplayCheck.h"
 #include "backend/sdl/PlatformAwake.h"
 #include "backend/sdl/PlatformRumbler.h"
 #include "backend/sdl/PreferredLocales.h"
@@ -132,6 +133,7 @@ AppHooks DefaultAppHooks() {
     };
     hooks.runWindow = RunInWindow;
     hooks.plannedWindowScreen = PlannedWindowScreen;
+    hooks.displayAvailable = backend::sdl::DisplayNamed;
     // `tap NAME` and the dump's gui block: the GUI manager's names and states over the
     // canvas's list of UI objects (GuiHarness.h).
     hooks.locateElement = LocateGuiElement;

@@ -43,6 +43,9 @@ struct AppHooks {
     /// The screen the window will start with (empty: the --size or default screen), so the
     /// scene is built in the shape it is played in.
     std::function<std::optional<ScreenSize>(const Options&)> plannedWindowScreen;
+    /// Asked before a windowed run sets anything up: false ends it at once with 1 and
+    /// "no display: run with --headless". Empty: a display is assumed.
+    std::function<bool()> displayAvailable;
     SceneBuilder buildScene;
     /// Called at the end of every frame of the run (see harness::SessionHooks::afterFrame).
     std::function<void(engine::Engine&)> afterFrame;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/HelpFormatter.h"
 #include "app/ToolCommands.h"
 #include "content/L10n.h"
 
@@ -67,7 +68,63 @@ CLI::Validator NumberBetween(std::string what, double low, double high) {
         "", "number");
 }
 
+/// Edits (insert, delete, replace one character) that turn `a` into `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+/// Why a file given to --script cannot be read as one, or nothing when it can.
+std::string ScriptFileProblem(const std::string& s) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(s, ec);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return {};
+        case fs::file_type::not_found:
+            return "no script file '" + s + "'";
+        case fs::file_type::directory:
+            return "the script '" + s + "' is a folder, not a file";
+        case fs::file_type::fifo:
+            return "the script '" + s +
+                   "' is a FIFO (a named pipe); a script is read whole before the run starts: "
+                   "give a regular file";
+        default:
+            return ec ? "the script '" + s + "' cannot be read (" + ec.message() + ")"
+                      : "the script '" + s + "' is not a regular file";
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> NearestOption(std::string_view given,
+                                         const std::vector<std::string>& names) {
+    const std::string_view flag = given.substr(0, given.find('='));
+    std::optional<std::string> best;
+    std::size_t bestDistance = 0;
+    for (const std::string& name : names) {
+        const std::size_t d = EditDistance(flag, name);
+        if (!best || d < bestDistance) {
+            best = name;
+            bestDistance = d;
+        }
+    }
+    // Close enough to be a slip of the fingers: two edits, fewer for short names.
+    const std::size_t allowed = flag.size() <= 5 ? 1 : 2;
+    if (!best || bestDistance == 0 || bestDistance > allowed) return std::nullopt;
+    return best;
+}
 
 std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
     const auto x = text.find_first_of("xX");
@@ -88,6 +145,29 @@ std::optional<harness::ScreenshotRequest> ParseScreenshotRequest(std::string_vie
     return harness::ScreenshotRequest{*frame, std::string(file)};
 }
 
+namespace {
+
+/// One line per argument the parser did not take: an unknown option (with the option it
+/// most likely mistypes), or a word that is not an option at all.
+void ReportUnknownArguments(const CLI::App& cli, const CLI::ExtrasError& e, std::ostream& err) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : cli.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    for (const std::string& extra : cli.remaining()) {
+        if (extra.rfind('-', 0) != 0) {
+            err << "vantle: '" << extra << "' is not an option (options start with --)\n";
+            continue;
+        }
+        const auto nearest = extra.rfind("--", 0) == 0 ? NearestOption(extra, names) : std::nullopt;
+        err << "vantle: unknown option '" << extra << "'"
+            << (nearest ? "; did you mean " + *nearest + "?" : std::string{}) << '\n';
+    }
+    if (cli.remaining().empty()) err << "vantle: " << e.what() << '\n';
+    err << "Run 'vantle --help' for the options.\n";
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return ParseCommandLine(argc, argv, ToolCommands(), std::cout, std::cerr);
 }
@@ -97,27 +177,51 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
                              std::ostream& err) {
     CLI::App cli{
         "Vantle: a one-touch arcade game.\n"
-        "Without --headless it opens a window; with it, it runs fixed 1/60 s frames\n"
-        "as fast as the CPU allows, the same for the same seed and script.",
+        "Without --headless it opens a window and plays until you close it (or until\n"
+        "--frames or a script's quit ends it); with --headless it runs fixed 1/60 s\n"
+        "frames as fast as the CPU allows, the same for the same seed and script.",
         "vantle"};
-    cli.set_version_flag("--version", VANTLE_VERSION, "Print the version and exit");
+    cli.formatter(std::make_shared<HelpFormatter>());
+    cli.footer(
+        "A tool command runs instead of the game; give one at a time. --autoplay and "
+        "--autoplay-report go one at a time too.\n"
+        "\n"
+        "Exit codes: 0 fine; 1 something asked for failed during the run (a dump, a "
+        "screenshot, a tap on a missing element, no display); 2 the run could not start "
+        "(a bad option or script).\n"
+        "\n"
+        "The saves and preferences live in the data folder: 'vantle --where' prints it "
+        "(--data-dir DIR moves it).");
+    const std::string kRun = "The run", kFiles = "Files in and out", kBot = "The bot",
+                      kTools = "Tool commands";
+    cli.set_help_flag("-h,--help", "Print this help and exit")->group(kRun);
+    cli.set_version_flag("--version", VANTLE_VERSION, "Print the version and exit")->group(kRun);
     Options o;
     std::optional<std::string> seed, frames, size, dataDir, script, dumpState, record, ads,
         adsConfig;
     std::optional<std::string> autoplay, rounds, reaction, turnSpeed, report;
     std::vector<std::string> screenshots;
 
-    cli.add_flag("--headless", o.headless, "No window and no audio device; fixed 1/60 s frames");
+    cli.add_flag("--headless", o.headless,
+                 "No window and no audio device; fixed 1/60 s frames (needs --frames, a script "
+                 "that quits, or --rounds with the bot)")
+        ->group(kRun);
     // Numbers are read as text and checked here: CLI11 would wrap "-5" into a huge unsigned value.
-    cli.add_option("--seed", seed, "Seed of the random source (same seed and input: same run)")
+    cli.add_option("--seed", seed,
+                   "Seed of the random source (default 1; same seed and input: same run)")
+        ->group(kRun)
         ->type_name("N")
         ->check(WholeNumber("a seed"));
-    cli.add_option("--frames", frames, "Run this many frames, then exit")
+    cli.add_option("--frames", frames,
+                   "Run this many frames, then exit (without it a window stays until you close "
+                   "it or a script quits)")
+        ->group(kRun)
         ->type_name("N")
         ->check(WholeNumber("a number of frames"));
     cli.add_option("--size", size,
-                   "Screen size in pixels (default 1080x1920); in a window, its size in points "
-                   "(default 540x960)")
+                   "Screen size in pixels (headless default 1080x1920); in a window, its size in "
+                   "points (default 540x960, shrunk to fit a smaller display)")
+        ->group(kRun)
         ->type_name("WxH")
         ->check(CLI::Validator(
             [](std::string& s) {
@@ -128,20 +232,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
             },
             "", "size"));
     cli.add_option("--data-dir", dataDir,
-                   "Folder for saves, preferences and caches instead of the user's folders")
+                   "Folder for saves, preferences and caches instead of the user's folders "
+                   "(--where prints the one in use)")
+        ->group(kFiles)
         ->type_name("DIR");
     cli.add_option("--script", script, "Input script to play (lines 'at FRAME COMMAND')")
+        ->group(kFiles)
         ->type_name("FILE")
-        ->check(CLI::Validator(
-            [](std::string& s) {
-                std::error_code ec;
-                return std::filesystem::is_regular_file(s, ec) ? std::string{}
-                                                               : "no script file '" + s + "'";
-            },
-            "", "script"));
+        ->check(CLI::Validator([](std::string& s) { return ScriptFileProblem(s); }, "", "script"));
     cli.add_option("--dump-state", dumpState, "Write the state as JSON to FILE at exit")
+        ->group(kFiles)
         ->type_name("FILE");
-    cli.add_option("--screenshot", screenshots, "Write a PNG of frame FRAME to FILE (repeatable)")
+    cli.add_option("--screenshot", screenshots,
+                   "Write a PNG of frame FRAME to FILE (may be given several times)")
+        ->group(kFiles)
         ->type_name("FRAME:FILE")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
@@ -154,13 +258,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
             },
             "", "screenshot"));
     cli.add_option("--record", record, "Write the run's input to FILE as a script, for replays")
+        ->group(kFiles)
         ->type_name("FILE");
-    cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too (with each frame's time)");
+    cli.add_flag("-v,--verbose", o.verbose, "Print debug log lines too (with each frame's time)")
+        ->group(kRun);
     cli.add_flag("--software-renderer", o.softwareRenderer,
-                 "Draw the window with the software renderer, without a GPU driver");
+                 "Draw the window with the software renderer, without a GPU driver")
+        ->group(kRun);
     cli.add_option("--ads", ads,
                    "Advertising network: 'test' (local test adverts, the default) "
                    "or 'none'")
+        ->group(kRun)
         ->type_name("NETWORK")
         ->check(CLI::Validator(
             [](std::string& s) {
@@ -172,6 +280,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--locale", locale,
                    "The run's language (" + Join(Language::L10n::DECLARED_LOCALES, ", ") +
                        "), instead of the one chosen in the settings or the device's")
+        ->group(kRun)
         ->type_name("CODE")
         ->check(CLI::Validator(
             [](std::string& s) {
@@ -184,32 +293,40 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     cli.add_option("--ads-config", adsConfig,
                    "Settings of the test ad network (delays, fill rates) instead of "
                    "assets/Config/testAdNetwork.json")
+        ->group(kFiles)
         ->type_name("FILE");
     CLI::Option* autoplayOption =
         cli.add_option("--autoplay", autoplay,
                        "A bot plays mode MODE (1 to 5) round after round, through touches")
+            ->group(kBot)
             ->type_name("MODE")
             ->check(WholeBetween("a play mode", 1, 5));
     cli.add_option("--autoplay-report", report,
                    "The bot plays every mode (all unlocked, in a fresh data folder) and writes "
-                   "its figures per mode to FILE")
+                   "its figures per mode to FILE (needs --rounds; not with --autoplay)")
+        ->group(kBot)
         ->type_name("FILE")
         ->excludes(autoplayOption);
     cli.add_option("--rounds", rounds, "The bot stops after N rounds (of each mode for the report)")
+        ->group(kBot)
         ->type_name("N")
         ->check(WholeBetween("a number of rounds", 1, 1000000));
     cli.add_flag("--unlock-modes", o.unlockModes,
                  "Opens every play mode in the data folder for good (as if the best scores added "
-                 "up to 150), so that --autoplay 2 to 5 can play from a first start");
+                 "up to 150), so that --autoplay 2 to 5 can play from a first start")
+        ->group(kBot);
     cli.add_flag("--bot-detours", o.botDetours,
                  "The bot also pauses some rounds, doubles some rounds' coins with the rewarded "
                  "advert, changes a setting or visits the customise screen on menu visits, and "
-                 "prints the objects alive and the memory at each menu visit");
+                 "prints the objects alive and the memory at each menu visit")
+        ->group(kBot);
     cli.add_option("--bot-reaction", reaction, "Seconds the bot sees the arrows late (default 0.2)")
+        ->group(kBot)
         ->type_name("SECONDS")
         ->check(NumberBetween("a reaction time in seconds", 0, 2));
     cli.add_option("--bot-turn-speed", turnSpeed,
                    "Radians per second the bot turns the beam at most (default 18)")
+        ->group(kBot)
         ->type_name("RAD")
         ->check(NumberBetween("a turning speed in radians per second", 0.5, 200));
 
@@ -222,6 +339,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
                                   : cli.add_option(tool.flag, toolArguments[i], tool.help)
                                         ->expected(static_cast<int>(tool.arguments.size()))
                                         ->type_name(Join(tool.arguments, " "));
+        option->group(kTools);
         for (CLI::Option* other : toolOptions) option->excludes(other);
         toolOptions.push_back(option);
     }
@@ -237,6 +355,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv,
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << '\n';
         return {std::nullopt, 0};
+    } catch (const CLI::ExtrasError& e) {
+        ReportUnknownArguments(cli, e, err);
+        return {std::nullopt, 2};
     } catch (const CLI::ParseError& e) {
         err << "vantle: " << e.what() << "\nRun 'vantle --help' for the options.\n";
         return {std::nullopt, 2};

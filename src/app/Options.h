@@ -2,7 +2,8 @@
 //
 // ParseCommandLine reads argv into Options, or says why not: --help and
 // --version print and end the process with 0; an unknown option or a bad value
-// prints one clear line to stderr and ends it with 2. Values are checked here
+// prints one clear line to stderr and ends it with 2 (a mistyped option names the
+// option it is nearest to). Values are checked here
 // (sizes, frames, screenshot requests); whether files can be read or written is
 // checked when the run starts.
 //
@@ -95,6 +96,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv);
 ParseResult ParseCommandLine(int argc, const char* const* argv,
                              const std::vector<ToolCommand>& tools, std::ostream& out,
                              std::ostream& err);
+
+/// The option among `names` ("--headless", ...) that `given` most likely mistypes (one
+/// or two letters off), or none when none is that close.
+std::optional<std::string> NearestOption(std::string_view given,
+                                         const std::vector<std::string>& names);
 
 /// "WxH" with both sides from 1 to 16384 pixels.
 std::optional<ScreenSize> ParseScreenSize(std::string_view text);

@@ -257,6 +257,10 @@ int RunGame(const Options& o, const AppHooks& hooks) {
     if (!script || !OptionsFitTogether(o, hooks, *script) || !OutputsCanBeWritten(o, *script))
         return 2;
     if (o.dataDir && !PrepareDataDir(*o.dataDir)) return 2;
+    if (!o.headless && hooks.displayAvailable && !hooks.displayAvailable()) {
+        engine::log::Error("no display: run with --headless");
+        return 1;
+    }
     Options run = o;
     bool ownFolder = false;
     if (o.autoplayReport && !ChooseReportDataDir(run, ownFolder)) return 2;

@@ -8,6 +8,7 @@
 #include "app/PhysicsBenchScene.h"
 #include "app/SaveTool.h"
 #include "app/scene/sampler/SamplerScene.h"
+#include "engine/platform/AppFolders.h"
 
 namespace app {
 
@@ -24,6 +25,17 @@ std::optional<long> WholeNumber(const std::string& text, std::string_view flag) 
     return n;
 }
 
+/// Prints the data folder the run would use (--data-dir's, or the user's), without a
+/// trailing separator so that "$(vantle --where)/GAMESAVE.json" names the save.
+int PrintDataFolder(const Options& o) {
+    engine::AppFolders folders;
+    if (o.dataDir) folders.SetDataDir(*o.dataDir);
+    std::filesystem::path folder = folders.DataFolder().lexically_normal();
+    if (folder.has_parent_path() && folder.filename().empty()) folder = folder.parent_path();
+    std::cout << folder.string() << '\n';
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<ToolCommand>& ToolCommands() {
@@ -33,6 +45,11 @@ const std::vector<ToolCommand>& ToolCommands() {
     //    [](const std::vector<std::string>& args, const Options&) { return DecodeSave(args[0]); }},
     // A tool that runs the game with another scene calls RunGame with its own builder.
     static const std::vector<ToolCommand> tools = {
+        {"--where",
+         {},
+         "Print the data folder (the save GAMESAVE.json, preferences.json, analytics.jsonl) "
+         "and exit; with --data-dir, that folder",
+         [](const std::vector<std::string>&, const Options& o) { return PrintDataFolder(o); }},
         {"--sampler",
          {},
          "Run the framework sampler: its screens, popups, dialogs and overlays (headless or in a "

@@ -32,7 +32,7 @@ bool BelkaColor::OnMessage(std::string_view method) {
 
 void BelkaColor::OnFrame() {
     if (!Gm::InGame() || Gm::tryb() != PlayMode::DARK || startedChanging()) return;
-    engine::log::Error("CZenDX KOLOR");
+    engine::log::Debug("CZenDX KOLOR");
     startedChanging() = true;
     colorRoutine_ = StartRoutine(ZUM::Utils::UsefulMethods::ChangeColorGradually(
         *this, ZUM::Utils::UsefulMethods::blackSolid, secondsToDisappear));

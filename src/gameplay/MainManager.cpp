@@ -315,7 +315,7 @@ void MainManager::SaveLocal() {
 }
 
 void MainManager::OnGoToMenu() {
-    engine::log::Warning("!OnGotToMenu");
+    engine::log::Debug("!OnGotToMenu");
     SaveLocal();
     if (TimeManager* t = TimeManager::Instance()) t->UpdateTimeSettings(1);
     if (Gui::GuiManager* gui = Gui()) gui->Open(firstScreen, {});

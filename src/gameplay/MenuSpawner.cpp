@@ -127,8 +127,8 @@ void MenuSpawner::OnBeforeFirstFrame() {
 
 void MenuSpawner::PrepareMenuAccordingToGamestate() {
     const bool first = ZUM::Managers::MainManager::IsFirstGameExecution();
-    engine::log::Warning("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
-                         first ? "True" : "False");
+    engine::log::Debug("$PrepareMenuAccordingToGamestate, firstTimeExec? {0}",
+                       first ? "True" : "False");
     if (!first) return;
     // The hint too: it would show through the privacy policy and the tutorial (the menu's
     // start fades it in).

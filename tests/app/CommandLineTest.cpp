@@ -1,5 +1,9 @@
 // The built `vantle` binary, run as a user or a script would run it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
 
 #include "app/AppTestSupport.h"
 
@@ -15,6 +19,60 @@ TEST(CommandLine, HelpListsEveryOption) {
          {"--headless", "--seed", "--frames", "--size", "--data-dir", "--script", "--dump-state",
           "--screenshot", "--record", "--verbose", "--help", "--version"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, WherePrintsTheDataFolderTheSaveIsIn) {
+    apptest::TempFolder folder;
+    const auto moved = RunVantle(folder, {"--where", "--data-dir", (folder / "d").string()});
+    EXPECT_EQ(moved.exitCode, 0) << moved.err;
+    EXPECT_EQ(moved.out, (folder / "d").string() + "\n");
+    // The user's folder, without a trailing separator: "$(vantle --where)/GAMESAVE.json".
+    const auto user =
+        RunVantle(folder, {"--where"}, {"env", "XDG_DATA_HOME=" + (folder / "xdg").string()});
+    EXPECT_EQ(user.exitCode, 0) << user.err;
+    EXPECT_EQ(user.out, (folder / "xdg" / "Vantle" / "vantle").string() + "\n");
+}
+
+// What a player's run prints at warning level or above is a fault to look at; the
+// routine lines of a first start, a round, a loss and a menu visit are debug lines.
+TEST(CommandLine, NormalHeadlessRunsPrintNoWarningsOrErrors) {
+    apptest::TempFolder folder;
+    const auto round = folder / "round.txt";
+    std::string script = "at 40 tap Accept\nat 160 tap Play\nat 200 touch-down 400 480\n";
+    for (int f = 201; f < 520; ++f) {
+        const double a = 0.1 * (f - 200);
+        script += fmt::format("at {} touch-move {:.0f} {:.0f}\n", f, 270 + 130 * std::cos(a),
+                              480 + 130 * std::sin(a));
+    }
+    script += "at 520 touch-up\nat 800 tap LoseMenu\nat 1000 quit\n";
+    apptest::WriteFile(round, script);
+    const std::string data = (folder / "d").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> debugLines;  // proof that the run went where it should
+    };
+    const std::vector<Case> cases = {
+        {"a first start, a lost round and the menu",
+         {"--seed", "5", "--size", "540x960", "--script", round.string()},
+         {"$PrepareMenuAccordingToGamestate, firstTimeExec? True", "!OnGotToMenu"}},
+        {"a later start",
+         {"--frames", "120"},
+         {"$PrepareMenuAccordingToGamestate, firstTimeExec? False"}},
+        {"the sampler", {"--sampler", "--frames", "120"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "-v", "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = RunVantle(folder, args);
+        EXPECT_EQ(r.exitCode, 0) << c.what << "\n" << r.err;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            for (const char* level : {"[warning]", "[error]", "[assert]", "[exception]"})
+                EXPECT_NE(line.rfind(level, 0), 0u) << c.what << ": " << line;
+        for (const std::string& debug : c.debugLines)
+            EXPECT_NE(r.err.find("[debug] " + debug), std::string::npos) << c.what << ": " << debug;
+    }
 }
 
 TEST(CommandLine, RefusesBadUseWithExitTwoAndAMessage) {

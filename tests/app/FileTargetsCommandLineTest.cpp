@@ -81,7 +81,7 @@ TEST(FileTargets, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
         {{"--save-encode", json, fifo.string()}, "a FIFO no process is reading"},
         {{"--headless", "--frames", "2", "--record", fifo.string()},
          "a FIFO no process is reading"},
-        {{"--headless", "--frames", "2", "--script", fifo.string()}, "no script file"},
+        {{"--headless", "--frames", "2", "--script", fifo.string()}, "is a FIFO (a named pipe)"},
     };
     for (const Case& c : cases) {
         // A run that waits on the FIFO is stopped after 5 s: the refusal takes milliseconds.
@@ -109,7 +109,8 @@ TEST(FileTargets, TheWindowedGameWithoutADisplayAsksForHeadless) {
     std::vector<std::string> asked = kWithin;
     // The offscreen driver's GL libraries leave allocations behind at exit (outside our
     // code), which LeakSanitizer would turn into a failed exit in the sanitizer build.
-    asked.insert(asked.begin(), {"env", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
+    asked.insert(asked.begin(),
+                 {"env", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
     const auto offscreen =
         RunVantle(folder, {"--frames", "5", "--data-dir", (folder / "d").string()}, asked);
     EXPECT_EQ(offscreen.exitCode, 0) << offscreen.err;

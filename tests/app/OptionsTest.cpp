@@ -74,7 +74,10 @@ TEST_P(OptionsBadCommandLine, ExitsWithTwoAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsBadCommandLine,
     testing::Values(
-        BadCommandLine{{"--bogus"}, "--bogus"}, BadCommandLine{{"stray"}, "stray"},
+        BadCommandLine{{"--bogus"}, "unknown option '--bogus'\n"},
+        BadCommandLine{{"--headles"}, "unknown option '--headles'; did you mean --headless?"},
+        BadCommandLine{{"--seeed=4"}, "did you mean --seed?"},
+        BadCommandLine{{"stray"}, "'stray' is not an option"},
         BadCommandLine{{"--frames", "-5"}, "--frames: expected a number of frames"},
         BadCommandLine{{"--frames", "1.5"}, "not '1.5'"}, BadCommandLine{{"--frames"}, "--frames"},
         BadCommandLine{{"--seed", "abc"}, "--seed: expected a seed"},
@@ -85,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--screenshot", "x:shot.png"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--screenshot", "5:"}, "--screenshot: expected FRAME:FILE"},
         BadCommandLine{{"--script", "/no/such/script.txt"}, "no script file '/no/such/script.txt'"},
+        BadCommandLine{{"--script", "/"}, "the script '/' is a folder, not a file"},
         BadCommandLine{{"--ads", "live"}, "--ads: expected 'test' or 'none', not 'live'"},
         BadCommandLine{{"--ads"}, "--ads"},
         BadCommandLine{{"--locale", "en-GB"},
@@ -122,6 +126,40 @@ TEST(Options, HelpListsEveryOptionAndExitsWithZero) {
           "--software-renderer", "--locale CODE", "--help", "--version",
           "--save-encode JSONFILE OUT"})
         EXPECT_NE(p.out.find(option), std::string::npos) << option << "\n" << p.out;
+}
+
+TEST(Options, HelpIsWrappedForATerminalWithoutCli11Notation) {
+    const std::vector<ToolCommand> tools = {
+        {"--save-encode", {"JSONFILE", "OUT"}, "Encode a save", {}},
+        {"--sampler", {}, "Framework sampler", {}}};
+    const std::string help = Parse({"--help"}, tools).out;
+    std::istringstream lines(help);
+    std::string line;
+    while (std::getline(lines, line)) EXPECT_LE(line.size(), 79u) << line;
+    for (const char* notation : {"Excludes", " x 2", "REQUIRED", "TEXT"})
+        EXPECT_EQ(help.find(notation), std::string::npos) << notation << "\n" << help;
+    // What a newcomer asks first: how long a run lasts, how big the window is, where the
+    // files are.
+    for (const char* answer : {"until you close", "540x960", "--where"})
+        EXPECT_NE(help.find(answer), std::string::npos) << answer << "\n" << help;
+}
+
+TEST(Options, AMistypedOptionIsMatchedToTheNearestOneOnly) {
+    const std::vector<std::string> names = {"--headless", "--help",   "--seed",
+                                            "--size",     "--frames", "--sampler"};
+    struct Case {
+        const char* given;
+        std::optional<std::string> nearest;
+    };
+    for (const Case& c : std::vector<Case>{{"--headles", "--headless"},
+                                           {"--hedless", "--headless"},
+                                           {"--framse", "--frames"},
+                                           {"--sede", "--seed"},
+                                           {"--frames=3", std::nullopt},  // a name that exists
+                                           {"--sample=x", "--sampler"},
+                                           {"--zz", std::nullopt},
+                                           {"--window", std::nullopt}})
+        EXPECT_EQ(NearestOption(c.given, names), c.nearest) << c.given;
 }
 
 TEST(Options, AToolCommandTakesItsArgumentsAndRunsInsteadOfTheGame) {

@@ -203,7 +203,7 @@ TEST_F(RoundPhysics, ModeThreeDarkensTheBeamTurnsInto3_5At20PointsAndRecordsForM
     Frames(11 * 60);  // the beam's fade to black takes 10 s
     const engine::Color beam = Beam().GetComponent<engine::SpriteRenderer>()->GetColor();
     EXPECT_LT(beam.r + beam.g + beam.b, 0.05f);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "CZenDX KOLOR"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug, "CZenDX KOLOR"), 1);
 
     EditRound([](Gameplay::RoundValues& r) { r.score = 19; });
     Frames(1);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AlsaMessages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ bool AudioSystem::Open(const AudioConfig& config) {
         Close();
         return false;
     };
+    QuietAlsaMessages();  // its lookups on a machine without a sound card go to the debug log
     if (!config.driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, config.driver.c_str(), SDL_HINT_OVERRIDE);
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);

@@ -94,6 +94,8 @@ bool SdkCallLog::Append(std::string_view sdk, std::string_view call,
 }
 
 std::string SdkCallLog::Pseudonym(std::string_view value) {
+    // The hash of nothing would look like an identifier; an empty value says so instead.
+    if (value.empty()) return "none";
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(value.data(), value.size(), digest, &length, EVP_sha256(), nullptr) != 1) {

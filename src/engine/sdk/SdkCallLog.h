@@ -45,7 +45,8 @@ class SdkCallLog {
 
     /// A stable stand-in for an identifying value: "sha256:" and the first 16 hex
     /// digits of its SHA-256. Equal values give equal pseudonyms, so events of one
-    /// device can still be grouped, but the value itself is not in the file.
+    /// device can still be grouped, but the value itself is not in the file. An empty
+    /// value (nothing known) is "none".
     static std::string Pseudonym(std::string_view value);
 
   private:

@@ -70,6 +70,8 @@ TEST(SdkCallLogPseudonym, IsStableDistinctAndHidesTheValue) {
     EXPECT_EQ(a.find("0123456789abcdef"), std::string::npos);
     // SHA-256 of "abc" begins ba7816bf8f01cfea.
     EXPECT_EQ(SdkCallLog::Pseudonym("abc"), "sha256:ba7816bf8f01cfea");
+    // No value is no identifier, not the hash of an empty text (sha256:e3b0c44298fc1c14).
+    EXPECT_EQ(SdkCallLog::Pseudonym(""), "none");
 }
 
 }  // namespace

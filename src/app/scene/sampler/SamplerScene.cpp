@@ -22,6 +22,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSetup.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsParams.h"
 #include "services/analytics/EventAnalyticsSdkWrapper.h"
 #include "services/console/ConsoleManager.h"
 #include "services/keys/ApiKeyManager.h"
@@ -78,13 +79,15 @@ void BuildSamplerScene(engine::Engine& engine) {
     managers.AddComponent<ZUM::Managers::ConsoleManager>();  // the back-quote key's panel
     ZUM::Managers::AddShippedSoundManager(managers);         // button clicks, openings, music
     managers.AddComponent<ZUM::Managers::ApiKeyManager>();   // the store-review page's app id
+    ZUM::Managers::ApiKeyManager::Instance();  // keys read now: the analytics wrapper starts below
     // The meta-game in start-up order: content (icons, splashes), the event bus, analytics
     // (analytics.jsonl records what the shop and the advert demos report), the save (coins
     // and splashes live in a save of the sampler's own), the wallet, the inventory.
     managers.AddComponent<ZUM::Managers::ContentManager>();
     managers.AddComponent<ZUM::Managers::EventManager>();
-    managers.AddComponent<ZUM::Managers::AnalyticsManager>().AddAnalyticsSDK(
-        std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>());
+    managers.AddComponent<ZUM::Managers::AnalyticsManager>()
+        .AddAnalyticsSDK(std::make_unique<ZUM::Services::Analytics::EventAnalyticsSdkWrapper>())
+        .SetCurrentParamValueFunc(&ZUM::Services::Analytics::AnalyticsParams::GetCurrentValue);
     managers.AddComponent<ZUM::Managers::ProjectSaveManager>();
     managers.AddComponent<ZUM::Managers::CurrencyManager>();
     managers.AddComponent<ZUM::Managers::InventoryManager>();
