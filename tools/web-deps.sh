@@ -22,29 +22,42 @@ RECIPE=1
 
 log() { echo "web-deps: $*" >&2; }
 
-# Source packages come from a deb-src entry for the same suites as the binary ones.
+# Source packages come from deb-src entries beside the machine's own entries for
+# Debian's archive (those signed by its keyring), so they name the same mirror
+# and suites as the binary packages; other archives are left out.
+debian_src_entries() {
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && [ "$f" != "$1" ] || continue
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[^\n]*deb/ && /debian-archive-keyring/ {
+                 sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
+    done
+}
+debian_src_lines() {
+    grep -hE '^deb +(\[[^]]*\] +)?[a-z]+://[^ ]+/debian(-security)?/? ' \
+        /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' || true
+}
 ensure_deb_src() {
     local list=/etc/apt/sources.list.d/vantle-web-src.sources
-    if [ -f "$list" ]; then return; fi
-    log "adding a deb-src entry ($list)"
+    local lines=/etc/apt/sources.list.d/vantle-web-src.list
+    if [ -f "$list" ] || [ -f "$lines" ]; then return; fi
     local tmp
-    local suite
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
     tmp=$(mktemp)
-    cat >"$tmp" <<SRC
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-    $SUDO install -m 644 "$tmp" "$list"
+    debian_src_entries "$list" >"$tmp"
+    if [ -s "$tmp" ]; then
+        log "adding deb-src entries beside the machine's entries for Debian's archive ($list)"
+        $SUDO install -m 644 "$tmp" "$list"
+    else
+        debian_src_lines >"$tmp"
+        if [ ! -s "$tmp" ]; then
+            rm -f "$tmp"
+            log "no entry for Debian's archive in /etc/apt/sources.list*: add one, then run again"
+            exit 1
+        fi
+        log "adding deb-src lines beside the machine's lines for Debian's archive ($lines)"
+        $SUDO install -m 644 "$tmp" "$lines"
+    fi
     rm -f "$tmp"
     $SUDO apt-get update -qq
 }
