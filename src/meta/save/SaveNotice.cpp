@@ -10,15 +10,14 @@ std::string SaveFailedNotice(std::string_view error) {
     const struct {
         int number;
         const char* reason;
-    } reasons[] = {{ENOSPC, "storage is full"},
-                   {EDQUOT, "storage is full"},
-                   {EROFS, "storage is read-only"},
-                   {EACCES, "storage is not writable"},
-                   {EPERM, "storage is not writable"}};
+    } reasons[] = {{ENOSPC, "{SaveNoticeFull}"},
+                   {EDQUOT, "{SaveNoticeFull}"},
+                   {EROFS, "{SaveNoticeReadOnly}"},
+                   {EACCES, "{SaveNoticeNotWritable}"},
+                   {EPERM, "{SaveNoticeNotWritable}"}};
     for (const auto& r : reasons)
-        if (error.find(std::strerror(r.number)) != std::string_view::npos)
-            return std::string("Progress can't be saved: ") + r.reason;
-    return "Progress can't be saved";
+        if (error.find(std::strerror(r.number)) != std::string_view::npos) return r.reason;
+    return "{SaveNoticeCantSave}";
 }
 
 }  // namespace ZUM::Managers

@@ -32,12 +32,11 @@ TEST_F(SaveNoticeTest, OnceWhenSavingStartsFailingAndOnceWhenItWorksAgain) {
             Frames(13);
         }
     }
-    EXPECT_EQ(notices.events,
-              std::vector<std::string>{"SaveNotice:Progress can't be saved: storage is full"});
+    EXPECT_EQ(notices.events, std::vector<std::string>{"SaveNotice:{SaveNoticeFull}"});
     EXPECT_EQ(log.Count(LogLevel::Error, "Save failed: "), 1);
     Saves().SaveLocal();
     Frames(13);
-    EXPECT_EQ(notices.events.back(), "SaveNotice:Progress is saved again");
+    EXPECT_EQ(notices.events.back(), "SaveNotice:{SaveNoticeSavedAgain}");
     EXPECT_EQ(notices.events.size(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Saving works again, after 5 failed writes"), 1);
 }
@@ -46,10 +45,10 @@ TEST(SaveFailedNotice, NamesTheReasonAPlayerCanActOn) {
     const struct {
         int error;
         const char* notice;
-    } cases[] = {{ENOSPC, "Progress can't be saved: storage is full"},
-                 {EROFS, "Progress can't be saved: storage is read-only"},
-                 {EACCES, "Progress can't be saved: storage is not writable"},
-                 {EIO, "Progress can't be saved"}};
+    } cases[] = {{ENOSPC, "{SaveNoticeFull}"},
+                 {EROFS, "{SaveNoticeReadOnly}"},
+                 {EACCES, "{SaveNoticeNotWritable}"},
+                 {EIO, "{SaveNoticeCantSave}"}};
     for (const auto& c : cases)
         EXPECT_EQ(SaveFailedNotice(std::string("cannot write /data/GAMESAVE.json.tmp-x: ") +
                                    std::strerror(c.error)),

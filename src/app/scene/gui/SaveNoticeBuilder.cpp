@@ -1,5 +1,6 @@
 #include "app/scene/gui/SaveNoticeBuilder.h"
 
+#include "content/L10n.h"
 #include "engine/core/GameObject.h"
 #include "meta/save/SaveNotice.h"
 #include "services/StringGuiEventListener.h"
@@ -9,7 +10,7 @@ namespace app::ui {
 void SaveNoticeShower::Show(const std::string& notice) {
     engine::UiText* label = text.Get();
     if (!label) return;
-    label->SetText(notice);
+    label->SetText(Language::L10n::Of(GetEngine()).__(notice));
     engine::GameObject& panel = *label->Object().Parent();
     panel.SetActive(true);
     StopCoroutineSafe(hide_);
