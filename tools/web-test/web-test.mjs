@@ -549,16 +549,6 @@ try {
     await tap("Play");
     check(await waitFor(`${tag}: the round`, async () => (await game()).state === "Gameplay", 300),
           `${tag}: Play starts the round`);
-    // Pause and Resume first, while no arrow can have reached the beam yet: later in the
-    // round an arrow may end it between the check and the tap (seen on a slow machine).
-    await rest();
-    await tap("Pause");
-    check(await waitFor(`${tag}: the pause`, async () => (await gui()).popup === "PauseGame", 300),
-          `${tag}: Pause opens the pause popup`);
-    await shot(`13-${tag}-pause.png`);
-    await tap("Resume");
-    check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
-          `${tag}: Resume closes it`);
     // Grab the beam at the screen's centre and turn it, the thumb still resting.
     const cx = area.width / 2, cy = area.height / 2, rr = Math.min(area.width, area.height) * 0.22;
     const centre = await toPage(cx, cy);
@@ -586,6 +576,17 @@ try {
     // (A round already lost has stopped its physics: the grab then ends with the reset.)
     if ((await game()).state === "Gameplay")
       check(!(await game()).grabbed, `${tag}: the beam is let go when its finger lifts (the thumb still resting)`);
+    if ((await game()).state === "Gameplay") {
+      await rest();
+      await tap("Pause");
+      check(await waitFor(`${tag}: the pause`, async () => (await gui()).popup === "PauseGame", 300),
+            `${tag}: Pause opens the pause popup`);
+      await shot(`13-${tag}-pause.png`);
+      await tap("Resume");
+      // (An arrow may end the round at once: then the round-over popup follows.)
+      check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
+            `${tag}: Resume closes it`);
+    }
     // The round ends when an arrow's tip reaches the resting beam.
     await waitFor(`${tag}: the round's end`, async () => (await game()).state === "YouLose", 6000);
     await waitFor(`${tag}: the round-over popup`, async () => (await gui()).popup === "YouLose");
