@@ -579,13 +579,24 @@ try {
     if ((await game()).state === "Gameplay") {
       await rest();
       await tap("Pause");
-      check(await waitFor(`${tag}: the pause`, async () => (await gui()).popup === "PauseGame", 300),
-            `${tag}: Pause opens the pause popup`);
-      await shot(`13-${tag}-pause.png`);
-      await tap("Resume");
-      // (An arrow may end the round at once: then the round-over popup follows.)
-      check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
-            `${tag}: Resume closes it`);
+      // An arrow may end the round between the check above and the tap: then the
+      // round-over popup comes instead, and Pause is not checked on this shape.
+      const after = await waitFor(`${tag}: the pause`, async () => {
+        const popup = (await gui()).popup;
+        return popup === "PauseGame" || (await game()).state === "YouLose" ? popup || "none" : null;
+      }, 300);
+      if (after === "PauseGame") {
+        check(true, `${tag}: Pause opens the pause popup`);
+        await shot(`13-${tag}-pause.png`);
+        await tap("Resume");
+        // (An arrow may end the round at once: then the round-over popup follows.)
+        check(await waitFor(`${tag}: back in the round`, async () => (await gui()).popup !== "PauseGame", 300),
+              `${tag}: Resume closes it`);
+      } else if (after) {
+        console.log(`skip ${tag}: the round ended before Pause was tapped`);
+      } else {
+        check(false, `${tag}: Pause opens the pause popup`);
+      }
     }
     // The round ends when an arrow's tip reaches the resting beam.
     await waitFor(`${tag}: the round's end`, async () => (await game()).state === "YouLose", 6000);
